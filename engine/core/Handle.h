@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace rt {
+
+class Object;
+
+// Generational slots behind every weak handle: a slot keeps the object's
+// pointer and a generation that changes when the object goes away, so a
+// stale handle reads as empty instead of dangling. Index 0 is never used,
+// which makes a zero handle "none".
+class HandleRegistry {
+public:
+    struct Id {
+        std::uint32_t index = 0;
+        std::uint32_t generation = 0;
+        bool operator==(const Id&) const = default;
+    };
+
+    static Id Acquire(Object* object);
+    static void Release(Id id);
+    static Object* Resolve(Id id) {
+        auto& slots = Slots();
+        if (id.index == 0 || id.index >= slots.size()) return nullptr;
+        const Slot& slot = slots[id.index];
+        return slot.generation == id.generation ? slot.object : nullptr;
+    }
+
+private:
+    struct Slot {
+        Object* object = nullptr;
+        std::uint32_t generation = 1;
+    };
+    static std::vector<Slot>& Slots();
+    static std::vector<std::uint32_t>& FreeList();
+};
+
+}  // namespace rt
