@@ -1,0 +1,53 @@
+#include "engine/audio/AudioSystem.h"
+
+#include "engine/audio/MixerBackend.h"
+#include "engine/audio/NullBackend.h"
+#include "engine/core/Log.h"
+
+#include <memory>
+#include <string>
+
+namespace rt {
+namespace {
+
+struct Output {
+    std::unique_ptr<AudioBackend> backend = std::make_unique<NullBackend>();
+    bool device = false;
+};
+
+Output& Current() {
+    static Output output;
+    return output;
+}
+
+}  // namespace
+
+void AudioSystem::OpenDevice() {
+    Output& output = Current();
+    if (output.device) return;
+    std::string error;
+    std::unique_ptr<MixerBackend> mixer = MixerBackend::Open(error);
+    if (!mixer) {
+        Log::Warning("No audio device ({}), the game runs silent", error);
+        return;
+    }
+    output.backend = std::move(mixer);
+    output.device = true;
+}
+
+void AudioSystem::OpenSilent() {
+    Output& output = Current();
+    output.backend = std::make_unique<NullBackend>();
+    output.device = false;
+}
+
+bool AudioSystem::HasDevice() { return Current().device; }
+
+AudioBackend& AudioSystem::Backend() { return *Current().backend; }
+
+const Synth& AudioSystem::Sounds() {
+    static const Synth synth;
+    return synth;
+}
+
+}  // namespace rt
