@@ -1,0 +1,36 @@
+#include "engine/save/JsonReader.h"
+
+#include "engine/core/Log.h"
+
+namespace rt {
+
+std::string JsonReader::Element(const std::string& field, std::size_t index) {
+    return field + "[" + std::to_string(index) + "]";
+}
+
+void JsonReader::LogMissing(const std::string& field) const {
+    Log::Error("Save record \"{}\": field \"{}\" is missing; keeping its default", key_, field);
+}
+
+bool JsonReader::WrongType(const std::string& field, std::string_view expected, const nlohmann::json& found) const {
+    // The stored value itself, cut short: a whole list in a log line helps nobody.
+    std::string shown = found.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (shown.size() > 40) shown = shown.substr(0, 37) + "...";
+    // A bad element ("amounts[1]") costs the whole list or dictionary ("amounts").
+    const std::string whole = field.substr(0, field.find('[', path_.size()));
+    if (field.empty()) {
+        Log::Error("Save record \"{}\" should be {} but is {}; keeping the default", key_, expected, shown);
+    } else if (whole.empty()) {
+        Log::Error("Save record \"{}\" keeps the default, as \"{}\" should be {} but is {}", key_, field, expected,
+                   shown);
+    } else if (whole == field) {
+        Log::Error("Save record \"{}\": field \"{}\" should be {} but is {}; keeping its default", key_, field,
+                   expected, shown);
+    } else {
+        Log::Error("Save record \"{}\": field \"{}\" keeps its default, as \"{}\" should be {} but is {}", key_,
+                   whole, field, expected, shown);
+    }
+    return false;
+}
+
+}  // namespace rt

@@ -1,0 +1,148 @@
+#include "engine/save/SaveStore.h"
+
+#include "engine/core/Log.h"
+#include "engine/save/DateTime.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <system_error>
+
+namespace rt {
+
+namespace {
+
+constexpr std::string_view kUpsert =
+    "INSERT INTO records(key, value, updated) VALUES(?1, ?2, ?3) "
+    "ON CONFLICT(key) DO UPDATE SET value = excluded.value, updated = excluded.updated";
+
+// Opens the file and checks it is a sound save database, creating the table
+// on first use.
+Database OpenChecked(const std::filesystem::path& file) {
+    Database database(file);
+    // WAL: a commit appends to save.db-wal, so an interrupted save leaves the
+    // previous records intact. synchronous=NORMAL writes each commit to the WAL
+    // before COMMIT returns but leaves the fsync to checkpoints. A killed
+    // process (the phone reclaiming a backgrounded game) loses nothing, since
+    // the written pages are already with the operating system; only a power
+    // cut or kernel crash can drop the last few saves, and even then the file
+    // stays consistent. FULL would fsync on every save, and saves happen on the
+    // main thread mid-run (a key picked up), where a flash fsync is a hitch.
+    database.Exec("PRAGMA journal_mode = WAL");
+    database.Exec("PRAGMA synchronous = NORMAL");
+    {
+        // Reads every page, so damage past the header shows now rather than
+        // as a failed save later. (1): the first fault is reason enough.
+        auto check = database.Prepare("PRAGMA quick_check(1)");
+        std::string verdict = check.Step() ? check.ColumnText(0) : "no answer";
+        if (verdict != "ok") {
+            std::replace(verdict.begin(), verdict.end(), '\n', ' ');
+            throw SaveError("cannot read " + file.string() + ": damaged (" + verdict + ")", SQLITE_CORRUPT);
+        }
+    }
+    database.Exec(
+        "CREATE TABLE IF NOT EXISTS records("
+        "key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL, updated TEXT NOT NULL)");
+    return database;
+}
+
+bool IsBrokenFile(const SaveError& error) {
+    return error.code() == SQLITE_NOTADB || error.code() == SQLITE_CORRUPT;
+}
+
+std::filesystem::path Sibling(const std::filesystem::path& file, std::string_view suffix) {
+    std::filesystem::path sibling = file;
+    sibling += suffix;
+    return sibling;
+}
+
+std::string FileStamp() {
+    std::string stamp = DateTime::Now().ToIso();
+    std::replace(stamp.begin(), stamp.end(), ':', '-');  // colons trouble some file systems and tools
+    return stamp;
+}
+
+}  // namespace
+
+SaveStore::SaveStore(const std::filesystem::path& folder) : database_(Open(folder / "save.db")) {}
+
+Database SaveStore::Open(const std::filesystem::path& file) {
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    if (error) throw SaveError("cannot create save folder " + file.parent_path().string() + ": " + error.message());
+    try {
+        return OpenChecked(file);
+    } catch (const SaveError& failure) {
+        // Busy or unwritable is not broken: never throw a good save away for it.
+        if (!IsBrokenFile(failure)) throw;
+        MoveAside(file, failure.what());
+    }
+    return OpenChecked(file);
+}
+
+void SaveStore::MoveAside(const std::filesystem::path& file, const std::string& reason) {
+    const std::string base = ".broken-" + FileStamp();
+    std::filesystem::path target = Sibling(file, base);
+    for (int n = 1; std::filesystem::exists(target); ++n) target = Sibling(file, base + "-" + std::to_string(n));
+
+    std::error_code error;
+    std::filesystem::rename(file, target, error);
+    if (error) throw SaveError("cannot move broken save " + file.string() + " aside: " + error.message());
+    // The WAL belongs to the broken file: left in place, SQLite would try to
+    // replay it into the fresh one. It goes along for whoever inspects it.
+    const auto wal = Sibling(file, "-wal");
+    if (std::filesystem::exists(wal)) std::filesystem::rename(wal, Sibling(target, "-wal"), error);
+    std::filesystem::remove(Sibling(file, "-shm"), error);
+
+    Log::Error("Broken save file, {}; moved it to {} and started a fresh save", reason, target.string());
+}
+
+std::optional<nlohmann::json> SaveStore::Read(std::string_view key) const {
+    auto select = database_.Prepare("SELECT value FROM records WHERE key = ?1");
+    select.Bind(1, key);
+    if (!select.Step()) return std::nullopt;
+    nlohmann::json value = nlohmann::json::parse(select.ColumnText(0), nullptr, false);
+    if (value.is_discarded()) {
+        Log::Error("Save record \"{}\" in {} is not valid JSON; reading it as missing", key, file().string());
+        return std::nullopt;
+    }
+    return value;
+}
+
+void SaveStore::Write(std::string_view key, const nlohmann::json& value) {
+    // A single statement outside a transaction is a transaction of its own;
+    // inside a caller's Transaction it joins that one.
+    auto upsert = database_.Prepare(kUpsert);
+    Put(upsert, key, value, DateTime::Now().ToIso());
+}
+
+void SaveStore::WriteAll(const std::vector<std::pair<std::string, nlohmann::json>>& records) {
+    const std::string now = DateTime::Now().ToIso();
+    database_.Transaction([&] {
+        auto upsert = database_.Prepare(kUpsert);
+        for (const auto& [key, value] : records) Put(upsert, key, value, now);
+    });
+}
+
+void SaveStore::Put(Database::Statement& upsert, std::string_view key, const nlohmann::json& value,
+                    const std::string& now) {
+    // Replace rather than throw on a string that is not UTF-8: a save with one
+    // odd character beats a save that fails.
+    upsert.Bind(1, key).Bind(2, value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)).Bind(3, now);
+    upsert.Step();
+    upsert.Reset();
+}
+
+bool SaveStore::Has(std::string_view key) const {
+    auto select = database_.Prepare("SELECT 1 FROM records WHERE key = ?1");
+    select.Bind(1, key);
+    return select.Step();
+}
+
+void SaveStore::Remove(std::string_view key) {
+    auto remove = database_.Prepare("DELETE FROM records WHERE key = ?1");
+    remove.Bind(1, key);
+    remove.Step();
+}
+
+}  // namespace rt

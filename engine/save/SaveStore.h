@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/save/Database.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace rt {
+
+// The game's progress: JSON records by string key in one SQLite file,
+// folder/"save.db", table records(key, value, updated). Every write is one
+// transaction, so a record is either the old one or the new one, never half.
+//
+// Opening never fails on a bad file: one that is not a database or does not
+// pass SQLite's check is moved aside (save.db.broken-<time>) with one error
+// line, and a fresh store takes its place, so the game still starts. Only a
+// folder that cannot be written at all throws SaveError.
+class SaveStore {
+public:
+    explicit SaveStore(const std::filesystem::path& folder);
+
+    // Nothing for a key never written; also nothing, with a log line naming the
+    // key, for a stored value that is not valid JSON.
+    std::optional<nlohmann::json> Read(std::string_view key) const;
+    void Write(std::string_view key, const nlohmann::json& value);
+    // All records in one transaction: all of them land or none does.
+    void WriteAll(const std::vector<std::pair<std::string, nlohmann::json>>& records);
+    bool Has(std::string_view key) const;
+    void Remove(std::string_view key);
+
+    // The same connection, for other tables kept beside the records.
+    Database& database() { return database_; }
+    const std::filesystem::path& file() const { return database_.file(); }
+
+private:
+    static Database Open(const std::filesystem::path& file);
+    static void MoveAside(const std::filesystem::path& file, const std::string& reason);
+    static void Put(Database::Statement& upsert, std::string_view key, const nlohmann::json& value,
+                    const std::string& now);
+
+    // Reading prepares statements on the connection, which changes no stored
+    // data; hence mutable, so that reads can stay const.
+    mutable Database database_;
+};
+
+}  // namespace rt

@@ -1,0 +1,146 @@
+#include "engine/save/DateTime.h"
+#include "engine/save/SaveStore.h"
+#include "SaveTestSupport.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<fs::path> BrokenFiles(const fs::path& folder) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("save.db.broken-") && !name.ends_with("-wal")) found.push_back(entry.path());
+    }
+    return found;
+}
+
+std::string Contents(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// A real save database whose pages past the header are overwritten.
+void WriteDamagedDatabase(const fs::path& folder) {
+    {
+        rt::SaveStore store(folder);
+        for (int i = 0; i < 200; ++i) store.Write("key" + std::to_string(i), std::string(500, 'x'));
+    }  // closing checkpoints the WAL into save.db
+    std::fstream file(folder / "save.db", std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(4096);
+    file << std::string(64 * 1024, '\xAB');
+}
+
+}  // namespace
+
+TEST(SaveStore, WritesReplaceAndWriteAllLandTogether) {
+    TempFolder folder;
+    rt::SaveStore store(folder.path());
+    EXPECT_EQ(store.file(), folder.path() / "save.db");
+    {
+        auto journal = store.database().Prepare("PRAGMA journal_mode");
+        ASSERT_TRUE(journal.Step());
+        EXPECT_EQ(journal.ColumnText(0), "wal");
+    }
+    store.Write("DataUser", {{"isMusicOn", true}});
+    store.Write("DataUser", {{"isMusicOn", false}});
+    store.WriteAll({{"DataLevel", {{"currentLevelId", 4}}}, {"RATED", true}});
+
+    EXPECT_EQ(*store.Read("DataUser"), nlohmann::json({{"isMusicOn", false}}));
+    EXPECT_EQ(*store.Read("DataLevel"), nlohmann::json({{"currentLevelId", 4}}));
+    EXPECT_TRUE(store.Has("RATED"));
+    auto updated = store.database().Prepare("SELECT updated FROM records WHERE key = 'RATED'");
+    ASSERT_TRUE(updated.Step());
+    EXPECT_TRUE(rt::DateTime::FromIso(updated.ColumnText(0)));
+}
+
+TEST(SaveStore, AFailedTransactionLeavesNoWriteBehind) {
+    TempFolder folder;
+    rt::SaveStore store(folder.path());
+    store.Write("DataCurrency", {{"dataList", {0, 10}}});
+    EXPECT_THROW(store.database().Transaction([&] {
+        store.Write("DataCurrency", {{"dataList", {0, 99}}});
+        store.Write("DataShop", {{"openCount", 1}});
+        throw std::runtime_error("quit mid-save");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(*store.Read("DataCurrency"), nlohmann::json({{"dataList", {0, 10}}}));
+    EXPECT_FALSE(store.Has("DataShop"));
+}
+
+TEST(SaveStore, ABrokenFileIsMovedAsideAndReplacedByAFreshStore) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> breakIt;
+    };
+    const Case cases[] = {
+        {"not a database",
+         [](const fs::path& folder) {
+             std::ofstream(folder / "save.db") << std::string(2000, '{') << "these are not the pages you want";
+         }},
+        {"damaged database", WriteDamagedDatabase},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        c.breakIt(folder.path());
+        const std::string before = Contents(folder.path() / "save.db");
+
+        LogCapture log;
+        rt::SaveStore store(folder.path());
+        const auto lines = log.Lines();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find((folder.path() / "save.db").string()), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find("moved"), std::string::npos) << lines[0];
+
+        const auto broken = BrokenFiles(folder.path());
+        ASSERT_EQ(broken.size(), 1u);
+        EXPECT_EQ(Contents(broken[0]), before);
+        EXPECT_FALSE(store.Has("key1"));
+        store.Write("DataLevel", {{"currentLevelId", 2}});
+        EXPECT_EQ(rt::SaveStore(folder.path()).Read("DataLevel")->at("currentLevelId"), 2);
+        EXPECT_EQ(log.Lines().size(), 1u);  // the fresh store opens quietly
+    }
+}
+
+TEST(SaveStore, AValueThatIsNotJsonReadsAsMissing) {
+    TempFolder folder;
+    rt::SaveStore store(folder.path());
+    store.database().Exec("INSERT INTO records VALUES ('DataPlayer', '{\"healthLevel\": 3', '')");
+
+    LogCapture log;
+    EXPECT_FALSE(store.Read("DataPlayer"));
+    const auto lines = log.Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("\"DataPlayer\""), std::string::npos) << lines[0];
+}
+
+TEST(SaveStore, ARecordSurvivesTheProcessBeingKilledRightAfterWrite) {
+    TempFolder folder;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        rt::SaveStore store(folder.path());
+        store.Write("DataLevel", {{"currentLevelId", 12}});
+        store.WriteAll({{"DataCurrency", {{"dataList", {0, 345}}}}});
+        raise(SIGKILL);  // no destructor, no close, no checkpoint
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_EQ(WTERMSIG(status), SIGKILL);
+
+    const rt::SaveStore store(folder.path());
+    ASSERT_TRUE(store.Has("DataLevel"));
+    EXPECT_EQ(store.Read("DataLevel")->at("currentLevelId"), 12);
+    ASSERT_TRUE(store.Has("DataCurrency"));
+    EXPECT_EQ(store.Read("DataCurrency")->at("dataList")[1], 345);
+}
