@@ -1,0 +1,51 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+#include <iostream>
+#include <regex>
+
+std::filesystem::path CommandLine::DefaultSaveDir() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return std::filesystem::path(data) / "crowdrun";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "crowdrun";
+    return std::filesystem::current_path() / "crowdrun-save";
+}
+
+std::optional<int> CommandLine::Parse(int argc, char** argv) {
+    CLI::App cli{"Crowd Run: hold to run, drag to steer, tap to punch.", "crowdrun"};
+    std::string window;
+    std::string saveDirText;
+    cli.add_flag("--headless", headless, "no window and no sound device; fixed frame step");
+    cli.add_flag("--autoplay", autoplay, "the built-in player plays the game");
+    const CLI::Validator count(
+        [](const std::string& text) {
+            return std::regex_match(text, std::regex(R"(\d{1,9})")) ? std::string() : "expected a whole number";
+        },
+        "COUNT");
+    cli.add_option("--levels", levels, "stop after N levels have ended, print a summary")->check(count);
+    cli.add_option("--frames", frames, "stop after N frames")->check(count);
+    cli.add_option("--seed", seed, "seed every random draw");
+    cli.add_option("--save-dir", saveDirText, "the save folder (default: $XDG_DATA_HOME/crowdrun)");
+    cli.add_option("--screenshot", screenshot, "write a PNG of the last frame (windowed runs)");
+    cli.add_option("--window", window, "window size WxH (default 540x960)");
+    try {
+        cli.parse(argc, argv);
+        if (!window.empty()) {
+            std::smatch m;
+            static const std::regex size(R"((\d{2,5})x(\d{2,5}))");
+            if (!std::regex_match(window, m, size)) throw CLI::ValidationError("--window", "expected WxH, got '" + window + "'");
+            width = std::stoi(m[1]);
+            height = std::stoi(m[2]);
+        }
+    } catch (const CLI::CallForHelp&) {
+        std::cout << cli.help();
+        return 0;
+    } catch (const CLI::ParseError& error) {
+        std::cerr << "crowdrun: " << error.what() << "\n" << cli.help();
+        return 2;
+    }
+    saveDir = saveDirText.empty() ? DefaultSaveDir() : std::filesystem::path(saveDirText);
+    return std::nullopt;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+// What the player (or a test, or CI) asked for on the command line.
+struct CommandLine {
+    bool headless = false;
+    bool autoplay = false;
+    std::optional<int> levels;
+    std::optional<long> frames;
+    std::optional<std::uint64_t> seed;
+    std::filesystem::path saveDir;
+    std::string screenshot;
+    int width = 540;
+    int height = 960;
+
+    // Parses argv. On a bad option or value, prints a one-line reason and
+    // the usage to stderr and returns the exit code (2); on --help prints
+    // the usage and returns 0. nullopt means: go on and run.
+    std::optional<int> Parse(int argc, char** argv);
+
+    static std::filesystem::path DefaultSaveDir();
+};
