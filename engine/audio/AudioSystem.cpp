@@ -1,7 +1,7 @@
 #include "engine/audio/AudioSystem.h"
 
 #include "engine/audio/MixerBackend.h"
-#include "engine/audio/NullBackend.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Log.h"
 
 #include <memory>
@@ -11,7 +11,7 @@ namespace rt {
 namespace {
 
 struct Output {
-    std::unique_ptr<AudioBackend> backend = std::make_unique<NullBackend>();
+    std::unique_ptr<AudioBackend> backend = std::make_unique<NullAudioBackend>();
     bool device = false;
 };
 
@@ -37,7 +37,7 @@ void AudioSystem::OpenDevice() {
 
 void AudioSystem::OpenSilent() {
     Output& output = Current();
-    output.backend = std::make_unique<NullBackend>();
+    output.backend = std::make_unique<NullAudioBackend>();
     output.device = false;
 }
 

@@ -9,7 +9,7 @@ namespace rt {
 // Sound output without a device: it keeps every voice's clock and state so
 // that headless runs and tests see sounds start, loop and end on time. Time
 // moves only through Update, which makes it exact under a fixed frame step.
-class NullBackend final : public AudioBackend {
+class NullAudioBackend final : public AudioBackend {
 public:
     VoiceId Play(const AudioClip& clip, float volume, bool loop) override;
     void Stop(VoiceId voice) override;

@@ -1,4 +1,4 @@
-#include "engine/audio/NullBackend.h"
+#include "engine/audio/NullAudioBackend.h"
 
 #include "engine/audio/AudioClip.h"
 
@@ -8,7 +8,7 @@
 
 namespace rt {
 
-VoiceId NullBackend::Play(const AudioClip& clip, float volume, bool loop) {
+VoiceId NullAudioBackend::Play(const AudioClip& clip, float volume, bool loop) {
     if (clip.samples().empty()) return {};
     auto free = std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.sounding; });
     if (free == voices_.end()) return {};
@@ -22,39 +22,39 @@ VoiceId NullBackend::Play(const AudioClip& clip, float volume, bool loop) {
     return {static_cast<int>(free - voices_.begin()), free->generation};
 }
 
-void NullBackend::Stop(VoiceId voice) {
+void NullAudioBackend::Stop(VoiceId voice) {
     if (Voice* v = Find(voice)) v->sounding = false;
 }
 
-void NullBackend::Pause(VoiceId voice) {
+void NullAudioBackend::Pause(VoiceId voice) {
     if (Voice* v = Find(voice)) v->paused = true;
 }
 
-void NullBackend::Resume(VoiceId voice) {
+void NullAudioBackend::Resume(VoiceId voice) {
     if (Voice* v = Find(voice)) v->paused = false;
 }
 
-void NullBackend::SetVolume(VoiceId voice, float volume) {
+void NullAudioBackend::SetVolume(VoiceId voice, float volume) {
     if (Voice* v = Find(voice)) v->volume = std::clamp(volume, 0.0f, 1.0f);
 }
 
-float NullBackend::Volume(VoiceId voice) const {
+float NullAudioBackend::Volume(VoiceId voice) const {
     const Voice* v = Find(voice);
     return v ? v->volume : 0.0f;
 }
 
-VoiceState NullBackend::State(VoiceId voice) const {
+VoiceState NullAudioBackend::State(VoiceId voice) const {
     const Voice* v = Find(voice);
     if (!v) return VoiceState::Stopped;
     return v->paused ? VoiceState::Paused : VoiceState::Playing;
 }
 
-float NullBackend::Position(VoiceId voice) const {
+float NullAudioBackend::Position(VoiceId voice) const {
     const Voice* v = Find(voice);
     return v ? v->position : 0.0f;
 }
 
-void NullBackend::Update(float realDeltaTime) {
+void NullAudioBackend::Update(float realDeltaTime) {
     for (Voice& v : voices_) {
         if (!v.sounding || v.paused) continue;
         v.position += realDeltaTime;
@@ -66,11 +66,11 @@ void NullBackend::Update(float realDeltaTime) {
     }
 }
 
-NullBackend::Voice* NullBackend::Find(VoiceId voice) {
+NullAudioBackend::Voice* NullAudioBackend::Find(VoiceId voice) {
     return const_cast<Voice*>(std::as_const(*this).Find(voice));
 }
 
-const NullBackend::Voice* NullBackend::Find(VoiceId voice) const {
+const NullAudioBackend::Voice* NullAudioBackend::Find(VoiceId voice) const {
     if (voice.index < 0 || voice.index >= kMaxVoices) return nullptr;
     const Voice& v = voices_[static_cast<size_t>(voice.index)];
     return v.sounding && v.generation == voice.generation ? &v : nullptr;

@@ -1,5 +1,5 @@
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/NullBackend.h"
+#include "engine/audio/NullAudioBackend.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +11,12 @@ rt::AudioClip Silence(float seconds) {
     return rt::AudioClip("test", std::vector<std::int16_t>(static_cast<size_t>(seconds * rt::AudioClip::kSampleRate)));
 }
 
-void Advance(rt::NullBackend& backend, float seconds, float step = 1.0f / 60.0f) {
+void Advance(rt::NullAudioBackend& backend, float seconds, float step = 1.0f / 60.0f) {
     for (float t = 0.0f; t < seconds - 1e-6f; t += step) backend.Update(step);
 }
 
-TEST(NullBackend, OneShotVoiceEndsAfterItsClipLength) {
-    rt::NullBackend backend;
+TEST(NullAudioBackend, OneShotVoiceEndsAfterItsClipLength) {
+    rt::NullAudioBackend backend;
     rt::AudioClip clip = Silence(0.5f);
     rt::VoiceId voice = backend.Play(clip, 1.0f, false);
     ASSERT_TRUE(voice);
@@ -26,8 +26,8 @@ TEST(NullBackend, OneShotVoiceEndsAfterItsClipLength) {
     EXPECT_EQ(backend.State(voice), rt::VoiceState::Stopped);
 }
 
-TEST(NullBackend, LoopingVoiceWrapsItsPosition) {
-    rt::NullBackend backend;
+TEST(NullAudioBackend, LoopingVoiceWrapsItsPosition) {
+    rt::NullAudioBackend backend;
     rt::AudioClip clip = Silence(0.5f);
     rt::VoiceId voice = backend.Play(clip, 1.0f, true);
     backend.Update(0.4f);
@@ -36,8 +36,8 @@ TEST(NullBackend, LoopingVoiceWrapsItsPosition) {
     EXPECT_NEAR(backend.Position(voice), 0.3f, 1e-4f);
 }
 
-TEST(NullBackend, PausedVoiceHoldsItsPlace) {
-    rt::NullBackend backend;
+TEST(NullAudioBackend, PausedVoiceHoldsItsPlace) {
+    rt::NullAudioBackend backend;
     rt::AudioClip clip = Silence(0.5f);
     rt::VoiceId voice = backend.Play(clip, 1.0f, false);
     backend.Update(0.2f);
@@ -52,8 +52,8 @@ TEST(NullBackend, PausedVoiceHoldsItsPlace) {
     EXPECT_EQ(backend.State(voice), rt::VoiceState::Stopped);
 }
 
-TEST(NullBackend, StaleIdDoesNotReachTheVoiceThatTookItsSlot) {
-    rt::NullBackend backend;
+TEST(NullAudioBackend, StaleIdDoesNotReachTheVoiceThatTookItsSlot) {
+    rt::NullAudioBackend backend;
     rt::AudioClip clip = Silence(0.5f);
     rt::VoiceId first = backend.Play(clip, 1.0f, false);
     backend.Stop(first);
@@ -66,8 +66,8 @@ TEST(NullBackend, StaleIdDoesNotReachTheVoiceThatTookItsSlot) {
     EXPECT_FLOAT_EQ(backend.Volume(second), 0.5f);
 }
 
-TEST(NullBackend, RefusesEmptyClipsAndVoicesBeyondTheTable) {
-    rt::NullBackend backend;
+TEST(NullAudioBackend, RefusesEmptyClipsAndVoicesBeyondTheTable) {
+    rt::NullAudioBackend backend;
     EXPECT_FALSE(backend.Play(rt::AudioClip("empty", {}), 1.0f, false));
     rt::AudioClip clip = Silence(0.5f);
     for (int i = 0; i < rt::AudioBackend::kMaxVoices; ++i) ASSERT_TRUE(backend.Play(clip, 1.0f, false));
