@@ -17,6 +17,9 @@ float Fall(float remaining, float curve) {
     if (curve == 0.0f) return 1.0f;
     if (curve == 1.0f) return remaining;
     if (curve == 2.0f) return remaining * remaining;
+    if (curve == 3.0f) return remaining * remaining * remaining;
+    if (curve == 0.5f) return std::sqrt(remaining);
+    if (curve == 1.5f) return remaining * std::sqrt(remaining);
     return std::pow(remaining, curve);
 }
 
