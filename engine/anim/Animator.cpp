@@ -1,0 +1,216 @@
+#include "engine/anim/Animator.h"
+
+#include "engine/core/Time.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace rt {
+
+namespace {
+// A state of zero length would play infinitely fast.
+constexpr float kMinLength = 1e-3f;
+}  // namespace
+
+int Animator::AddPart(Transform& part) {
+    parts_.push_back(Part{&part, part.localRotation(), part.localPosition()});
+    for (Pose* pose : {&target_, &sourcePose_, &frozen_, &output_}) pose->Resize(parts_.size());
+    return static_cast<int>(parts_.size()) - 1;
+}
+
+void Animator::AddState(std::string_view name, std::shared_ptr<const AnimationClip> clip, float length, bool loop,
+                        float speed) {
+    states_.push_back(State{StringToHash(name), std::string(name), std::move(clip), std::max(length, kMinLength),
+                            loop, std::max(speed, 0.0f)});
+}
+
+float Animator::GetStateLength(int stateHash) const {
+    const int index = FindState(stateHash);
+    return index < 0 ? 0.0f : states_[static_cast<std::size_t>(index)].length;
+}
+
+void Animator::AddTrigger(std::string_view name, int stateHash, float normalizedTransitionDuration) {
+    triggers_.push_back(Trigger{StringToHash(name), stateHash, normalizedTransitionDuration, false});
+}
+
+int Animator::FindState(int stateHash) const {
+    for (std::size_t i = 0; i < states_.size(); ++i)
+        if (states_[i].hash == stateHash) return static_cast<int>(i);
+    return -1;
+}
+
+int Animator::GetCurrentStateHash() const {
+    return current_.state < 0 ? 0 : states_[static_cast<std::size_t>(current_.state)].hash;
+}
+
+void Animator::Enter(int state) {
+    current_ = Playhead{state, 0.0, true};
+    ++serial_;
+}
+
+bool Animator::Play(int stateHash, bool force) {
+    const int index = FindState(stateHash);
+    if (index < 0) return false;
+    if (index == current_.state && !force) return true;
+    fading_ = false;
+    Enter(index);
+    return true;
+}
+
+bool Animator::CrossFade(int stateHash, float normalizedTransitionDuration, bool force) {
+    const int index = FindState(stateHash);
+    if (index < 0) return false;
+    if (index == current_.state && !force) return true;
+    if (normalizedTransitionDuration <= 0.0f || current_.state < 0) return Play(stateHash, true);
+    if (fading_) {
+        // Interrupting a fade: fade on from what is on screen, held still.
+        frozen_.CopyFrom(output_);
+        source_ = Playhead{};
+    } else {
+        source_ = current_;
+    }
+    fading_ = true;
+    fadeLength_ = normalizedTransitionDuration;
+    Enter(index);
+    return true;
+}
+
+void Animator::SetTrigger(int triggerHash) {
+    for (Trigger& trigger : triggers_)
+        if (trigger.hash == triggerHash) trigger.set = true;
+}
+
+void Animator::ResetTrigger(int triggerHash) {
+    for (Trigger& trigger : triggers_)
+        if (trigger.hash == triggerHash) trigger.set = false;
+}
+
+void Animator::ConsumeTriggers() {
+    for (Trigger& trigger : triggers_) {
+        if (!trigger.set) continue;
+        trigger.set = false;
+        CrossFade(trigger.stateHash, trigger.fade);
+    }
+}
+
+Animator::ListenerId Animator::AddEventListener(EventListener listener) {
+    listeners_.push_back(std::make_unique<Listener>(Listener{nextListenerId_, std::move(listener), false}));
+    return nextListenerId_++;
+}
+
+void Animator::RemoveEventListener(ListenerId id) {
+    for (auto& listener : listeners_)
+        if (listener->id == id) listener->removed = true;
+    DropRemovedListeners();
+}
+
+void Animator::DropRemovedListeners() {
+    if (dispatchDepth_ > 0) return;  // the dispatch in progress tidies up when it ends
+    std::erase_if(listeners_, [](const std::unique_ptr<Listener>& l) { return l->removed; });
+}
+
+void Animator::Dispatch(std::string_view eventName) {
+    ++dispatchDepth_;
+    // By index: a listener may add another, which joins from the next event.
+    const std::size_t count = listeners_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Listener& listener = *listeners_[i];
+        if (!listener.removed) listener.call(eventName);
+    }
+    --dispatchDepth_;
+    DropRemovedListeners();
+}
+
+double Animator::Rate(int state) const {
+    const State& s = states_[static_cast<std::size_t>(state)];
+    return static_cast<double>(speed_) * s.speed / s.length;
+}
+
+bool Animator::DeliverEvents(const State& state, double from, double to, bool includeFrom) {
+    const auto& events = state.clip->events();
+    if (events.empty() || listeners_.empty()) return true;
+    const unsigned serial = serial_;
+    const bool wasActive = isActiveAndEnabled();
+    // A looping clip passes its events once per loop; a one-shot clip once.
+    const double lastPass = state.loop ? std::floor(to) : 0.0;
+    for (double pass = std::floor(from); pass <= lastPass; pass += 1.0) {
+        for (const ClipEvent& event : events) {
+            const double at = pass + event.time;
+            if (at > to) break;
+            if (at < from || (at == from && !includeFrom)) continue;
+            Dispatch(event.name);
+            if (serial_ != serial || (wasActive && !isActiveAndEnabled())) return false;
+        }
+    }
+    return true;
+}
+
+void Animator::Update(float deltaSeconds) {
+    if (states_.empty()) return;
+    if (current_.state < 0) Enter(0);
+    ConsumeTriggers();
+
+    const double dt = std::max(deltaSeconds, 0.0f);
+    if (fading_) {
+        if (source_.state >= 0) source_.time += dt * Rate(source_.state);
+    }
+    const Playhead before = current_;
+    current_.time += dt * Rate(current_.state);
+    current_.fresh = false;
+    if (fading_ && current_.time >= fadeLength_) fading_ = false;
+
+    const State& state = states_[static_cast<std::size_t>(current_.state)];
+    if (!DeliverEvents(state, before.time, current_.time, before.fresh)) {
+        // A listener moved on to another state (shown from the next update) or
+        // switched the figure off; keep what is on screen.
+        return;
+    }
+    Evaluate();
+    ApplyPose();
+}
+
+void Animator::Sample(const Playhead& head, Pose& pose) const {
+    const State& state = states_[static_cast<std::size_t>(head.state)];
+    const double t = state.loop ? head.time - std::floor(head.time) : std::min(head.time, 1.0);
+    pose.Reset();
+    state.clip->Sample(static_cast<float>(t), pose);
+}
+
+void Animator::Evaluate() {
+    Sample(current_, target_);
+    if (!fading_) {
+        output_.CopyFrom(target_);
+        return;
+    }
+    const Pose* from = &frozen_;
+    if (source_.state >= 0) {
+        Sample(source_, sourcePose_);
+        from = &sourcePose_;
+    }
+    const float weight = static_cast<float>(std::clamp(current_.time / fadeLength_, 0.0, 1.0));
+    output_.Blend(*from, target_, weight);
+}
+
+void Animator::ApplyPose() {
+    for (std::size_t i = 0; i < parts_.size(); ++i) {
+        Transform* transform = parts_[i].transform.get();
+        if (!transform) continue;
+        transform->SetLocalRotation(parts_[i].restRotation * output_[i].rotation);
+        transform->SetLocalPosition(parts_[i].restPosition + output_[i].position);
+    }
+}
+
+void Animator::Enabled() {
+    // Shown in its default pose from the first drawn frame, before any update.
+    if (current_.state < 0 && !states_.empty()) {
+        Enter(0);
+        Evaluate();
+        ApplyPose();
+    }
+}
+
+void Animator::AfterFrame() {
+    Update(updateMode_ == UpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+}
+
+}  // namespace rt

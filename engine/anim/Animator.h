@@ -1,0 +1,171 @@
+#pragma once
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Pose.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+
+#include <bit>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rt {
+
+// Poses a rig of part transforms from procedural clips. States are added by
+// name with a clip, a length in seconds, a loop flag and a speed, and are
+// addressed by the hash of their name. The first state added is the default
+// one, entered when the animator first runs.
+//
+// Each frame (after the frame hooks, so whatever the game requested this
+// frame is already in) the animator advances the current state by the
+// frame's game time (or real time, for UI figures), delivers the clip events
+// it passed, then writes the blended pose into the parts.
+//
+// "Current state" is the state last played or faded into: during a fade it
+// is the fade's target, and asking for it again does not restart it.
+class Animator final : public Component {
+public:
+    enum class UpdateMode {
+        GameTime,      // follows the time scale: slow motion slows the figure
+        UnscaledTime,  // real time: UI figures keep moving while the game is paused
+    };
+    using EventListener = std::function<void(std::string_view eventName)>;
+    using ListenerId = int;
+
+    // A stable 32-bit hash of a name (FNV-1a), usable in constant expressions.
+    static constexpr int StringToHash(std::string_view name) {
+        std::uint32_t hash = 2166136261u;
+        for (char c : name) {
+            hash ^= static_cast<unsigned char>(c);
+            hash *= 16777619u;
+        }
+        return std::bit_cast<std::int32_t>(hash);
+    }
+
+    // --- Rig. The part's local pose at this moment is its rest pose; pose
+    // offsets are applied on top of it. Returns the part's index in poses.
+    int AddPart(Transform& part);
+    int partCount() const { return static_cast<int>(parts_.size()); }
+    Transform* part(int index) const { return parts_[static_cast<std::size_t>(index)].transform.get(); }
+
+    // --- States and triggers (set-up time).
+    // `length` is the duration of one pass at speed 1, in seconds.
+    void AddState(std::string_view name, std::shared_ptr<const AnimationClip> clip, float length, bool loop,
+                  float speed = 1.0f);
+    bool HasState(int stateHash) const { return FindState(stateHash) >= 0; }
+    float GetStateLength(int stateHash) const;  // 0 for an unknown state
+    // SetTrigger(name's hash) then fades to `stateHash` at the next update.
+    void AddTrigger(std::string_view name, int stateHash, float normalizedTransitionDuration = 0.0f);
+
+    // --- Playback. Both return false (and change nothing) for an unknown
+    // state. Asking for the current state changes nothing unless `force`,
+    // which restarts it.
+    bool Play(int stateHash, bool force = false);
+    // Fades from the pose now shown into `stateHash`, started at its
+    // beginning; the fade lasts `normalizedTransitionDuration` of the target
+    // state's length (so it follows the playback speed too).
+    bool CrossFade(int stateHash, float normalizedTransitionDuration, bool force = false);
+
+    // A set trigger is consumed by the next update: it fades to its bound
+    // state (not forced). Unknown triggers are ignored.
+    void SetTrigger(int triggerHash);
+    void ResetTrigger(int triggerHash);
+
+    int GetCurrentStateHash() const;  // 0 before any state has been entered
+    // Passes played of the current state: 0.5 is halfway through the first,
+    // 2.25 a quarter into the third (a non-looping state keeps counting past 1
+    // while it holds its last pose).
+    float GetCurrentNormalizedTime() const { return static_cast<float>(current_.time); }
+    bool IsInTransition() const { return fading_; }
+
+    float speed() const { return speed_; }
+    void SetSpeed(float speed) { speed_ = speed < 0.0f ? 0.0f : speed; }
+    UpdateMode updateMode() const { return updateMode_; }
+    void SetUpdateMode(UpdateMode mode) { updateMode_ = mode; }
+
+    // Clip events of the current state, each delivered exactly once per pass
+    // of the clip, in time order, however long the frame. A listener may play
+    // another state; the rest of the old state's events are then dropped.
+    ListenerId AddEventListener(EventListener listener);
+    void RemoveEventListener(ListenerId id);
+
+    // Advances by `deltaSeconds` of the chosen clock, delivers events, poses
+    // the rig. The frame hook calls it; exposed for previews that drive
+    // their own clock.
+    void Update(float deltaSeconds);
+
+protected:
+    void Enabled() override;
+    void AfterFrame() override;
+
+private:
+    struct Part {
+        Ref<Transform> transform;
+        glm::quat restRotation;
+        glm::vec3 restPosition;
+    };
+    struct State {
+        int hash;
+        std::string name;
+        std::shared_ptr<const AnimationClip> clip;
+        float length;
+        bool loop;
+        float speed;
+    };
+    struct Trigger {
+        int hash;
+        int stateHash;
+        float fade;
+        bool set;
+    };
+    struct Playhead {
+        int state = -1;      // index into states_; -1 = none (or a frozen pose)
+        double time = 0.0;   // passes played
+        bool fresh = false;  // entered and not yet advanced: events at 0 still due
+    };
+    struct Listener {
+        ListenerId id;
+        EventListener call;
+        bool removed;
+    };
+
+    int FindState(int stateHash) const;
+    void Enter(int state);
+    void ConsumeTriggers();
+    double Rate(int state) const;
+    // Returns false when a listener changed the state or switched the animator off.
+    bool DeliverEvents(const State& state, double from, double to, bool includeFrom);
+    void Dispatch(std::string_view eventName);
+    void Sample(const Playhead& head, Pose& pose) const;
+    void Evaluate();
+    void ApplyPose();
+    void DropRemovedListeners();
+
+    std::vector<Part> parts_;
+    std::vector<State> states_;
+    std::vector<Trigger> triggers_;
+    std::vector<std::unique_ptr<Listener>> listeners_;  // stable addresses while calling
+    ListenerId nextListenerId_ = 1;
+    int dispatchDepth_ = 0;
+
+    Playhead current_;
+    Playhead source_;  // the state faded out of; state -1 means `frozen_` is shown
+    bool fading_ = false;
+    float fadeLength_ = 0.0f;  // in passes of the current state
+    unsigned serial_ = 0;      // bumps on every state change
+
+    Pose target_;
+    Pose sourcePose_;
+    Pose frozen_;
+    Pose output_;
+
+    float speed_ = 1.0f;
+    UpdateMode updateMode_ = UpdateMode::GameTime;
+};
+
+}  // namespace rt
