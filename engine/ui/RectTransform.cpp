@@ -1,0 +1,150 @@
+#include "engine/ui/RectTransform.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Selectable.h"
+
+#include <algorithm>
+#include <array>
+
+namespace rt {
+
+RectTransform* RectTransform::Create(std::string name, Transform* parent) {
+    GameObject* object = GameObject::Create(std::move(name), parent);
+    return object->AddComponent<RectTransform>();
+}
+
+RectTransform* RectTransform::Create(std::string name, RectTransform* parent) {
+    return Create(std::move(name), parent ? &parent->transform() : nullptr);
+}
+
+RectTransform* RectTransform::Of(const GameObject& object) {
+    // Almost always the component right after the Transform.
+    const auto& components = object.components();
+    if (components.size() > 1)
+        if (auto* found = dynamic_cast<RectTransform*>(components[1].get())) return found;
+    return object.GetComponent<RectTransform>();
+}
+
+RectTransform& RectTransform::Require(GameObject& object) {
+    if (RectTransform* found = Of(object)) return *found;
+    return *object.AddComponent<RectTransform>();
+}
+
+glm::vec2 RectTransform::anchoredPosition() const { return glm::vec2(transform().localPosition()) - reference_; }
+
+void RectTransform::SetAnchoredPosition(glm::vec2 position) {
+    const glm::vec3& local = transform().localPosition();
+    const glm::vec2 target = reference_ + position;
+    if (target.x != local.x || target.y != local.y) transform().SetLocalPosition({target, local.z});
+}
+
+void RectTransform::SetAnchorMin(glm::vec2 anchor) { SetAnchors(anchor, anchorMax_); }
+void RectTransform::SetAnchorMax(glm::vec2 anchor) { SetAnchors(anchorMin_, anchor); }
+
+void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
+    anchorMin_ = min;
+    anchorMax_ = max;
+    Apply();
+}
+
+void RectTransform::SetPivot(glm::vec2 pivot) {
+    pivot_ = pivot;
+    Apply();
+}
+
+void RectTransform::SetSizeDelta(glm::vec2 sizeDelta) {
+    sizeDelta_ = sizeDelta;
+    Apply();
+}
+
+void RectTransform::SetSize(glm::vec2 size) { SetSizeDelta(size - parent_.size * (anchorMax_ - anchorMin_)); }
+
+void RectTransform::Stretch() {
+    anchorMin_ = glm::vec2(0.0f);
+    anchorMax_ = glm::vec2(1.0f);
+    pivot_ = glm::vec2(0.5f);
+    sizeDelta_ = glm::vec2(0.0f);
+    Apply();
+    SetAnchoredPosition(glm::vec2(0.0f));
+}
+
+Rect RectTransform::rect() const { return Rect{-pivot_ * size_, size_}; }
+
+void RectTransform::Layout(const Rect& parent) {
+    parent_ = parent;
+    Apply();
+}
+
+void RectTransform::LayoutAsRoot(glm::vec2 canvasSize) {
+    anchorMin_ = anchorMax_ = pivot_ = glm::vec2(0.5f);
+    sizeDelta_ = size_ = canvasSize;
+    parent_ = Rect{};
+    reference_ = glm::vec2(0.0f);
+}
+
+void RectTransform::Apply() {
+    size_ = parent_.size * (anchorMax_ - anchorMin_) + sizeDelta_;
+    const glm::vec2 anchorPoint = anchorMin_ + (anchorMax_ - anchorMin_) * pivot_;
+    const glm::vec2 reference = parent_.min + parent_.size * anchorPoint;
+    if (reference == reference_) return;
+    // Keep the anchored position: the object follows its reference point.
+    const glm::vec2 anchored = anchoredPosition();
+    reference_ = reference;
+    SetAnchoredPosition(anchored);
+}
+
+namespace {
+
+std::array<glm::vec2, 4> WorldCorners(const RectTransform& r) {
+    const Rect local = r.rect();
+    const glm::mat4& m = r.transform().localToWorld();
+    const std::array<glm::vec2, 4> corners{local.min, {local.max().x, local.min.y}, local.max(), {local.min.x, local.max().y}};
+    std::array<glm::vec2, 4> out{};
+    for (std::size_t i = 0; i < 4; ++i) out[i] = glm::vec2(m * glm::vec4(corners[i], 0.0f, 1.0f));
+    return out;
+}
+
+}  // namespace
+
+ScreenRect RectTransform::screenRect() const {
+    const auto corners = WorldCorners(*this);
+    glm::vec2 lo = corners[0], hi = corners[0];
+    for (const glm::vec2& c : corners) {
+        lo = glm::min(lo, c);
+        hi = glm::max(hi, c);
+    }
+    // UI world space is window pixels with y up; the screen counts y down.
+    const float height = static_cast<float>(Screen::height());
+    return ScreenRect{lo.x, height - hi.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+bool RectTransform::ContainsScreenPoint(glm::vec2 windowPoint) const {
+    const glm::vec2 world{windowPoint.x, static_cast<float>(Screen::height()) - windowPoint.y};
+    const glm::vec3 local = transform().InverseTransformPoint({world, 0.0f});
+    const Rect r = rect();
+    return local.x >= r.min.x && local.y >= r.min.y && local.x <= r.max().x && local.y <= r.max().y;
+}
+
+const RectTransform::Parts& RectTransform::parts() {
+    const auto& components = gameObject().components();
+    if (components.size() != partsSeen_) {
+        partsSeen_ = components.size();
+        parts_ = Parts{};
+        for (const auto& c : components) {
+            Component* raw = c.get();
+            if (!parts_.graphic) parts_.graphic = dynamic_cast<Graphic*>(raw);
+            if (!parts_.group) parts_.group = dynamic_cast<CanvasGroup*>(raw);
+            if (!parts_.selectable) parts_.selectable = dynamic_cast<Selectable*>(raw);
+            if (!parts_.layout) parts_.layout = dynamic_cast<GridLayoutGroup*>(raw);
+            if (!parts_.canvas) parts_.canvas = dynamic_cast<Canvas*>(raw);
+        }
+    }
+    return parts_;
+}
+
+}  // namespace rt

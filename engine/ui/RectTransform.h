@@ -1,0 +1,105 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/render/RenderFrame.h"
+
+#include <glm/vec2.hpp>
+
+#include <string>
+
+namespace rt {
+
+class Canvas;
+class CanvasGroup;
+class Graphic;
+class GridLayoutGroup;
+class Selectable;
+class Transform;
+
+// An axis-aligned rectangle in a UI object's own space (canvas units, y up).
+struct Rect {
+    glm::vec2 min{0.0f};
+    glm::vec2 size{0.0f};
+    glm::vec2 max() const { return min + size; }
+    glm::vec2 center() const { return min + size * 0.5f; }
+};
+
+// Places a UI object inside its parent's rectangle. Anchors are fractions of
+// the parent rectangle (min == max pins a point, min < max stretches); the
+// pivot is the fraction of this rectangle that the anchored position puts at
+// the anchors' reference point. Units are canvas units, y up.
+//
+// The object's Transform stays the one truth about where it is: the anchored
+// position is read from and written to its local position, relative to the
+// anchor reference point of the last layout. So a tween that moves the
+// Transform and one that moves the anchored position see the same thing, and
+// when the parent resizes (a new window size) the object keeps its anchored
+// position. Layout runs in every canvas pass; setters apply to this object
+// at once and to its children in the next pass.
+class RectTransform final : public Component {
+public:
+    // A new scene object with a RectTransform, under `parent` (which may be
+    // a plain Transform, e.g. a canvas root).
+    static RectTransform* Create(std::string name, Transform* parent);
+    static RectTransform* Create(std::string name, RectTransform* parent);
+    // The object's RectTransform, or nullptr.
+    static RectTransform* Of(const GameObject& object);
+    // The object's RectTransform, added when it has none.
+    static RectTransform& Require(GameObject& object);
+
+    glm::vec2 anchorMin() const { return anchorMin_; }
+    glm::vec2 anchorMax() const { return anchorMax_; }
+    glm::vec2 pivot() const { return pivot_; }
+    glm::vec2 sizeDelta() const { return sizeDelta_; }
+    glm::vec2 anchoredPosition() const;
+    void SetAnchorMin(glm::vec2 anchor);
+    void SetAnchorMax(glm::vec2 anchor);
+    void SetAnchors(glm::vec2 min, glm::vec2 max);
+    void SetPivot(glm::vec2 pivot);
+    void SetSizeDelta(glm::vec2 sizeDelta);
+    void SetAnchoredPosition(glm::vec2 position);
+    // Width/height whatever the anchors: sets sizeDelta so the rect has that size.
+    void SetSize(glm::vec2 size);
+    // Fills the parent rectangle (anchors 0..1, no size delta, centred).
+    void Stretch();
+
+    // Results of the last layout.
+    Rect rect() const;  // relative to the pivot, in this object's space
+    glm::vec2 size() const { return size_; }
+    // Bounds of the four corners on screen: window pixels, origin top-left, y down.
+    ScreenRect screenRect() const;
+    // Whether a window pixel (origin top-left) is inside the rectangle as drawn.
+    bool ContainsScreenPoint(glm::vec2 windowPoint) const;
+
+private:
+    friend class Canvas;
+
+    // Canvas side: lays this object out inside `parent` (parent space, pivot-relative).
+    void Layout(const Rect& parent);
+    // Canvas root: the rectangle is the whole canvas.
+    void LayoutAsRoot(glm::vec2 canvasSize);
+    void Apply();
+
+    struct Parts {
+        Graphic* graphic = nullptr;
+        CanvasGroup* group = nullptr;
+        Selectable* selectable = nullptr;
+        GridLayoutGroup* layout = nullptr;
+        Canvas* canvas = nullptr;
+    };
+    // The UI components beside this one, looked up again only when the
+    // object's component list has grown.
+    const Parts& parts();
+
+    glm::vec2 anchorMin_{0.5f};
+    glm::vec2 anchorMax_{0.5f};
+    glm::vec2 pivot_{0.5f};
+    glm::vec2 sizeDelta_{100.0f};
+    Rect parent_;                // the parent rectangle of the last layout
+    glm::vec2 reference_{0.0f};  // anchor reference point in the parent's space
+    glm::vec2 size_{100.0f};
+    Parts parts_;
+    std::size_t partsSeen_ = 0;
+};
+
+}  // namespace rt
