@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/app/WindowEvent.h"
+
+#include <glm/vec2.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace rt {
+
+struct WindowOptions {
+    int width = 540;  // window size (points); the drawable may be larger on high-DPI screens
+    int height = 960;
+    std::string title = "Crowd Run";
+    bool vsync = true;
+    // A hidden window still renders and reads back: for tests and
+    // screenshots. It may also use SDL's offscreen driver when no display
+    // exists, which a visible window never does.
+    bool hidden = false;
+};
+
+// The SDL2 window with its OpenGL ES 3.0 context, current on the creating
+// thread for the window's life.
+class Window {
+public:
+    static constexpr const char* kNoDisplayMessage =
+        "crowdrun: cannot open a window (no display). Run headless with --headless, or under a virtual display: "
+        "xvfb-run -a crowdrun";
+
+    // Null with *error set when no window or context can be had; without a
+    // display the error is kNoDisplayMessage.
+    static std::unique_ptr<Window> Open(const WindowOptions& options, std::string* error);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Drains SDL's queue into the returned list (reused each call).
+    const std::vector<WindowEvent>& PollEvents();
+    void Swap();
+    void SetVsync(bool on);
+    void SetTitle(const std::string& title);
+
+    glm::ivec2 Size() const;          // window points; pointer events use these
+    glm::ivec2 DrawableSize() const;  // pixels the renderer draws
+    SDL_Window* Handle() const { return window_; }
+
+private:
+    Window(SDL_Window* window, void* context) : window_(window), context_(context) {}
+    void Translate(const SDL_Event& event);
+
+    SDL_Window* window_;
+    void* context_;
+    std::vector<WindowEvent> events_;
+    long long finger_ = -1;  // SDL finger id of the first finger, -1 when none is down
+    bool mouseHeld_ = false;
+    bool paused_ = false;
+};
+
+}  // namespace rt

@@ -1,0 +1,17 @@
+#include "engine/render/RenderAssets.h"
+
+#include "engine/core/Log.h"
+
+#include <string>
+
+namespace rt {
+
+RenderAssets::RenderAssets() {
+    std::string error;
+    if (!font.Load(textures, &error)) {
+        Log::Error("render: {} (install fonts-dejavu-core); text will not be drawn", error);
+    }
+    sprites.Build(textures);
+}
+
+}  // namespace rt

@@ -1,0 +1,360 @@
+#include "engine/render/SpriteAtlas.h"
+
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
+#include <glm/vec4.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <initializer_list>
+
+namespace rt {
+namespace {
+
+using glm::vec2;
+using glm::vec4;
+
+// Shapes live in a cell's own space: x and y in [-1, 1], y up.
+using Sdf = std::function<float(vec2)>;
+using Shade = std::function<vec4(vec2)>;
+
+constexpr int kColumns = 8;
+constexpr float kUnitsToPixels = SpriteAtlas::kCell * 0.5f;
+
+float Circle(vec2 p, vec2 c, float r) { return glm::length(p - c) - r; }
+
+float Box(vec2 p, vec2 c, vec2 half, float r) {
+    const vec2 q = glm::abs(p - c) - half + r;
+    return glm::length(glm::max(q, 0.0f)) + std::min(std::max(q.x, q.y), 0.0f) - r;
+}
+
+float Segment(vec2 p, vec2 a, vec2 b, float r) {
+    const vec2 pa = p - a, ba = b - a;
+    const float h = glm::clamp(glm::dot(pa, ba) / glm::dot(ba, ba), 0.0f, 1.0f);
+    return glm::length(pa - ba * h) - r;
+}
+
+float Polygon(vec2 p, std::initializer_list<vec2> points) {
+    const vec2* v = points.begin();
+    const auto n = static_cast<int>(points.size());
+    float d = glm::dot(p - v[0], p - v[0]);
+    float s = 1.0f;
+    for (int i = 0, j = n - 1; i < n; j = i, ++i) {
+        const vec2 e = v[j] - v[i], w = p - v[i];
+        const vec2 b = w - e * glm::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
+        d = std::min(d, glm::dot(b, b));
+        const bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+        if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
+    }
+    return s * std::sqrt(d);
+}
+
+// A five-pointed star of radius r, point up; innerRatio sets how deep the
+// valleys between the points go.
+float Star(vec2 p, float r, float innerRatio) {
+    const vec2 k1{0.809016994f, -0.587785252f};
+    const vec2 k2{-k1.x, k1.y};
+    p.x = std::abs(p.x);
+    p -= 2.0f * std::max(glm::dot(k1, p), 0.0f) * k1;
+    p -= 2.0f * std::max(glm::dot(k2, p), 0.0f) * k2;
+    p.x = std::abs(p.x);
+    p.y -= r;
+    const vec2 ba = innerRatio * vec2{-k1.y, k1.x} - vec2{0.0f, 1.0f};
+    const float h = glm::clamp(glm::dot(p, ba) / glm::dot(ba, ba), 0.0f, r);
+    const float side = p.y * ba.x - p.x * ba.y;
+    return glm::length(p - ba * h) * (side > 0.0f ? 1.0f : (side < 0.0f ? -1.0f : 0.0f));
+}
+
+vec2 Rotate(vec2 p, float angle) {
+    const float c = std::cos(angle), s = std::sin(angle);
+    return {c * p.x + s * p.y, -s * p.x + c * p.y};
+}
+
+vec4 Rgb(float r, float g, float b) { return {r, g, b, 1.0f}; }
+
+const vec4 kWhite = Rgb(1.0f, 1.0f, 1.0f);
+const vec4 kGold = Rgb(1.0f, 0.80f, 0.16f);
+const vec4 kGoldDark = Rgb(0.88f, 0.52f, 0.05f);
+const vec4 kInk = Rgb(0.22f, 0.23f, 0.30f);
+
+// Paints one cell of the atlas, layer by layer, in premultiplied alpha.
+class CellPainter {
+public:
+    CellPainter(Image& image, int cellX, int cellY) : image_(image), x0_(cellX), y0_(cellY) {}
+
+    void Fill(const Sdf& shape, const Shade& shade) const {
+        for (int y = 0; y < SpriteAtlas::kCell; ++y) {
+            for (int x = 0; x < SpriteAtlas::kCell; ++x) {
+                const vec2 p{(static_cast<float>(x) + 0.5f) / kUnitsToPixels - 1.0f,
+                             1.0f - (static_cast<float>(y) + 0.5f) / kUnitsToPixels};
+                const float coverage = glm::clamp(0.5f - shape(p) * kUnitsToPixels, 0.0f, 1.0f);
+                if (coverage > 0.0f) Blend(x, y, shade(p), coverage);
+            }
+        }
+    }
+    void Fill(const Sdf& shape, vec4 color) const {
+        Fill(shape, [color](vec2) { return color; });
+    }
+    // The shape in `fill` with a rim of `width` in `outline` around it.
+    void Outlined(const Sdf& shape, vec4 fill, vec4 outline, float width) const {
+        Fill([&](vec2 p) { return shape(p) - width; }, outline);
+        Fill(shape, fill);
+    }
+    // Alpha straight from a function of the position (soft dots).
+    void Glow(const std::function<float(vec2)>& alpha) const {
+        for (int y = 0; y < SpriteAtlas::kCell; ++y) {
+            for (int x = 0; x < SpriteAtlas::kCell; ++x) {
+                const vec2 p{(static_cast<float>(x) + 0.5f) / kUnitsToPixels - 1.0f,
+                             1.0f - (static_cast<float>(y) + 0.5f) / kUnitsToPixels};
+                Blend(x, y, kWhite, glm::clamp(alpha(p), 0.0f, 1.0f));
+            }
+        }
+    }
+
+private:
+    void Blend(int x, int y, vec4 color, float coverage) const {
+        std::uint8_t* px = image_.At(x0_ + x, y0_ + y);
+        const float a = color.a * coverage;
+        for (int c = 0; c < 4; ++c) {
+            const float src = c < 3 ? color[c] * a : a;
+            const float dst = static_cast<float>(px[c]) / 255.0f;
+            px[c] = static_cast<std::uint8_t>(std::lround(glm::clamp(src + dst * (1.0f - a), 0.0f, 1.0f) * 255.0f));
+        }
+    }
+
+    Image& image_;
+    int x0_, y0_;
+};
+
+vec4 VerticalShade(vec2 p, vec4 top, vec4 bottom) { return glm::mix(bottom, top, glm::clamp(p.y * 0.5f + 0.5f, 0.0f, 1.0f)); }
+
+float Arrow(vec2 p) {
+    return std::min(Box(p, {-0.25f, 0.0f}, {0.42f, 0.15f}, 0.06f),
+                    Polygon(p, {{0.02f, 0.56f}, {0.8f, 0.0f}, {0.02f, -0.56f}}) - 0.05f);
+}
+
+float RoundedCell(vec2 p, float radiusPixels) {
+    const float edge = 1.0f - 1.0f / kUnitsToPixels;
+    return Box(p, {0.0f, 0.0f}, {edge, edge}, radiusPixels / kUnitsToPixels);
+}
+
+struct SpriteSpec {
+    const char* name;
+    float border;
+    std::function<void(const CellPainter&)> paint;
+};
+
+std::vector<SpriteSpec> Specs() {
+    return {
+        {"White", 0.0f, [](const CellPainter& c) { c.Fill([](vec2) { return -1.0f; }, kWhite); }},
+        {"Button", 40.0f,
+         [](const CellPainter& c) {
+             // A lighter face over a darker lip at the bottom edge, like a
+             // pressable key; the tint colours both.
+             c.Fill([](vec2 p) { return RoundedCell(p, 36.0f); }, Rgb(0.78f, 0.78f, 0.8f));
+             c.Fill([](vec2 p) { return std::max(RoundedCell(p, 36.0f), -(p.y + 0.8f)); },
+                    [](vec2 p) { return VerticalShade(p, kWhite, Rgb(0.93f, 0.93f, 0.95f)); });
+         }},
+        {"RoundedRect", 40.0f, [](const CellPainter& c) { c.Fill([](vec2 p) { return RoundedCell(p, 36.0f); }, kWhite); }},
+        {"BarFill", 24.0f,
+         [](const CellPainter& c) {
+             c.Fill([](vec2 p) { return RoundedCell(p, 20.0f); },
+                    [](vec2 p) { return p.y > 0.1f ? kWhite : Rgb(0.88f, 0.88f, 0.9f); });
+         }},
+        {"Circle", 0.0f, [](const CellPainter& c) { c.Fill([](vec2 p) { return Circle(p, {0, 0}, 0.97f); }, kWhite); }},
+        {"SoftDot", 0.0f,
+         [](const CellPainter& c) {
+             c.Glow([](vec2 p) {
+                 const float r = glm::length(p);
+                 return std::pow(1.0f - glm::smoothstep(0.0f, 1.0f, r), 1.5f);
+             });
+         }},
+        {"Coin", 0.0f,
+         [](const CellPainter& c) {
+             c.Fill([](vec2 p) { return Circle(p, {0, 0}, 0.93f); }, kGoldDark);
+             c.Fill([](vec2 p) { return Circle(p, {0, 0.04f}, 0.8f); },
+                    [](vec2 p) { return VerticalShade(p, Rgb(1.0f, 0.9f, 0.4f), kGold); });
+             c.Fill([](vec2 p) { return std::abs(Circle(p, {0, 0.04f}, 0.6f)) - 0.035f; }, kGoldDark);
+             c.Fill([](vec2 p) { return Star(p - vec2{0, 0.02f}, 0.42f, 0.45f) - 0.02f; }, kGoldDark);
+             c.Fill([](vec2 p) { return Box(Rotate(p - vec2{-0.42f, 0.45f}, 0.8f), {0, 0}, {0.16f, 0.06f}, 0.06f); },
+                    vec4{1, 1, 1, 0.7f});
+         }},
+        {"Key", 0.0f,
+         [](const CellPainter& c) {
+             const Sdf key = [](vec2 p) {
+                 const float head = std::max(Circle(p, {-0.42f, 0.42f}, 0.38f), -Circle(p, {-0.42f, 0.42f}, 0.15f));
+                 float d = std::min(head, Segment(p, {-0.2f, 0.2f}, {0.66f, -0.66f}, 0.11f));
+                 d = std::min(d, Segment(p, {0.38f, -0.38f}, {0.56f, -0.2f}, 0.09f));
+                 return std::min(d, Segment(p, {0.6f, -0.6f}, {0.78f, -0.42f}, 0.09f));
+             };
+             c.Outlined(key, kGold, kGoldDark, 0.07f);
+         }},
+        {"Lock", 0.0f,
+         [](const CellPainter& c) {
+             const Sdf shackle = [](vec2 p) {
+                 const float ring = std::max(std::abs(Circle(p, {0, 0.22f}, 0.4f)) - 0.1f, 0.22f - p.y);
+                 return std::min({ring, Segment(p, {-0.4f, 0.22f}, {-0.4f, -0.1f}, 0.1f),
+                                  Segment(p, {0.4f, 0.22f}, {0.4f, -0.1f}, 0.1f)});
+             };
+             c.Outlined(shackle, Rgb(0.8f, 0.83f, 0.88f), kInk, 0.06f);
+             c.Outlined([](vec2 p) { return Box(p, {0, -0.38f}, {0.66f, 0.5f}, 0.16f); }, kGold, kGoldDark, 0.07f);
+             c.Fill([](vec2 p) { return std::min(Circle(p, {0, -0.28f}, 0.13f), Box(p, {0, -0.5f}, {0.05f, 0.17f}, 0.04f)); },
+                    kGoldDark);
+         }},
+        {"Star", 0.0f,
+         [](const CellPainter& c) {
+             const Sdf star = [](vec2 p) { return Star(p - vec2{0, -0.06f}, 0.9f, 0.45f) - 0.03f; };
+             c.Outlined(star, Rgb(1.0f, 0.86f, 0.2f), Rgb(0.96f, 0.56f, 0.08f), 0.07f);
+         }},
+        {"Hand", 0.0f,
+         [](const CellPainter& c) {
+             const Sdf hand = [](vec2 p) {
+                 float d = Segment(p, {-0.14f, -0.1f}, {-0.14f, 0.7f}, 0.14f);
+                 d = std::min(d, Box(p, {0.08f, -0.45f}, {0.36f, 0.33f}, 0.2f));
+                 d = std::min(d, Circle(p, {0.12f, -0.1f}, 0.13f));
+                 d = std::min(d, Circle(p, {0.34f, -0.14f}, 0.12f));
+                 return std::min(d, Segment(p, {-0.3f, -0.38f}, {-0.52f, -0.1f}, 0.12f));
+             };
+             c.Outlined(hand, kWhite, kInk, 0.07f);
+         }},
+        {"Gear", 0.0f,
+         [](const CellPainter& c) {
+             c.Fill(
+                 [](vec2 p) {
+                     float d = Circle(p, {0, 0}, 0.64f);
+                     for (int k = 0; k < 8; ++k) {
+                         const vec2 q = Rotate(p, glm::two_pi<float>() * static_cast<float>(k) / 8.0f);
+                         d = std::min(d, Box(q, {0, 0.74f}, {0.15f, 0.2f}, 0.05f));
+                     }
+                     return std::max(d, -Circle(p, {0, 0}, 0.27f));
+                 },
+                 kWhite);
+         }},
+        {"ArrowRight", 0.0f, [](const CellPainter& c) { c.Fill([](vec2 p) { return Arrow(p); }, kWhite); }},
+        {"ArrowLeft", 0.0f, [](const CellPainter& c) { c.Fill([](vec2 p) { return Arrow({-p.x, p.y}); }, kWhite); }},
+        {"ArrowUp", 0.0f, [](const CellPainter& c) { c.Fill([](vec2 p) { return Arrow({p.y, p.x}); }, kWhite); }},
+        {"Check", 0.0f,
+         [](const CellPainter& c) {
+             c.Fill([](vec2 p) { return std::min(Segment(p, {-0.6f, 0.02f}, {-0.18f, -0.44f}, 0.14f),
+                                                 Segment(p, {-0.18f, -0.44f}, {0.64f, 0.5f}, 0.14f)); },
+                    kWhite);
+         }},
+        {"Cross", 0.0f,
+         [](const CellPainter& c) {
+             c.Fill([](vec2 p) { return std::min(Segment(p, {-0.55f, -0.55f}, {0.55f, 0.55f}, 0.15f),
+                                                 Segment(p, {-0.55f, 0.55f}, {0.55f, -0.55f}, 0.15f)); },
+                    kWhite);
+         }},
+        {"Play", 0.0f,
+         [](const CellPainter& c) {
+             c.Fill([](vec2 p) { return Polygon(p, {{-0.4f, 0.58f}, {0.62f, 0.0f}, {-0.4f, -0.58f}}) - 0.1f; }, kWhite);
+         }},
+        {"Heart", 0.0f,
+         [](const CellPainter& c) {
+             const Sdf heart = [](vec2 p) {
+                 return std::min({Circle(p, {-0.37f, 0.3f}, 0.42f), Circle(p, {0.37f, 0.3f}, 0.42f),
+                                  Polygon(p, {{-0.76f, 0.14f}, {0.0f, -0.8f}, {0.76f, 0.14f}, {0.0f, 0.3f}})});
+             };
+             c.Outlined(heart, Rgb(0.98f, 0.26f, 0.36f), Rgb(0.75f, 0.1f, 0.2f), 0.06f);
+             c.Fill([](vec2 p) { return Circle(p, {-0.4f, 0.36f}, 0.13f); }, vec4{1, 1, 1, 0.6f});
+         }},
+        {"Fist", 0.0f,
+         [](const CellPainter& c) {
+             const vec4 skin = Rgb(1.0f, 0.78f, 0.58f);
+             const vec4 rim = Rgb(0.62f, 0.34f, 0.22f);
+             const Sdf fingers = [](vec2 p) {
+                 float d = Box(p, {0.05f, 0.12f}, {0.62f, 0.34f}, 0.2f);
+                 for (float x : {-0.4f, -0.13f, 0.14f, 0.41f}) d = std::min(d, Circle(p, {x, 0.4f}, 0.17f));
+                 return std::min(d, Box(p, {0.08f, -0.42f}, {0.44f, 0.36f}, 0.18f));
+             };
+             c.Outlined(fingers, skin, rim, 0.07f);
+             for (float x : {-0.27f, 0.0f, 0.27f}) {
+                 c.Fill([x](vec2 p) { return Segment(p, {x, 0.46f}, {x, 0.16f}, 0.025f); }, rim);
+             }
+             c.Outlined([](vec2 p) { return Segment(p, {-0.55f, -0.08f}, {0.2f, -0.12f}, 0.14f); }, skin, rim, 0.06f);
+         }},
+        {"Bag", 0.0f,
+         [](const CellPainter& c) {
+             const vec4 rim = Rgb(0.78f, 0.25f, 0.12f);
+             c.Fill([](vec2 p) { return std::max(std::abs(Circle(p, {0, 0.3f}, 0.32f)) - 0.07f, 0.3f - p.y) - 0.05f; }, rim);
+             c.Outlined([](vec2 p) { return Polygon(p, {{-0.6f, 0.3f}, {0.6f, 0.3f}, {0.7f, -0.84f}, {-0.7f, -0.84f}}) - 0.05f; },
+                        Rgb(1.0f, 0.55f, 0.25f), rim, 0.06f);
+             c.Fill([](vec2 p) { return std::min(Circle(p, {-0.3f, 0.12f}, 0.07f), Circle(p, {0.3f, 0.12f}, 0.07f)); }, rim);
+         }},
+        {"Calendar", 0.0f,
+         [](const CellPainter& c) {
+             const Sdf page = [](vec2 p) { return Box(p, {0, -0.12f}, {0.78f, 0.72f}, 0.14f); };
+             c.Outlined(page, kWhite, kInk, 0.06f);
+             c.Fill([page](vec2 p) { return std::max(page(p), 0.3f - p.y); }, Rgb(0.95f, 0.27f, 0.3f));
+             for (float x : {-0.4f, 0.4f}) c.Fill([x](vec2 p) { return Segment(p, {x, 0.5f}, {x, 0.82f}, 0.07f); }, kInk);
+             for (float y : {0.02f, -0.28f, -0.58f}) {
+                 for (float x : {-0.45f, 0.0f, 0.45f}) {
+                     c.Fill([x, y](vec2 p) { return Box(p, {x, y}, {0.12f, 0.1f}, 0.04f); }, Rgb(0.7f, 0.74f, 0.8f));
+                 }
+             }
+         }},
+        {"VideoCamera", 0.0f,
+         [](const CellPainter& c) {
+             c.Fill([](vec2 p) {
+                 return std::min(Box(p, {-0.2f, 0.0f}, {0.55f, 0.4f}, 0.14f),
+                                 Polygon(p, {{0.3f, 0.0f}, {0.86f, 0.4f}, {0.86f, -0.4f}}) - 0.04f);
+             }, kWhite);
+         }},
+        {"Gift", 0.0f,
+         [](const CellPainter& c) {
+             const vec4 red = Rgb(0.96f, 0.28f, 0.34f);
+             const vec4 rim = Rgb(0.7f, 0.12f, 0.2f);
+             const vec4 ribbon = Rgb(1.0f, 0.86f, 0.25f);
+             for (float x : {-0.22f, 0.22f}) {
+                 c.Outlined([x](vec2 p) { return std::abs(Circle(p, {x, 0.58f}, 0.17f)) - 0.06f; }, ribbon, rim, 0.05f);
+             }
+             c.Outlined([](vec2 p) { return Box(p, {0, -0.34f}, {0.68f, 0.5f}, 0.08f); }, red, rim, 0.06f);
+             c.Outlined([](vec2 p) { return Box(p, {0, 0.26f}, {0.8f, 0.16f}, 0.06f); }, Rgb(1.0f, 0.42f, 0.45f), rim, 0.06f);
+             c.Fill([](vec2 p) { return std::max(Box(p, {0, -0.2f}, {0.13f, 0.64f}, 0.0f), Box(p, {0, -0.1f}, {0.8f, 0.52f}, 0.06f)); },
+                    ribbon);
+         }},
+    };
+}
+
+}  // namespace
+
+void SpriteAtlas::Build(TextureLibrary& textures) {
+    const std::vector<SpriteSpec> specs = Specs();
+    const int rows = (static_cast<int>(specs.size()) + kColumns - 1) / kColumns;
+    int height = kCell;
+    while (height < rows * kCell) height *= 2;
+    Image image(kColumns * kCell, height, 4);
+    sprites_.clear();
+    for (std::size_t i = 0; i < specs.size(); ++i) {
+        const int cellX = static_cast<int>(i % kColumns) * kCell;
+        const int cellY = static_cast<int>(i / kColumns) * kCell;
+        specs[i].paint(CellPainter(image, cellX, cellY));
+        // A pixel of margin keeps filtering from reaching the next cell.
+        const float inset = specs[i].name == std::string_view("White") ? 8.0f : 1.0f;
+        Sprite sprite;
+        sprite.name = specs[i].name;
+        sprite.uvMin = {(static_cast<float>(cellX) + inset) / static_cast<float>(image.width),
+                        (static_cast<float>(cellY) + inset) / static_cast<float>(image.height)};
+        sprite.uvMax = {(static_cast<float>(cellX + kCell) - inset) / static_cast<float>(image.width),
+                        (static_cast<float>(cellY + kCell) - inset) / static_cast<float>(image.height)};
+        sprite.pixelSize = glm::vec2{static_cast<float>(kCell) - 2.0f * inset};
+        sprite.border = specs[i].border;
+        sprites_.push_back(std::move(sprite));
+    }
+    atlas_ = textures.Add("SpriteAtlas", std::move(image));
+}
+
+SpriteId SpriteAtlas::Find(std::string_view name) const {
+    for (std::size_t i = 0; i < sprites_.size(); ++i) {
+        if (sprites_[i].name == name) return static_cast<SpriteId>(i);
+    }
+    return kWhiteSprite;
+}
+
+bool SpriteAtlas::Contains(std::string_view name) const {
+    return std::any_of(sprites_.begin(), sprites_.end(), [name](const Sprite& s) { return s.name == name; });
+}
+
+}  // namespace rt
