@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TweenRecord.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace rt {
+
+// The tweens of one run: one instance exists at a time (the app owns it,
+// a test may make its own). The frame loop calls Update once per frame,
+// after the routines: game-time tweens advance by the scaled delta,
+// real-time ones by the unscaled delta.
+//
+// Tween records are pooled: once the pool has grown to the most tweens
+// alive at one time, starting and ending tweens allocates nothing (beyond
+// what a callback's own captures need). Callbacks may start, kill and
+// complete tweens freely, their own included; a tween started during an
+// update first moves in the next one.
+class Tweens {
+public:
+    Tweens();
+    ~Tweens();
+    Tweens(const Tweens&) = delete;
+    Tweens& operator=(const Tweens&) = delete;
+
+    static Tweens& Get();
+    static bool Exists() { return current_ != nullptr; }
+
+    void Update(float scaledDelta, float unscaledDelta);
+
+    // Kills (or completes, then kills) every tween of `target`, sequences
+    // with a part of it included; returns how many.
+    static int Kill(const Object* target, bool complete = false);
+    static void KillAll(bool complete = false);
+    static bool IsTweening(const Object* target);
+
+    // Calls `callback` after `seconds` of real time (ignoring the time
+    // scale) or of game time. A tween like any other: kill it to cancel.
+    static Tween DelayedCall(float seconds, std::function<void()> callback, bool realTime);
+
+    std::size_t activeCount() const;
+    std::size_t pooledCount() const { return records_.size(); }
+
+private:
+    friend class Tween;
+    friend class Sequence;
+    using Record = detail::TweenRecord;
+
+    Tween Acquire(Record*& record);
+    Record* Find(const Tween& handle);
+    const Record* Find(const Tween& handle) const;
+    Record& At(std::uint32_t slot) { return *records_[slot]; }
+    std::uint32_t SlotOf(const Tween& handle) const { return handle.index_ - 1; }
+    bool Alive(std::uint32_t slot, std::uint32_t generation) const;
+
+    void Step(std::uint32_t slot, float delta);
+    void Begin(std::uint32_t slot);
+    void Render(std::uint32_t slot, double position);
+    void RenderSequence(std::uint32_t slot, double position);
+    void MoveTimeline(std::uint32_t slot, float from, float to, bool jump);
+    void RenderPart(std::uint32_t partSlot, float partTime, bool first, bool jump);
+    void Finish(std::uint32_t slot);
+    void CompleteNow(std::uint32_t slot);
+    void GotoNow(std::uint32_t slot, double position, bool andPlay);
+    void Release(std::uint32_t slot);
+    void Sweep();
+    bool TargetGone(const Record& record) const;
+    bool Targets(const Record& record, const Object* target) const;
+    double FullDuration(const Record& record) const;
+    void Adopt(std::uint32_t sequence, const Tween& part, float start);
+
+    static inline Tweens* current_ = nullptr;
+    static inline std::uint32_t nextGeneration_ = 0;  // across instances, so old handles never alias
+    std::vector<std::unique_ptr<Record>> records_;
+    std::vector<std::uint32_t> active_;
+    std::vector<std::uint32_t> free_;
+    std::vector<std::uint32_t> released_;
+};
+
+}  // namespace rt
