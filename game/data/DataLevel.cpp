@@ -1,0 +1,125 @@
+#include "game/data/DataLevel.h"
+
+#include "game/data/DataManager.h"
+
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr const char* kKey = "DataLevel";
+constexpr int kDefaultEnemyTotal = 20;
+
+std::optional<int> ParseNumber(const std::string& text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+// Castles numbered past the table's last one keep growing by the table's last
+// step, so a later castle is never easier than the last authored one.
+std::optional<int> EnemyTotalPastTable(const std::vector<LevelAssetData>& rows, const std::string& levelKey) {
+    const std::optional<int> number = ParseNumber(levelKey);
+    if (!number) return std::nullopt;
+    std::vector<std::pair<int, int>> numbered;  // (castle number, enemy total)
+    for (const LevelAssetData& row : rows)
+        if (const std::optional<int> rowNumber = ParseNumber(row.key)) numbered.emplace_back(*rowNumber, row.enemyTotal);
+    std::sort(numbered.begin(), numbered.end());
+    if (numbered.empty() || *number <= numbered.back().first) return std::nullopt;
+    const auto [lastNumber, lastTotal] = numbered.back();
+    int step = 0;
+    if (numbered.size() > 1) {
+        const auto [previousNumber, previousTotal] = numbered[numbered.size() - 2];
+        step = std::max(0, (lastTotal - previousTotal) / std::max(1, lastNumber - previousNumber));
+    }
+    return lastTotal + step * (*number - lastNumber);
+}
+
+}  // namespace
+
+void DataLevel::LoadData() { levelSave = DataManager::Instance()->LoadData<LevelSave>(kKey); }
+
+void DataLevel::SaveData() {
+    if (levelSave) DataManager::Instance()->SaveData(kKey, *levelSave);
+}
+
+void DataLevel::NewData() {
+    levelSave = LevelSave(1, 1, 1);
+    SaveData();
+}
+
+void DataLevel::PassLevel() {
+    ++levelSave->currentLevelId;
+    SaveData();
+}
+
+void DataLevel::PassHighestLevel() {
+    ++levelSave->highestLevelId;
+    SaveData();
+}
+
+void DataLevel::UpdateKeyCollectedAtLevel() {
+    levelSave->latestKeyCollectted = std::max(levelSave->latestKeyCollectted, levelSave->currentLevelId);
+}
+
+const LevelConfigData* DataLevel::CurrentRow() const {
+    const int id = CurrentLevelId();
+    if (!levelConfig || id < 0 || id >= static_cast<int>(levelConfig->dataArray.size())) return nullptr;
+    return &levelConfig->dataArray[static_cast<std::size_t>(id)];
+}
+
+bool DataLevel::HasReward() const {
+    const LevelConfigData* row = CurrentRow();
+    return row && row->hasreward;
+}
+
+bool DataLevel::IsRewardAds() const {
+    const LevelConfigData* row = CurrentRow();
+    return row && row->adsreward;
+}
+
+float DataLevel::GetRewardPercent() const {
+    const LevelConfigData* row = CurrentRow();
+    return row ? row->rewardpercent : 0.0f;
+}
+
+RewardType DataLevel::GetReward() const {
+    const LevelConfigData* row = CurrentRow();
+    return row ? row->rewardtype : RewardType::Hat;
+}
+
+void DataLevel::SetEnemyLeft(int level, int value) {
+    auto& records = levelSave->dataList;
+    auto found = std::find_if(records.begin(), records.end(), [level](const LevelSaveData& r) { return r.id == level; });
+    if (found == records.end()) found = records.insert(records.end(), LevelSaveData{});
+    found->id = level;
+    found->enemyLeft = value;
+}
+
+int DataLevel::GetEnemyLeft(int level, const std::string& levelKey) {
+    auto& records = levelSave->dataList;
+    const auto found =
+        std::find_if(records.begin(), records.end(), [level](const LevelSaveData& r) { return r.id == level; });
+    if (found != records.end()) return found->enemyLeft;
+    const int total = GetEnemyLeftInAsset(levelKey);
+    records.push_back({level, total});
+    return total;
+}
+
+int DataLevel::GetEnemyLeftInAsset(const std::string& levelKey) const {
+    static const std::vector<LevelAssetData> kNoRows;
+    const auto& rows = levelAsset ? levelAsset->dataList : kNoRows;
+    const auto found =
+        std::find_if(rows.begin(), rows.end(), [&levelKey](const LevelAssetData& r) { return r.key == levelKey; });
+    if (found != rows.end()) return found->enemyTotal;
+
+    if (const std::optional<int> total = EnemyTotalPastTable(rows, levelKey)) return *total;
+    rt::Log::Error("Castle \"{}\" is not in the castle table: it gets {} enemies", levelKey, kDefaultEnemyTotal);
+    return kDefaultEnemyTotal;
+}

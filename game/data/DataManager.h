@@ -1,0 +1,139 @@
+#pragma once
+
+#include "game/data/AdType.h"
+#include "game/data/Data.h"
+#include "game/data/DataAsset.h"
+#include "game/data/IRewardedVideo.h"
+#include "game/data/Multicast.h"
+#include "game/data/RewardType.h"
+#include "game/foundation/SceneSingleton.h"
+
+#include "engine/core/Object.h"
+#include "engine/save/DateTime.h"
+#include "engine/save/JsonReader.h"
+#include "engine/save/JsonWriter.h"
+#include "engine/save/SaveStore.h"
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The one owner of the game's persistent and authored data: the tables, the
+// save-backed data objects and the save store behind them. It also routes the
+// rewards of rewarded videos by the kind of the last request.
+//
+// Set-up: SetSaveFolder (and SetConfigFolder, SetClock if needed) before the
+// manager is built; DataManager::Create() builds the usual one with every data
+// object and table; the bootstrap then calls OnInit once.
+class DataManager : public SceneSingleton<DataManager> {
+public:
+    // --- settings the app passes in ---------------------------------------
+    // The save folder; default $XDG_DATA_HOME/crowdrun, else ~/.local/share/crowdrun.
+    static void SetSaveFolder(std::filesystem::path folder);
+    static std::filesystem::path SaveFolder();
+    // Where the authored tables are read from; default content/config of the source tree.
+    static void SetConfigFolder(std::filesystem::path folder);
+    static std::filesystem::path ConfigFolder();
+    // The local clock every date of the data layer comes from (the device's
+    // unless a test or a replay sets another); an empty function restores it.
+    static void SetClock(std::function<rt::DateTime()> clock);
+    static rt::DateTime Now();
+
+    // --- services built elsewhere -------------------------------------------
+    // The rewarded-video service (the ads manager); nothing means never ready.
+    static void SetRewardedVideo(IRewardedVideo* service);
+    // A video was asked for, before anyone knows whether one is ready (attribution).
+    static inline Multicast<> OnRewardedAdEligible;
+    // A video was asked for by `placement`: shown, or refused for not being ready (analytics).
+    static inline Multicast<const std::string& /*placement*/, bool /*shown*/> OnRewardedAdRequested;
+    // A short message for the player (the notification popup), e.g. "Ads not ready yet.".
+    static inline Multicast<const std::string&> OnNotifyPlayer;
+
+    // A new object named "DataManager" holding the manager, the six data
+    // objects (level, player, currency, shop, user, reward) and every table
+    // of ConfigFolder(), wired together.
+    static DataManager* Create(rt::Transform* parent = nullptr);
+
+    // --- authored content ----------------------------------------------------
+    void AddDataConfig(std::shared_ptr<DataAsset> asset) { dataConfigList.push_back(std::move(asset)); }
+    void AddData(Data& data) { dataArray.emplace_back(&data); }
+
+    // Indexes the tables, loads or creates every record, reads the first-play date.
+    void OnInit();
+
+    template <class T>
+    T* GetData() const {
+        const auto found = dataDic.find(ClassName<T>());
+        return found == dataDic.end() ? nullptr : dynamic_cast<T*>(found->second.get());
+    }
+
+    template <class T>
+    std::shared_ptr<T> GetDataConfig() const {
+        const auto found = dataConfigDic.find(ClassName<T>());
+        return found == dataConfigDic.end() ? nullptr : std::dynamic_pointer_cast<T>(found->second);
+    }
+
+    // The value under key; nothing if it was never written or cannot be read
+    // as a T (with a log line naming key and field). A stored record with a
+    // few bad fields still loads, the bad ones at their defaults.
+    template <class T>
+    std::optional<T> LoadData(std::string_view key) {
+        const std::optional<nlohmann::json> stored = Store().Read(key);
+        if (!stored) return std::nullopt;
+        T value{};
+        if (!rt::JsonReader::ReadValue(*stored, key, value)) return std::nullopt;
+        return value;
+    }
+
+    // Writes at once, in one transaction. A failed write is logged, not thrown:
+    // losing one save must not end the game.
+    template <class T>
+    void SaveData(std::string_view key, const T& value) {
+        Write(key, rt::JsonWriter::ToValue(value));
+    }
+
+    // Every data object's SaveData, in order, as one transaction.
+    void SaveAllData();
+    rt::DateTime GetFirstStartTime() const { return firstTimeOnTheGame; }
+
+    // --- rewarded videos -----------------------------------------------------
+    // adValue names the placement for analytics. True if a video is being shown.
+    bool OnShowRewardedAds(const std::string& adValue, AdType adType);
+    // The service reports that the reward of the showing video was earned.
+    void OnShowRewardedAdsComplete();
+    // Who pays the reward of a kind: the win screen (X5_REWARD), the lose screen
+    // (LEVEL_CONTINUE), the key box (MORE_KEY), the reward popup (SKIN_KEY), the
+    // game manager (LEVEL_REWARD_X2). ADD_SKIN_PRICE is paid here (500 gold).
+    // A later handler replaces an earlier one; an empty one removes it.
+    void SetRewardHandler(AdType adType, std::function<void()> handler);
+
+    // Gold and Gem rewards pay value x multi gold and save the wallet; others pay nothing.
+    void ClaimReward(RewardType rewardType, int rewardValue, int multi);
+    // "1,234,567" for Gold and Gem, empty for the rest.
+    std::string GetReward(RewardType rewardType, int rewardValue) const;
+
+    std::vector<std::shared_ptr<DataAsset>> dataConfigList;
+    std::map<std::string, std::shared_ptr<DataAsset>, std::less<>> dataConfigDic;
+    std::vector<rt::Ref<Data>> dataArray;
+    std::map<std::string, rt::Ref<Data>, std::less<>> dataDic;
+    AdType currentAdsKey = AdType::None;
+    rt::DateTime firstTimeOnTheGame;
+    rt::DateTime timeStart;
+
+protected:
+    void AppPaused() override;
+    void AppResumed() override;
+    void Quitting() override;
+
+private:
+    rt::SaveStore& Store();
+    void Write(std::string_view key, const nlohmann::json& value);
+
+    std::unique_ptr<rt::SaveStore> store_;
+    std::map<AdType, std::function<void()>> rewardHandlers_;
+};

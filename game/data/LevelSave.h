@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/save/JsonReader.h"
+#include "engine/save/JsonWriter.h"
+
+#include <cstdint>
+#include <vector>
+
+// Enemies left in one castle, keyed by the boss counter at which it was fought.
+struct LevelSaveData {
+    std::int32_t id = 0;
+    std::int32_t enemyLeft = 0;
+
+    void ToJson(rt::JsonWriter& w) const {
+        w.Field("id", id);
+        w.Field("enemyLeft", enemyLeft);
+    }
+    void FromJson(const rt::JsonReader& r) {
+        r.Field("id", id);
+        r.Field("enemyLeft", enemyLeft);
+    }
+};
+
+// The level progress record, saved under "DataLevel".
+struct LevelSave {
+    std::int32_t currentLevelId = 1;
+    std::int32_t highestLevelId = 1;
+    std::int32_t lastestClaimed = 1;
+    std::int32_t latestKeyCollectted = 0;
+    std::vector<LevelSaveData> dataList;
+
+    LevelSave() = default;
+    LevelSave(std::int32_t current, std::int32_t highest, std::int32_t claimed)
+        : currentLevelId(current), highestLevelId(highest), lastestClaimed(claimed) {}
+
+    void ToJson(rt::JsonWriter& w) const {
+        w.Field("currentLevelId", currentLevelId);
+        w.Field("highestLevelId", highestLevelId);
+        w.Field("lastestClaimed", lastestClaimed);
+        w.Field("latestKeyCollectted", latestKeyCollectted);
+        w.Field("dataList", dataList);
+    }
+    void FromJson(const rt::JsonReader& r) {
+        r.Field("currentLevelId", currentLevelId);
+        r.Field("highestLevelId", highestLevelId);
+        r.Field("lastestClaimed", lastestClaimed);
+        r.Field("latestKeyCollectted", latestKeyCollectted);
+        r.Field("dataList", dataList);
+    }
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/save/JsonReader.h"
+#include "engine/save/JsonWriter.h"
+
+#include <cstdint>
+
+// The player's own progress outside the levels, saved under "DataPlayer".
+struct PlayerSave {
+    std::int32_t speedLevel = 1;
+    std::int32_t strengthLevel = 1;
+    std::int32_t healthLevel = 1;
+    std::int32_t coinLevel = 1;
+    std::int32_t keyCollect = 0;  // 0 to 3
+    std::int32_t skinId = 1;
+    std::int32_t mode = 0;  // 0 NORMAL, anything else HARD
+
+    void ToJson(rt::JsonWriter& w) const {
+        w.Field("speedLevel", speedLevel);
+        w.Field("strengthLevel", strengthLevel);
+        w.Field("healthLevel", healthLevel);
+        w.Field("coinLevel", coinLevel);
+        w.Field("keyCollect", keyCollect);
+        w.Field("skinId", skinId);
+        w.Field("mode", mode);
+    }
+    void FromJson(const rt::JsonReader& r) {
+        r.Field("speedLevel", speedLevel);
+        r.Field("strengthLevel", strengthLevel);
+        r.Field("healthLevel", healthLevel);
+        r.Field("coinLevel", coinLevel);
+        r.Field("keyCollect", keyCollect);
+        r.Field("skinId", skinId);
+        r.Field("mode", mode);
+    }
+};

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "game/data/DataManager.h"
+
+#include "LogCapture.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/save/DateTime.h"
+#include "engine/save/SaveStore.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// A fresh, empty folder, removed with everything in it afterwards.
+class TempFolder {
+public:
+    TempFolder() { std::filesystem::create_directories(path_); }
+    ~TempFolder() { std::filesystem::remove_all(path_); }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    static inline std::atomic<int> counter_ = 0;
+    std::filesystem::path path_ = std::filesystem::temp_directory_path() /
+                                  ("crowdrun-data-" + std::to_string(getpid()) + "-" + std::to_string(counter_++));
+};
+
+// One run of the game's data after another on the same save folder, with the
+// shipped tables and a clock the test sets.
+class DataWorld {
+public:
+    static inline rt::DateTime now{2026, 3, 14, 12, 0, 0};
+
+    DataWorld() {
+        rt::Log::SetEnabled(true);
+        now = rt::DateTime(2026, 3, 14, 12, 0, 0);
+        DataManager::SetSaveFolder(folder_.path());
+        DataManager::SetConfigFolder(std::filesystem::path(CROWDRUN_SOURCE_DIR) / "content" / "config");
+        DataManager::SetClock([] { return now; });
+    }
+    ~DataWorld() {
+        manager_ = nullptr;
+        runtime_.reset();
+        DataManager::SetClock({});
+        DataManager::SetRewardedVideo(nullptr);
+        DataManager::OnRewardedAdEligible.Clear();
+        DataManager::OnRewardedAdRequested.Clear();
+        DataManager::OnNotifyPlayer.Clear();
+    }
+    DataWorld(const DataWorld&) = delete;
+    DataWorld& operator=(const DataWorld&) = delete;
+
+    // Builds the manager without initialising it, in a new run of the app.
+    DataManager& Build() {
+        manager_ = nullptr;
+        runtime_.reset();
+        runtime_.emplace();
+        manager_ = DataManager::Create();
+        return *manager_;
+    }
+    // A new run of the app: built and initialised.
+    DataManager& Start() {
+        Build().OnInit();
+        return *manager_;
+    }
+
+    DataManager& manager() { return *manager_; }
+    rt::Runtime& runtime() { return *runtime_; }
+    template <class T>
+    T& Get() {
+        return *manager_->GetData<T>();
+    }
+
+    // What another connection reads from the save folder.
+    std::optional<nlohmann::json> Stored(const std::string& key) const { return rt::SaveStore(folder_.path()).Read(key); }
+    void Store(const std::string& key, const nlohmann::json& value) const { rt::SaveStore(folder_.path()).Write(key, value); }
+
+private:
+    TempFolder folder_;
+    std::optional<rt::Runtime> runtime_;
+    DataManager* manager_ = nullptr;
+};
