@@ -127,6 +127,8 @@ struct UiDraw {
     bool wrap = false;
 };
 
+inline const glm::vec4 kDefaultAmbient{0.62f, 0.66f, 0.72f, 1.0f};
+
 // Everything one frame draws. Clear() empties the lists and keeps their
 // capacity, so a warm frame is filled without allocating.
 class RenderFrame {
@@ -136,7 +138,7 @@ public:
     SkyGradient sky;
     FogSettings fog;
     DirectionalLight light;
-    glm::vec4 ambient{0.62f, 0.66f, 0.72f, 1.0f};
+    glm::vec4 ambient = kDefaultAmbient;
     glm::vec4 clearColor{0.80f, 0.92f, 1.0f, 1.0f};
 
     std::vector<MeshInstance> instances;
