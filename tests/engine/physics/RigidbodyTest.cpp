@@ -1,0 +1,135 @@
+#include "PhysicsFixture.h"
+
+using namespace rt;
+
+TEST_F(PhysicsFixture, ForceModesGiveTheExpectedVelocity) {
+    struct Case {
+        ForceMode mode;
+        float speed;  // of a 2 kg body pushed with 10 along x, after one step
+    };
+    const Case cases[] = {
+        {ForceMode::Force, 10.0f / 2.0f * Time::kFixedDeltaTime},
+        {ForceMode::Acceleration, 10.0f * Time::kFixedDeltaTime},
+        {ForceMode::Impulse, 10.0f / 2.0f},
+        {ForceMode::VelocityChange, 10.0f},
+    };
+    for (const Case& c : cases) {
+        Rigidbody* body = AddBody(Make("body", {0, 0, 0}), false, false);
+        body->SetMass(2.0f);
+        Step();
+        body->AddForce({10, 0, 0}, c.mode);
+        Step();
+        EXPECT_NEAR(body->velocity().x, c.speed, 1e-4f) << int(c.mode);
+        EXPECT_NEAR(body->transform().position().x, c.speed * Time::kFixedDeltaTime, 1e-4f) << int(c.mode);
+        body->gameObject().SetActive(false);
+    }
+    Rigidbody* kinematic = AddBody(Make("kinematic", {0, 0, 0}), true, false);
+    kinematic->AddForce({10, 0, 0}, ForceMode::VelocityChange);
+    Step();
+    EXPECT_EQ(kinematic->transform().position(), glm::vec3(0.0f));
+}
+
+TEST_F(PhysicsFixture, ExplosionFallsOffWithDistance) {
+    std::vector<Rigidbody*> bodies;
+    for (float x : {2.0f, 6.0f, 12.0f}) {
+        bodies.push_back(AddBody(Make("fragment", {x, 0, 0}), false, false));
+        AddSphere(&bodies.back()->gameObject(), 0.25f);
+    }
+    Step();
+    for (Rigidbody* body : bodies) body->AddExplosionForce(10.0f, {0, 0, 0}, 10.0f, 0.0f, ForceMode::VelocityChange);
+    EXPECT_NEAR(bodies[0]->velocity().x, 8.0f, 1e-3f);
+    EXPECT_NEAR(bodies[1]->velocity().x, 4.0f, 1e-3f);
+    EXPECT_EQ(bodies[2]->velocity(), glm::vec3(0.0f));  // out of reach
+    EXPECT_NEAR(bodies[0]->velocity().y, 0.0f, 1e-4f);
+
+    // Lowering the centre throws things upwards as well.
+    bodies[1]->SetVelocity({0, 0, 0});
+    bodies[1]->AddExplosionForce(10.0f, {0, 0, 0}, 10.0f, 6.0f, ForceMode::VelocityChange);
+    EXPECT_NEAR(bodies[1]->velocity().x, bodies[1]->velocity().y, 1e-3f);
+    EXPECT_NEAR(glm::length(bodies[1]->velocity()), 4.0f, 1e-3f);
+}
+
+TEST_F(PhysicsFixture, DynamicBodiesWriteTheirTransformsAndRestOnStaticOnes) {
+    AddBox(Make("ground", {0, -0.5f, 0}), {20, 1, 20});
+    GameObject* ball = Make("ball", {0, 5, 0});
+    Rigidbody* body = AddBody(ball);
+    AddSphere(ball, 0.5f);
+    Step(10);
+    EXPECT_LT(ball->transform().position().y, 5.0f);
+    EXPECT_NEAR(body->position().y, ball->transform().position().y, 1e-5f);
+    Step(150);
+    EXPECT_NEAR(ball->transform().position().y, 0.5f, 0.03f);
+
+    // Placing the transform teleports it.
+    ball->transform().SetPosition({3, 4, 0});
+    Step();
+    EXPECT_NEAR(ball->transform().position().x, 3.0f, 1e-4f);
+    EXPECT_GT(ball->transform().position().y, 3.9f);
+}
+
+TEST_F(PhysicsFixture, KinematicBodiesFollowTheirTransformsAndPush) {
+    GameObject* pusher = Make("pusher", {-3, 0, 0});
+    Rigidbody* kinematic = AddBody(pusher, true);
+    AddBox(pusher, {1, 1, 1});
+    GameObject* ball = Make("ball", {0, 0, 0});
+    Rigidbody* pushed = AddBody(ball, false, false);
+    AddSphere(ball, 0.5f);
+    Step();
+    for (int i = 1; i <= 30; ++i) {
+        pusher->transform().SetPosition({-3.0f + 0.1f * float(i), 0, 0});
+        Step();
+        EXPECT_NEAR(kinematic->position().x, pusher->transform().position().x, 1e-5f);
+    }
+    EXPECT_EQ(pusher->transform().position().x, kinematic->position().x);
+    EXPECT_GT(pushed->velocity().x, 1.0f);
+    EXPECT_GT(ball->transform().position().x, 0.2f);
+}
+
+TEST_F(PhysicsFixture, LocksHoldAxesStill) {
+    Rigidbody* body = AddBody(Make("locked", {0, 2, 0}));
+    AddBox(&body->gameObject(), {1, 1, 1});
+    body->SetConstraints(RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotation);
+    Step();
+    body->AddTorque({0, 5, 0}, ForceMode::VelocityChange);
+    body->SetVelocity({1, 3, 0});
+    Step(10);
+    EXPECT_NEAR(body->transform().position().y, 2.0f, 1e-5f);
+    EXPECT_GT(body->transform().position().x, 0.1f);
+    EXPECT_EQ(body->angularVelocity(), glm::vec3(0.0f));
+}
+
+TEST_F(PhysicsFixture, InterpolationDrawsBetweenTheLastTwoPoses) {
+    GameObject* runner = Make("runner", {0, 0, 0});
+    Rigidbody* body = AddBody(runner, false, false);
+    AddSphere(runner, 0.5f);
+    Step();
+    body->SetVelocity({5, 0, 0});
+    Step(2);
+    const float last = runner->transform().position().x;
+    physics.Interpolate(0.5f);
+    EXPECT_NEAR(runner->transform().position().x, last - 0.05f, 1e-4f);
+    // The step starts from the physics pose, not the drawn one.
+    Step();
+    EXPECT_NEAR(runner->transform().position().x, last + 0.1f, 1e-4f);
+}
+
+TEST_F(PhysicsFixture, DeactivatedBodiesLeaveTheWorldAndComeBack) {
+    GameObject* crate = Make("crate", {0, 10, 0});
+    Rigidbody* body = AddBody(crate);
+    AddBox(crate, {1, 1, 1});
+    Step();
+    EXPECT_EQ(physics.bodyCount(), 1u);
+    const float parkedAt = crate->transform().position().y;
+    crate->SetActive(false);
+    Step(20);
+    EXPECT_EQ(physics.bodyCount(), 0u);
+    EXPECT_EQ(physics.colliderCount(), 0u);
+    EXPECT_FALSE(body->inWorld());
+    EXPECT_EQ(crate->transform().position().y, parkedAt);
+    crate->SetActive(true);
+    Step();
+    EXPECT_EQ(physics.bodyCount(), 1u);
+    EXPECT_EQ(physics.colliderCount(), 1u);
+    EXPECT_TRUE(body->inWorld());
+    EXPECT_LT(crate->transform().position().y, parkedAt);
+}
