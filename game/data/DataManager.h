@@ -28,8 +28,9 @@
 // rewards of rewarded videos by the kind of the last request.
 //
 // Set-up: SetSaveFolder (and SetConfigFolder, SetClock if needed) before the
-// manager is built; DataManager::Create() builds the usual one with every data
-// object and table; the bootstrap then calls OnInit once.
+// manager is built (a manager opens its store once, on first use);
+// DataManager::Create() builds the usual one with every data object and
+// table; the bootstrap then calls OnInit once.
 class DataManager : public SceneSingleton<DataManager> {
 public:
     // --- settings the app passes in ---------------------------------------

@@ -93,7 +93,9 @@ TEST_F(ShopDataTest, AccessoryTableHasEveryWearableWithItsPicturesAndModel) {
         EXPECT_FALSE(row->icon.empty() || row->icon_Shop.empty() || row->icon_BG.empty() || row->icon_BG_Shop.empty() ||
                      row->model.empty())
             << AccessoryTypeName(type);
-        if (row->currencyType == CurrencyType::Gold) EXPECT_GT(row->priceValue, 0) << AccessoryTypeName(type);
+        if (row->currencyType == CurrencyType::Gold) {
+            EXPECT_GT(row->priceValue, 0) << AccessoryTypeName(type);
+        }
     }
     EXPECT_EQ(table->FindByType(AccessoryType::HAT), nullptr);
     EXPECT_TRUE(AccessoryAsset::IsHat(AccessoryType::H19));
