@@ -1,0 +1,389 @@
+#include "game/flow/LevelValidator.h"
+
+#include "game/flow/MapAssetDocument.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+namespace {
+
+constexpr float kMinGap = LevelValidator::kMinGap;
+constexpr float kCrowdStartZ = LevelValidator::kCrowdStartZ;
+constexpr float kClearStartZ = LevelValidator::kClearStartZ;
+constexpr float kJumpDistance = LevelValidator::kJumpDistance;
+constexpr float kEdgeMargin = LevelValidator::kEdgeMargin;
+constexpr float kReachMargin = LevelValidator::kReachMargin;
+
+std::string Metres(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
+    return text;
+}
+
+std::string ObstaclePath(std::size_t index) {
+    return "mapObstacle.cachedObstacleList[" + std::to_string(index) + "]";
+}
+
+class LevelRules {
+public:
+    LevelRules(const LevelDocument& level, std::string_view fileName, std::vector<std::string>& faults)
+        : level_(level), road_(level.road), file_(fileName), faults_(faults) {
+        const auto& obstacles = level.mapObstacle.cachedObstacleList;
+        for (std::size_t i = 0; i < obstacles.size(); ++i) {
+            const LevelObstacleKind* kind = LevelDocument::FindObstacleKind(obstacles[i].kind);
+            std::optional<LevelArea> area = LevelDocument::FootprintOf(obstacles[i]);
+            if (kind && area) reaches_.push_back({i, kind, *area});
+        }
+    }
+
+    void Check() {
+        CheckName();
+        CheckRoad();
+        CheckBossArea();
+        CheckContents();
+        CheckObstacles();
+        CheckGaps();
+        CheckTimedObstaclesStandClear();
+        CheckThingsOutOfReach();
+        CheckJumpLandings();
+    }
+
+private:
+    struct Reach {
+        std::size_t index;
+        const LevelObstacleKind* kind;
+        LevelArea area;
+    };
+
+    void Fault(const std::string& path, const std::string& what) {
+        faults_.push_back(std::string(file_) + ": " + path + ": " + what);
+    }
+
+    float HalfWidth() const { return road_.width * 0.5f; }
+
+    void CheckName() {
+        if (file_.empty()) return;
+        std::string stem = std::filesystem::path(file_).stem().string();
+        if (level_.levelName != stem) Fault("levelName", "'" + level_.levelName + "' differs from the file name");
+    }
+
+    void CheckRoad() {
+        if (road_.width < 6.0f) Fault("road.width", "narrower than 6 m leaves no room to steer");
+        if (road_.length <= 0.0f) Fault("road.length", "must be positive");
+        if (road_.startZ > 0.0f) Fault("road.startZ", "the crowd lands at z 0, so the road must start there or behind");
+        const LevelLane& lane = road_.lane;
+        if (lane.startZ >= lane.endZ) Fault("road.lane", "endZ must lie beyond startZ");
+        if (lane.startZ < road_.startZ || lane.endZ > road_.EndZ()) Fault("road.lane", "runs off the road");
+        for (std::size_t i = 0; i < lane.lines.size(); ++i) {
+            if (std::abs(lane.lines[i]) >= HalfWidth())
+                Fault("road.lane.lines[" + std::to_string(i) + "]", "lies off the road");
+        }
+        bool left = false, right = false;
+        for (std::size_t i = 0; i < road_.cachedFencesTransform.size(); ++i) {
+            const LevelFence& fence = road_.cachedFencesTransform[i];
+            std::string path = "road.cachedFencesTransform[" + std::to_string(i) + "]";
+            if (fence.length <= 0.0f) Fault(path + ".length", "must be positive");
+            float x = fence.transform.position.x;
+            if (std::abs(x) < HalfWidth()) Fault(path + ".position", "stands on the road");
+            left |= x < 0.0f;
+            right |= x > 0.0f;
+        }
+        if (!left || !right) Fault("road.cachedFencesTransform", "needs fences on both sides of the road");
+    }
+
+    // The run ends at the merge line; behind it the leader walks to the stage,
+    // leaps to the fighter's point, faces the boss, and the beaten boss flies
+    // through the gate onto the bonus cubes. Each point must lie beyond the last.
+    void CheckBossArea() {
+        struct Point {
+            const char* name;
+            const LevelTransform& transform;
+        };
+        const Point chain[] = {
+            {"cachedMergeLineTransform", road_.cachedMergeLineTransform},
+            {"cachedBossStageTransform", road_.cachedBossStageTransform},
+            {"cachedPlayerFightTransform", road_.cachedPlayerFightTransform},
+            {"cachedBossFightTransform", road_.cachedBossFightTransform},
+            {"gateContainer", road_.gateContainer},
+            {"cachedBonusAreaTransform", road_.cachedBonusAreaTransform},
+        };
+        float mergeZ = road_.cachedMergeLineTransform.position.z;
+        if (mergeZ <= kClearStartZ) Fault("road.cachedMergeLineTransform.position", "leaves no run before the fight");
+        for (std::size_t i = 1; i < std::size(chain); ++i) {
+            if (chain[i].transform.position.z <= chain[i - 1].transform.position.z)
+                Fault(std::string("road.") + chain[i].name + ".position",
+                      std::string("must lie beyond ") + chain[i - 1].name);
+        }
+        const Point onRoad[] = {
+            {"cachedBonusAreaTransform", road_.cachedBonusAreaTransform},
+            {"cachedGateTransform", road_.cachedGateTransform},
+            {"cachedCameraFightTransform", road_.cachedCameraFightTransform},
+            {"cachedCastleFightTransform", road_.cachedCastleFightTransform},
+        };
+        for (const Point& point : onRoad) {
+            float z = point.transform.position.z;
+            if (z < road_.startZ || z > road_.EndZ())
+                Fault(std::string("road.") + point.name + ".position", "lies off the end of the road");
+        }
+        if (road_.cachedGateTransform.position.z <= road_.cachedBossFightTransform.position.z)
+            Fault("road.cachedGateTransform.position", "must lie beyond cachedBossFightTransform");
+        if (level_.isBonusLevel && !road_.endLine) Fault("road.endLine", "a bonus level ends at an end line");
+        if (!level_.isBonusLevel && road_.endLine) Fault("road.endLine", "only bonus levels end at an end line");
+        if (road_.endLine && (road_.endLine->position.z <= kClearStartZ || road_.endLine->position.z > mergeZ))
+            Fault("road.endLine.position", "must lie between the start and the merge line");
+    }
+
+    // The spot must be on the road, away from its edge, between the start and the finish.
+    void CheckOnRunway(const glm::vec3& position, const std::string& path, float fromZ) {
+        if (std::abs(position.x) > HalfWidth() - kEdgeMargin)
+            Fault(path, "x " + Metres(position.x) + " is off the road");
+        if (position.z < fromZ || position.z >= road_.FinishZ())
+            Fault(path, "z " + Metres(position.z) + " is outside the run (" + Metres(fromZ) + " to " +
+                            Metres(road_.FinishZ()) + ")");
+    }
+
+    void CheckContents() {
+        const auto& markers = level_.mapEntity.entityTempTFList;
+        if (markers.empty()) Fault("mapEntity.entityTempTFList", "no neutral runners");
+        for (std::size_t i = 0; i < markers.size(); ++i)
+            CheckOnRunway(markers[i], "mapEntity.entityTempTFList[" + std::to_string(i) + "]", kCrowdStartZ);
+        bool coin = false, pickup = false;
+        for (std::size_t i = 0; i < level_.items.size(); ++i) {
+            const LevelItem& item = level_.items[i];
+            coin |= item.kind == LevelItem::Kind::ItemCoin;
+            pickup |= item.kind != LevelItem::Kind::ItemCoin;
+            CheckOnRunway(item.position, "items[" + std::to_string(i) + "].position", kCrowdStartZ);
+        }
+        if (!coin) Fault("items", "no coins");
+        if (!pickup) Fault("items", "no jump pad or speed item");
+        if (level_.key) CheckOnRunway(*level_.key, "key.position", kCrowdStartZ);
+    }
+
+    void CheckObstacles() {
+        const auto& obstacles = level_.mapObstacle.cachedObstacleList;
+        if (obstacles.empty()) Fault("mapObstacle.cachedObstacleList", "no obstacles");
+        for (const Reach& reach : reaches_) {
+            std::string path = ObstaclePath(reach.index);
+            const LevelObstacle& obstacle = obstacles[reach.index];
+            if (std::abs(obstacle.transform.position.x) > HalfWidth())
+                Fault(path + ".position", "x " + Metres(obstacle.transform.position.x) + " is off the road");
+            if (reach.area.minZ < kClearStartZ)
+                Fault(path + ".position", "reaches nearer the start than z " + Metres(kClearStartZ));
+            if (reach.area.maxZ > road_.FinishZ()) Fault(path + ".position", "reaches past the finish");
+            if (level_.isBonusLevel && reach.kind->Lethal())
+                Fault(path + ".kind", std::string(reach.kind->kind) + " kills, and a bonus level has no killing obstacles");
+            CheckTuning(obstacle.tuning, path);
+        }
+    }
+
+    void Positive(float value, const std::string& path) {
+        if (!(value > 0.0f)) Fault(path, "must be positive");
+    }
+    void NotNegative(float value, const std::string& path) {
+        if (value < 0.0f) Fault(path, "must not be negative");
+    }
+
+    void CheckTuning(const ObstacleTuning& tuning, const std::string& path) {
+        if (const auto* bounce = std::get_if<BounceTuning>(&tuning)) {
+            NotNegative(bounce->bounceHeight, path + ".bounceHeight");
+            Positive(bounce->bounceTimes, path + ".bounceTimes");
+            Positive(bounce->bounceScale, path + ".bounceScale");
+            Positive(bounce->bounceScaleTimes, path + ".bounceScaleTimes");
+        } else if (const auto* rotate = std::get_if<RotateTuning>(&tuning)) {
+            Positive(rotate->rotateTimes, path + ".rotateTimes");
+            NotNegative(rotate->delay, path + ".delay");
+        } else if (const auto* saw = std::get_if<SawBladeTuning>(&tuning)) {
+            NotNegative(saw->rangeValue, path + ".rangeValue");
+            Positive(saw->rangeFactor, path + ".rangeFactor");
+            Positive(saw->rotateTimes, path + ".rotateTimes");
+            NotNegative(saw->delay, path + ".delay");
+            Positive(saw->moveSpeed, path + ".moveSpeed");
+        } else if (const auto* boxing = std::get_if<BoxingTuning>(&tuning)) {
+            Positive(boxing->punchDuration, path + ".punchDuration");
+        }
+    }
+
+    // Blocking obstacles must leave a way through: at every z, the road between
+    // the fences keeps a free stretch of at least kMinGap. The widest free
+    // stretch only changes where a footprint begins or ends, so one look
+    // between each pair of neighbouring edges covers the road.
+    void CheckGaps() {
+        std::vector<const Reach*> blocking;
+        std::vector<float> edges;
+        for (const Reach& reach : reaches_) {
+            if (reach.kind->danger != LevelObstacleKind::Danger::Blocking) continue;
+            blocking.push_back(&reach);
+            edges.push_back(reach.area.minZ);
+            edges.push_back(reach.area.maxZ);
+        }
+        std::sort(edges.begin(), edges.end());
+        std::set<std::size_t> reported;
+        for (std::size_t e = 1; e < edges.size(); ++e) {
+            if (edges[e] - edges[e - 1] < 1e-3f) continue;
+            float z = (edges[e] + edges[e - 1]) * 0.5f;
+            std::vector<std::pair<float, float>> spans;
+            std::size_t first = 0;
+            for (const Reach* reach : blocking) {
+                if (z <= reach->area.minZ || z >= reach->area.maxZ) continue;
+                if (spans.empty()) first = reach->index;
+                spans.push_back({reach->area.minX, reach->area.maxX});
+            }
+            if (spans.empty()) continue;
+            std::sort(spans.begin(), spans.end());
+            float widest = 0.0f, x = -HalfWidth();
+            for (const auto& [from, to] : spans) {
+                widest = std::max(widest, from - x);
+                x = std::max(x, to);
+            }
+            widest = std::max(widest, HalfWidth() - x);
+            if (widest < kMinGap && reported.insert(first).second)
+                Fault(ObstaclePath(first), "its row leaves no way through at z " + Metres(z) + " (widest gap " +
+                                               Metres(std::max(widest, 0.0f)) + " m)");
+        }
+    }
+
+    // A sweep, swing or punch is passed by timing; stacked on another obstacle
+    // there would be no safe moment.
+    void CheckTimedObstaclesStandClear() {
+        for (const Reach& timed : reaches_) {
+            if (timed.kind->danger != LevelObstacleKind::Danger::Timed) continue;
+            for (const Reach& other : reaches_) {
+                if (&other == &timed || !timed.area.Overlaps(other.area)) continue;
+                bool bothTimed = other.kind->danger == LevelObstacleKind::Danger::Timed;
+                if (bothTimed && other.index < timed.index) continue;  // reported once per pair
+                Fault(ObstaclePath(timed.index), "moves into the reach of " + ObstaclePath(other.index));
+            }
+        }
+    }
+
+    const Reach* LethalReachAt(float x, float z, float margin) const {
+        for (const Reach& reach : reaches_) {
+            if (reach.kind->Lethal() && reach.area.Contains(x, z, margin)) return &reach;
+        }
+        return nullptr;
+    }
+
+    void CheckOutOfReach(const glm::vec3& position, const std::string& path) {
+        if (const Reach* reach = LethalReachAt(position.x, position.z, kReachMargin))
+            Fault(path, "stands in the reach of " + ObstaclePath(reach->index));
+    }
+
+    void CheckThingsOutOfReach() {
+        const auto& markers = level_.mapEntity.entityTempTFList;
+        for (std::size_t i = 0; i < markers.size(); ++i)
+            CheckOutOfReach(markers[i], "mapEntity.entityTempTFList[" + std::to_string(i) + "]");
+        for (std::size_t i = 0; i < level_.items.size(); ++i)
+            CheckOutOfReach(level_.items[i].position, "items[" + std::to_string(i) + "].position");
+        if (level_.key) CheckOutOfReach(*level_.key, "key.position");
+    }
+
+    // A member thrown by a pad lands kJumpDistance ahead; the crowd lands
+    // spread out, so the whole patch around that point must be free.
+    void CheckJumpLandings() {
+        for (std::size_t i = 0; i < level_.items.size(); ++i) {
+            const LevelItem& item = level_.items[i];
+            if (item.kind != LevelItem::Kind::ItemJump) continue;
+            std::string path = "items[" + std::to_string(i) + "].position";
+            float landingZ = item.position.z + kJumpDistance;
+            if (landingZ > road_.FinishZ() - 5.0f) {
+                Fault(path, "a jump from here lands past the finish");
+                continue;
+            }
+            LevelArea landing{item.position.x - 2.5f, item.position.x + 2.5f, landingZ - 4.0f, landingZ + 6.0f};
+            for (const Reach& reach : reaches_) {
+                if (reach.kind->Lethal() && reach.area.Overlaps(landing)) {
+                    Fault(path, "a jump from here lands in the reach of " + ObstaclePath(reach.index));
+                    break;
+                }
+            }
+        }
+    }
+
+    const LevelDocument& level_;
+    const LevelRoad& road_;
+    std::string_view file_;
+    std::vector<std::string>& faults_;
+    std::vector<Reach> reaches_;
+};
+
+std::optional<nlohmann::json> ReadJson(const std::filesystem::path& path, std::vector<std::string>& faults) {
+    std::string name = path.filename().string();
+    std::ifstream stream(path);
+    if (!stream) {
+        faults.push_back(name + ": (file): cannot be read");
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << stream.rdbuf();
+    nlohmann::json json = nlohmann::json::parse(text.str(), nullptr, false);
+    if (json.is_discarded()) {
+        faults.push_back(name + ": (file): not valid JSON");
+        return std::nullopt;
+    }
+    return json;
+}
+
+}  // namespace
+
+std::vector<std::string> LevelValidator::Validate(const LevelDocument& level, std::string_view fileName) {
+    std::vector<std::string> faults;
+    LevelRules(level, fileName, faults).Check();
+    return faults;
+}
+
+std::vector<std::string> LevelValidator::ValidateJson(const nlohmann::json& json, std::string_view fileName) {
+    std::vector<std::string> faults;
+    LevelDocument level = LevelDocument::Parse(json, fileName, faults);
+    if (json.is_object()) LevelRules(level, fileName, faults).Check();
+    return faults;
+}
+
+std::vector<std::string> LevelValidator::ValidateFile(const std::filesystem::path& path) {
+    std::vector<std::string> faults;
+    if (std::optional<nlohmann::json> json = ReadJson(path, faults)) return ValidateJson(*json, path.filename().string());
+    return faults;
+}
+
+std::vector<std::string> LevelValidator::ValidateFolder(const std::filesystem::path& folder) {
+    std::vector<std::string> faults;
+    std::set<std::string> levelFiles, listFiles;
+    for (std::string_view mode : MapAssetDocument::kModes) listFiles.insert(MapAssetDocument::FileName(mode));
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        std::string name = entry.path().filename().string();
+        if (entry.path().extension() == ".json" && !listFiles.count(name)) levelFiles.insert(name);
+    }
+    if (error) {
+        faults.push_back(folder.string() + ": (folder): cannot be read");
+        return faults;
+    }
+    for (const std::string& name : levelFiles) {
+        std::vector<std::string> levelFaults = ValidateFile(folder / name);
+        faults.insert(faults.end(), levelFaults.begin(), levelFaults.end());
+    }
+
+    std::map<std::string, std::string> listedIn;
+    for (const std::string& listName : listFiles) {
+        std::optional<nlohmann::json> json = ReadJson(folder / listName, faults);
+        if (!json) continue;
+        MapAssetDocument list = MapAssetDocument::Parse(*json, listName, faults);
+        if (list.levelsList.size() < 2) faults.push_back(listName + ": levelsList: a list holds at least two levels");
+        for (std::size_t i = 0; i < list.levelsList.size(); ++i) {
+            const std::string& level = list.levelsList[i];
+            std::string path = listName + ": levelsList[" + std::to_string(i) + "]: ";
+            if (!levelFiles.count(level))
+                faults.push_back(path + "no level file '" + level + "'");
+            else if (auto [at, fresh] = listedIn.emplace(level, listName); !fresh)
+                faults.push_back(path + "'" + level + "' is already listed in " + at->second);
+        }
+    }
+    for (const std::string& level : levelFiles) {
+        if (!listedIn.count(level)) faults.push_back(level + ": (file): not listed in any map asset");
+    }
+    return faults;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/flow/LevelDocument.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Checks level files before they ship. Each fault names the file and the
+// field, e.g. "NORMAL_07.json: mapObstacle.cachedObstacleList[3].kind: unknown
+// kind 'O99'". Beyond the format it holds the rules that keep a level
+// playable: the boss area in order behind the merge line, everything on the
+// road and before the finish, a free start, a gap through every row of
+// blocking obstacles, moving obstacles standing clear of the others, runners
+// and pickups out of harm's way, jump pads that land on free road, and no
+// killing obstacle on a bonus level.
+class LevelValidator {
+public:
+    static constexpr float kMinGap = 2.5f;          // narrowest way through a row, metres
+    static constexpr float kCrowdStartZ = 15.0f;    // where the first member stands when the run begins
+    static constexpr float kClearStartZ = 30.0f;    // no obstacle reaches nearer the start
+    static constexpr float kJumpDistance = 60.0f;   // a jump pad throws a member this far forward
+    static constexpr float kEdgeMargin = 0.5f;      // runners and pickups keep this far from the road's edge
+    static constexpr float kReachMargin = 0.4f;     // ... and this far from an obstacle's reach
+
+    static std::vector<std::string> Validate(const LevelDocument& level, std::string_view fileName);
+    // Parse faults first, then the rules of Validate.
+    static std::vector<std::string> ValidateJson(const nlohmann::json& json, std::string_view fileName);
+    static std::vector<std::string> ValidateFile(const std::filesystem::path& path);
+    // Every level file of the folder, and the two map assets: each lists
+    // existing level files, no file twice, and every level file is listed.
+    static std::vector<std::string> ValidateFolder(const std::filesystem::path& folder);
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+// A level list as stored in content/levels/MapAsset_<MODE>.json:
+//   {"levelsList": ["NORMAL_01.json", "NORMAL_02.json", ...]}
+// Position 0 is level 1. The names are files beside the list.
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct MapAssetDocument {
+    std::vector<std::string> levelsList;
+
+    // Faults read "<fileName>: <field path>: <what>", as for level files.
+    static MapAssetDocument Parse(const nlohmann::json& json, std::string_view fileName,
+                                  std::vector<std::string>& faults);
+    nlohmann::ordered_json ToJson() const;
+
+    // The game's two lists: mode 0 plays the first, any other mode the second.
+    static constexpr std::array<std::string_view, 2> kModes{"NORMAL", "HARD"};
+    // The list file of a mode, e.g. "MapAsset_HARD.json".
+    static std::string FileName(std::string_view mode);
+
+    bool operator==(const MapAssetDocument&) const = default;
+};

@@ -1,0 +1,225 @@
+#include "game/flow/LevelGenerator.h"
+#include "game/flow/LevelValidator.h"
+#include "game/flow/MapAssetDocument.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+namespace {
+
+using Json = nlohmann::json;
+
+Json LevelJson(std::string_view mode, int index) {
+    return Json::parse(LevelGenerator::Text(LevelGenerator::GenerateLevel(mode, index, LevelGenerator::kContentSeed).ToJson()));
+}
+
+// Index of the first obstacle of a class in the level's list.
+std::size_t FirstOfClass(const Json& level, ObstacleClass obstacleClass) {
+    const Json& list = level["mapObstacle"]["cachedObstacleList"];
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (LevelDocument::FindObstacleKind(list[i]["kind"].get<std::string>())->obstacleClass == obstacleClass) return i;
+    }
+    ADD_FAILURE() << "no obstacle of that class";
+    return 0;
+}
+
+Json& Obstacles(Json& level) { return level["mapObstacle"]["cachedObstacleList"]; }
+
+Json Wall(float x, float z) {
+    return Json{{"kind", "O2"}, {"position", {x, 0, z}}, {"rotation", {0, 0, 0}}, {"location", "None"}};
+}
+
+std::string Joined(const std::vector<std::string>& faults) {
+    std::string text;
+    for (const std::string& fault : faults) text += "  " + fault + "\n";
+    return text;
+}
+
+struct BrokenCase {
+    const char* name;
+    std::string_view mode;
+    int index;
+    std::function<void(Json&)> breakIt;
+    // The start of a fault that must be reported. In it "{n}" stands for the
+    // index of the first added obstacle, "{saw}" and "{rotate}" for the first
+    // saw and rotating obstacle, "{jump}" for the first jump pad's item index.
+    std::string fault;
+};
+
+std::size_t FirstJumpPad(const Json& level) {
+    for (std::size_t i = 0; i < level["items"].size(); ++i)
+        if (level["items"][i]["kind"] == "ItemJump") return i;
+    ADD_FAILURE() << "no jump pad";
+    return 0;
+}
+
+std::string Expected(std::string fault, const Json& level) {
+    auto fill = [&](const std::string& name, std::function<std::size_t()> value) {
+        if (std::size_t at = fault.find(name); at != std::string::npos) fault.replace(at, name.size(), std::to_string(value()));
+    };
+    fill("{n}", [&] { return level["mapObstacle"]["cachedObstacleList"].size(); });
+    fill("{saw}", [&] { return FirstOfClass(level, ObstacleClass::SawBladeObstacle); });
+    fill("{rotate}", [&] { return FirstOfClass(level, ObstacleClass::RotateOstacle); });
+    fill("{jump}", [&] { return FirstJumpPad(level); });
+    return fault;
+}
+
+class BrokenLevel : public testing::TestWithParam<BrokenCase> {};
+
+TEST_P(BrokenLevel, NamesFileAndField) {
+    const BrokenCase& broken = GetParam();
+    Json level = LevelJson(broken.mode, broken.index);
+    std::string file = LevelGenerator::LevelName(broken.mode, broken.index) + ".json";
+    ASSERT_EQ(LevelValidator::ValidateJson(level, file), std::vector<std::string>{}) << "the unbroken level is valid";
+    std::string expected = Expected(broken.fault, level);
+    broken.breakIt(level);
+    std::vector<std::string> faults = LevelValidator::ValidateJson(level, file);
+    bool found = std::any_of(faults.begin(), faults.end(),
+                             [&](const std::string& fault) { return fault.rfind(expected, 0) == 0; });
+    EXPECT_TRUE(found) << "expected: " << expected << "\ngot:\n" << Joined(faults);
+}
+
+// NORMAL_07 starts with rows of static kinds and has a saw; NORMAL_05 is a bonus level.
+INSTANTIATE_TEST_SUITE_P(
+    Faults, BrokenLevel,
+    testing::Values(
+        BrokenCase{"UnknownKind", "NORMAL", 7, [](Json& l) { Obstacles(l)[3]["kind"] = "O99"; },
+                   "NORMAL_07.json: mapObstacle.cachedObstacleList[3].kind: unknown kind 'O99'"},
+        BrokenCase{"MissingField", "NORMAL", 7, [](Json& l) { l["road"].erase("width"); },
+                   "NORMAL_07.json: road.width: missing"},
+        BrokenCase{"WrongType", "NORMAL", 7, [](Json& l) { l["isBonusLevel"] = "no"; },
+                   "NORMAL_07.json: isBonusLevel: expected true or false"},
+        BrokenCase{"ShortVector", "NORMAL", 7, [](Json& l) { l["items"][0]["position"] = {1, 2}; },
+                   "NORMAL_07.json: items[0].position: expected [x, y, z]"},
+        BrokenCase{"UnknownItem", "NORMAL", 7, [](Json& l) { l["items"][2]["kind"] = "ItemGem"; },
+                   "NORMAL_07.json: items[2].kind: unknown value 'ItemGem'"},
+        BrokenCase{"TuningOfAnotherClass", "NORMAL", 7,
+                   [](Json& l) { Obstacles(l)[0]["bounceHeight"] = 2.0; },
+                   "NORMAL_07.json: mapObstacle.cachedObstacleList[0].bounceHeight: not a field here"},
+        BrokenCase{"MissingTuning", "NORMAL", 7,
+                   [](Json& l) {
+                       std::size_t saw = FirstOfClass(l, ObstacleClass::SawBladeObstacle);
+                       Obstacles(l)[saw].erase("moveSpeed");
+                   },
+                   "NORMAL_07.json: mapObstacle.cachedObstacleList[{saw}].moveSpeed: missing"},
+        BrokenCase{"BadTuningValue", "NORMAL", 7,
+                   [](Json& l) { Obstacles(l)[FirstOfClass(l, ObstacleClass::SawBladeObstacle)]["rotateTimes"] = 0; },
+                   "NORMAL_07.json: mapObstacle.cachedObstacleList[{saw}].rotateTimes: must be positive"},
+        BrokenCase{"UnknownLoopType", "NORMAL", 6,
+                   [](Json& l) { Obstacles(l)[FirstOfClass(l, ObstacleClass::RotateOstacle)]["loopType"] = "PingPong"; },
+                   "NORMAL_06.json: mapObstacle.cachedObstacleList[{rotate}].loopType: unknown value 'PingPong'"},
+        BrokenCase{"NameDiffersFromFile", "NORMAL", 7, [](Json& l) { l["levelName"] = "NORMAL_08"; },
+                   "NORMAL_07.json: levelName: 'NORMAL_08' differs from the file name"},
+        BrokenCase{"FenceOnOneSide", "NORMAL", 7,
+                   [](Json& l) {
+                       Json& fences = l["road"]["cachedFencesTransform"];
+                       for (std::size_t i = fences.size(); i-- > 0;)
+                           if (fences[i]["position"][0].get<float>() > 0) fences.erase(i);
+                   },
+                   "NORMAL_07.json: road.cachedFencesTransform: needs fences on both sides of the road"},
+        BrokenCase{"StageBeforeMergeLine", "NORMAL", 7,
+                   [](Json& l) { l["road"]["cachedBossStageTransform"]["position"][2] = 100.0; },
+                   "NORMAL_07.json: road.cachedBossStageTransform.position: must lie beyond cachedMergeLineTransform"},
+        BrokenCase{"EndLineOnNormalLevel", "NORMAL", 7,
+                   [](Json& l) { l["road"]["endLine"] = l["road"]["cachedMergeLineTransform"]; },
+                   "NORMAL_07.json: road.endLine: only bonus levels end at an end line"},
+        BrokenCase{"BonusLevelWithoutEndLine", "NORMAL", 5, [](Json& l) { l["road"].erase("endLine"); },
+                   "NORMAL_05.json: road.endLine: a bonus level ends at an end line"},
+        BrokenCase{"KillerOnBonusLevel", "NORMAL", 5, [](Json& l) { Obstacles(l).push_back(Wall(-4.0f, 60.0f)); },
+                   "NORMAL_05.json: mapObstacle.cachedObstacleList[{n}].kind: O2 kills"},
+        BrokenCase{"ObstacleAtTheStart", "NORMAL", 7, [](Json& l) { Obstacles(l).push_back(Wall(0.0f, 20.0f)); },
+                   "NORMAL_07.json: mapObstacle.cachedObstacleList[{n}].position: reaches nearer the start"},
+        BrokenCase{"RunnerOffTheRoad", "NORMAL", 7,
+                   [](Json& l) { l["mapEntity"]["entityTempTFList"][4][0] = 9.0; },
+                   "NORMAL_07.json: mapEntity.entityTempTFList[4]: x 9.00 is off the road"},
+        BrokenCase{"NoCoins", "NORMAL", 7,
+                   [](Json& l) {
+                       Json kept = Json::array();
+                       for (const Json& item : l["items"])
+                           if (item["kind"] != "ItemCoin") kept.push_back(item);
+                       l["items"] = kept;
+                   },
+                   "NORMAL_07.json: items: no coins"},
+        BrokenCase{"RowWithoutAWayThrough", "NORMAL", 7,
+                   [](Json& l) {
+                       // In the free stretch before the merge line, so the new walls are the row.
+                       float z = l["road"]["cachedMergeLineTransform"]["position"][2].get<float>() - 8.0f;
+                       for (float x : {-5.0f, -1.0f, 3.0f, 6.5f}) Obstacles(l).push_back(Wall(x, z));
+                   },
+                   "NORMAL_07.json: mapObstacle.cachedObstacleList[{n}]: its row leaves no way through at z"},
+        BrokenCase{"RunnerInsideAnObstacle", "NORMAL", 7,
+                   [](Json& l) {
+                       const Json& wall = Obstacles(l)[0];
+                       l["mapEntity"]["entityTempTFList"][0] = wall["position"];
+                   },
+                   "NORMAL_07.json: mapEntity.entityTempTFList[0]: stands in the reach of mapObstacle.cachedObstacleList[0]"},
+        BrokenCase{"MoverStackedOnAWall", "NORMAL", 7,
+                   [](Json& l) {
+                       std::size_t saw = FirstOfClass(l, ObstacleClass::SawBladeObstacle);
+                       Json wall = Wall(0.0f, Obstacles(l)[saw]["position"][2].get<float>());
+                       Obstacles(l).push_back(wall);
+                   },
+                   "NORMAL_07.json: mapObstacle.cachedObstacleList[{saw}]: moves into the reach of "
+                   "mapObstacle.cachedObstacleList[{n}]"},
+        BrokenCase{"JumpIntoAnObstacle", "NORMAL", 7,
+                   [](Json& l) {
+                       for (const Json& item : l["items"]) {
+                           if (item["kind"] != "ItemJump") continue;
+                           float x = item["position"][0].get<float>(), z = item["position"][2].get<float>();
+                           Obstacles(l).push_back(Wall(x > 0 ? x - 1.0f : x + 1.0f, z + LevelValidator::kJumpDistance));
+                           return;
+                       }
+                   },
+                   "NORMAL_07.json: items[{jump}].position: a jump from here lands in the reach of "
+                   "mapObstacle.cachedObstacleList[{n}]"}),
+    [](const testing::TestParamInfo<BrokenCase>& param) { return std::string(param.param.name); });
+
+class LevelFolder : public testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("crowdrun_levels_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        for (int index = 1; index <= 2; ++index) {
+            for (std::string_view mode : MapAssetDocument::kModes) {
+                LevelDocument level = LevelGenerator::GenerateLevel(mode, index, LevelGenerator::kContentSeed);
+                Write(level.levelName + ".json", LevelGenerator::Text(level.ToJson()));
+            }
+        }
+        WriteList("NORMAL", {"NORMAL_01.json", "NORMAL_02.json"});
+        WriteList("HARD", {"HARD_01.json", "HARD_02.json"});
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    void Write(const std::string& name, const std::string& text) { std::ofstream(folder_ / name) << text; }
+    void WriteList(std::string_view mode, std::vector<std::string> levels) {
+        Write(MapAssetDocument::FileName(mode), LevelGenerator::Text(MapAssetDocument{std::move(levels)}.ToJson()));
+    }
+
+    std::filesystem::path folder_;
+};
+
+TEST_F(LevelFolder, ValidFolderHasNoFaults) {
+    EXPECT_EQ(LevelValidator::ValidateFolder(folder_), std::vector<std::string>{});
+}
+
+TEST_F(LevelFolder, ListsMustNameEveryLevelFileOnce) {
+    WriteList("NORMAL", {"NORMAL_01.json", "HARD_01.json", "NORMAL_09.json"});
+    Write("HARD_03.json", "{ not json");
+    std::vector<std::string> faults = LevelValidator::ValidateFolder(folder_);
+    std::vector<std::string> expected{
+        "HARD_03.json: (file): not valid JSON",
+        "MapAsset_NORMAL.json: levelsList[1]: 'HARD_01.json' is already listed in MapAsset_HARD.json",
+        "MapAsset_NORMAL.json: levelsList[2]: no level file 'NORMAL_09.json'",
+        "HARD_03.json: (file): not listed in any map asset",
+        "NORMAL_02.json: (file): not listed in any map asset",
+    };
+    EXPECT_EQ(faults, expected) << Joined(faults);
+}
+
+}  // namespace

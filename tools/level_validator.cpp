@@ -1,0 +1,24 @@
+// Checks every level file and map asset of a folder (content/levels by
+// default), prints each fault and exits 1 if there is any.
+
+#include "game/flow/LevelValidator.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    CLI::App app{"Validates the level files and map assets"};
+    std::filesystem::path folder = std::filesystem::path(CROWDRUN_CONTENT_DIR) / "levels";
+    app.add_option("--dir", folder, "folder of level files")->capture_default_str();
+    CLI11_PARSE(app, argc, argv);
+
+    std::vector<std::string> faults = LevelValidator::ValidateFolder(folder);
+    for (const std::string& fault : faults) std::printf("%s\n", fault.c_str());
+    if (!faults.empty()) {
+        std::printf("%zu faults in %s\n", faults.size(), folder.string().c_str());
+        return 1;
+    }
+    std::printf("%s: no faults\n", folder.string().c_str());
+    return 0;
+}
