@@ -3,10 +3,10 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Listeners.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/ToggleGroup.h"
 
 namespace rt {
 
-class ToggleGroup;
 
 // An on/off control. A click flips it; its graphic (a check mark) is shown
 // while it is on. In a group, turning one on turns the others off, and
