@@ -33,7 +33,7 @@ private:
     friend class ActiveList<Light>;
 
     glm::vec4 color_{1.0f, 0.98f, 0.94f, 1.0f};
-    float intensity_ = 0.75f;
+    float intensity_ = 0.6f;
     int activeListIndex_ = -1;
 };
 

@@ -49,7 +49,7 @@ struct FogSettings {
 struct DirectionalLight {
     glm::vec3 direction{-0.35f, -0.85f, 0.4f};  // the way the light travels
     glm::vec4 color{1.0f, 0.98f, 0.94f, 1.0f};
-    float intensity = 0.75f;
+    float intensity = 0.6f;
 };
 
 // One drawn mesh. The colour and texture are final: the renderer's own
@@ -127,7 +127,7 @@ struct UiDraw {
     bool wrap = false;
 };
 
-inline const glm::vec4 kDefaultAmbient{0.62f, 0.66f, 0.72f, 1.0f};
+inline const glm::vec4 kDefaultAmbient{0.55f, 0.58f, 0.64f, 1.0f};
 
 // Everything one frame draws. Clear() empties the lists and keeps their
 // capacity, so a warm frame is filled without allocating.

@@ -1,5 +1,12 @@
 #include "engine/render/GlesBackend.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/SceneRenderer.h"
+
 #include "RenderTestSupport.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -150,6 +157,34 @@ TEST_F(GlesFrames, ParticlesShowTheirColourAndShadowsDarkenTheGround) {
     EXPECT_LT(PixelOf(shaded, p.x, p.y).r, 0.7f) << "the disc darkens what is under it";
     p = Project({3, 3.5f, 8});
     EXPECT_GT(PixelOf(shaded, p.x, p.y).r, 0.95f) << "and nothing outside its radius";
+}
+
+TEST_F(GlesFrames, AParticleBurstShowsItsStartColour) {
+    Runtime runtime;
+    GameObject* eye = GameObject::Create("camera");
+    eye->transform().SetPosition({0, 0, -10});
+    eye->AddComponent<Camera>();
+    RenderSettings* settings = GameObject::Create("settings")->AddComponent<RenderSettings>();
+    settings->SetSkybox({{0, 0, 0, 1}, {0, 0, 0, 1}, {0, 0, 0, 1}});
+    settings->SetFogEnabled(false);
+    ParticleSettings burst;
+    burst.bursts = {{0.0f, 30}};
+    burst.startColor = {0.2f, 1.0f, 0.4f, 1.0f};
+    burst.startSpeed = {0.5f, 1.0f};
+    burst.startSize = {0.6f, 0.6f};
+    burst.gravity = 0.0f;
+    GameObject::Create("burst")->AddComponent<ParticleSystem>(burst)->Simulate(1.0f / 60.0f);
+
+    SceneRenderer(SharedAssets()).Fill(frame_, frame_.surfaceSize);
+    const auto image = Draw();
+    int matching = 0;
+    for (int y = 0; y < frame_.surfaceSize.y; ++y) {
+        for (int x = 0; x < frame_.surfaceSize.x; ++x) {
+            const glm::vec4 c = PixelOf(image, x, y);
+            if (glm::length(glm::vec3(c) - glm::vec3(burst.startColor)) < 0.05f) ++matching;
+        }
+    }
+    EXPECT_GT(matching, 200) << "solid centres of the billboards in the start colour";
 }
 
 TEST_F(GlesFrames, UiTextDrawsInsideItsRectInTagColours) {

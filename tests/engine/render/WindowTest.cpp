@@ -1,0 +1,139 @@
+#include "engine/app/Window.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace rt {
+namespace {
+
+using Type = WindowEvent::Type;
+
+// Feeds synthetic SDL events through a real (hidden) window and checks what
+// the game would see.
+class WindowEvents : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WindowOptions options;
+        options.hidden = true;
+        options.width = 200;
+        options.height = 400;
+        std::string error;
+        window_ = Window::Open(options, &error);
+        if (!window_) GTEST_SKIP() << "no window: " << error;
+        window_->PollEvents();  // whatever the window system sent on creation
+    }
+
+    void Mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = x;
+            e.motion.y = y;
+        } else {
+            e.button.button = button;
+            e.button.x = x;
+            e.button.y = y;
+        }
+        SDL_PushEvent(&e);
+    }
+    void Finger(Uint32 type, SDL_FingerID id, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = x;
+        e.tfinger.y = y;
+        SDL_PushEvent(&e);
+    }
+    void Key(Uint32 type, SDL_Keycode key) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.sym = key;
+        SDL_PushEvent(&e);
+    }
+    void WindowChange(Uint8 change) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = change;
+        SDL_PushEvent(&e);
+    }
+    std::vector<WindowEvent> Poll() {
+        std::vector<WindowEvent> out;
+        for (const WindowEvent& e : window_->PollEvents()) {
+            if (e.type != Type::Resized && e.type != Type::FocusGained && e.type != Type::FocusLost) out.push_back(e);
+        }
+        return out;
+    }
+
+    std::unique_ptr<Window> window_;
+};
+
+TEST_F(WindowEvents, LeftMouseDragsThePointerAndOtherButtonsDoNot) {
+    Mouse(SDL_MOUSEMOTION, 5, 5);  // hovering: not a drag
+    Mouse(SDL_MOUSEBUTTONDOWN, 10, 20, SDL_BUTTON_RIGHT);
+    Mouse(SDL_MOUSEBUTTONDOWN, 10, 20);
+    Mouse(SDL_MOUSEMOTION, 30, 40);
+    Mouse(SDL_MOUSEBUTTONUP, 30, 40);
+    const auto events = Poll();
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0].type, Type::PointerDown);
+    EXPECT_EQ(events[0].position, glm::vec2(10, 20));
+    EXPECT_EQ(events[1].type, Type::PointerMove);
+    EXPECT_EQ(events[1].position, glm::vec2(30, 40));
+    EXPECT_EQ(events[2].type, Type::PointerUp);
+}
+
+TEST_F(WindowEvents, OnlyTheFirstFingerSteers) {
+    Finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f);
+    Finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f);
+    Finger(SDL_FINGERMOTION, 8, 0.2f, 0.2f);
+    Finger(SDL_FINGERMOTION, 7, 0.5f, 0.5f);
+    Finger(SDL_FINGERUP, 8, 0.2f, 0.2f);
+    Finger(SDL_FINGERUP, 7, 0.5f, 0.5f);
+    Finger(SDL_FINGERDOWN, 8, 0.25f, 0.25f);  // a new first finger once the old one lifted
+    const auto events = Poll();
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(events[0].type, Type::PointerDown);
+    EXPECT_EQ(events[0].position, glm::vec2(100, 100)) << "window pixels";
+    EXPECT_EQ(events[1].type, Type::PointerMove);
+    EXPECT_EQ(events[1].position, glm::vec2(100, 200));
+    EXPECT_EQ(events[2].type, Type::PointerUp);
+    EXPECT_EQ(events[3].type, Type::PointerDown);
+    EXPECT_EQ(events[3].position, glm::vec2(50, 100));
+}
+
+TEST_F(WindowEvents, KeysBackPauseAndQuit) {
+    Key(SDL_KEYDOWN, SDLK_ESCAPE);
+    Key(SDL_KEYUP, SDLK_ESCAPE);
+    Key(SDL_KEYDOWN, SDLK_AC_BACK);
+    Key(SDL_KEYDOWN, SDLK_SPACE);
+    Key(SDL_KEYUP, SDLK_l);
+    Key(SDL_KEYDOWN, SDLK_F1);  // not a key the game reads
+    WindowChange(SDL_WINDOWEVENT_MINIMIZED);
+    WindowChange(SDL_WINDOWEVENT_MINIMIZED);
+    WindowChange(SDL_WINDOWEVENT_RESTORED);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    const auto events = Poll();
+    const std::vector<Type> expected = {Type::Back, Type::Back, Type::KeyDown, Type::KeyUp, Type::Paused, Type::Resumed, Type::Quit};
+    ASSERT_EQ(events.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(events[i].type, expected[i]) << i;
+    EXPECT_EQ(events[2].key, ' ');
+    EXPECT_EQ(events[3].key, 'l');
+}
+
+TEST(WindowOpen, WithoutADisplayTheErrorSaysHowToRun) {
+    // Forces the one driver that has no screen; a visible window must refuse it.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    std::string error;
+    WindowOptions options;
+    std::unique_ptr<Window> window = Window::Open(options, &error);
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "");
+    if (window) GTEST_SKIP() << "SDL_VIDEODRIVER=offscreen was requested explicitly for this run";
+    EXPECT_EQ(error, Window::kNoDisplayMessage);
+}
+
+}  // namespace
+}  // namespace rt
