@@ -217,6 +217,7 @@ void Spin(float t, Pose& pose) {
 void Punch(float t, Pose& pose, const Side& lead, float chestTurn) {
     const float load = Hold(t, 0.0f, 0.2f, 0.2f, 0.32f);
     const float strike = Hold(t, 0.28f, 0.4f, 0.55f, 0.95f);
+    Move(pose, BodyPart::Pelvis, {0.0f, -0.06f, 0.0f});  // as low as the fighting stance
     Set(pose, BodyPart::Pelvis, Turn(-0.4f * chestTurn * strike));
     Set(pose, BodyPart::Chest, Turn(chestTurn * strike - 0.3f * chestTurn * load) * Lean(12.0f + 6.0f * strike));
     Set(pose, BodyPart::Head, Lean(-10.0f));
@@ -235,12 +236,12 @@ void AttackSpecial(float t, Pose& pose) {
     // the hips, fist high, landing at 0.5; back to the guard by the end.
     const float sink = Hold(t, 0.0f, 0.38f, 0.42f, 0.5f);
     const float rise = Hold(t, 0.42f, 0.5f, 0.68f, 1.0f);
-    Move(pose, BodyPart::Pelvis, {0.0f, -0.16f * sink + 0.08f * rise, 0.0f});
+    Move(pose, BodyPart::Pelvis, {0.0f, -0.06f - 0.14f * sink + 0.1f * rise, 0.0f});
     Set(pose, BodyPart::Pelvis, Turn(20.0f * sink - 15.0f * rise));
     Set(pose, BodyPart::Chest, Turn(25.0f * sink - 30.0f * rise) * Lean(22.0f * sink - 12.0f * rise));
     Set(pose, BodyPart::Head, Lean(-10.0f - 12.0f * rise));
     SetArm(pose, kLeft, kGuard);
-    SetArm(pose, kRight, Mix(Mix(kGuard, ArmPose{-35.0f, 15.0f, 80.0f}, sink), ArmPose{150.0f, 6.0f, 35.0f}, rise));
+    SetArm(pose, kRight, Mix(Mix(kGuard, ArmPose{-35.0f, 15.0f, 80.0f}, sink), ArmPose{130.0f, 6.0f, 50.0f}, rise));
     const LegPose deep{45.0f, 80.0f, 30.0f, 8.0f};
     const LegPose tall{5.0f, 5.0f, -10.0f, 4.0f};
     SetLeg(pose, kLeft, Mix(Mix(kStance, deep, sink), tall, rise));

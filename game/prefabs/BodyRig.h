@@ -5,7 +5,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/TextureLibrary.h"
 #include "game/prefabs/BodyPart.h"
+
+#include <glm/vec4.hpp>
 
 #include <array>
 
@@ -14,7 +18,9 @@
 // Rigid parts under the root (pelvis, chest, head, arms with hands, legs
 // with feet) are posed by the root's animator with the BodyClips states;
 // the hands carry two boxing gloves (hidden until a fight) and the head a
-// mount for hats.
+// mount for hats. Every part has one skin-coloured shape; the skin (colour
+// or texture) is set on all of them through per-renderer overrides, so the
+// shared material stays as it is.
 class BodyRig final : public rt::Component {
 public:
     static constexpr float kHeight = 1.8f;
@@ -32,9 +38,19 @@ public:
 
     void ShowGloves(bool shown);
 
+    // The torso's renderer: the body mesh that carries the skin.
+    rt::MeshRenderer* bodyRenderer() const { return skin_[ToIndex(BodyPart::Chest)].get(); }
+    rt::MeshRenderer* skinRenderer(BodyPart part) const { return skin_[ToIndex(part)].get(); }
+    void SetSkinColor(const glm::vec4& color);
+    void SetSkinTexture(rt::TextureId texture);
+
+    // Grey: the colour of a runner nobody has claimed yet.
+    static constexpr glm::vec4 kDefaultSkin{0.72f, 0.73f, 0.76f, 1.0f};
+
 private:
     rt::Ref<rt::Animator> animator_;
     std::array<rt::Ref<rt::Transform>, kBodyPartCount> parts_;
     rt::Ref<rt::Transform> hatMount_;
     std::array<rt::Ref<rt::GameObject>, 2> gloves_;
+    std::array<rt::Ref<rt::MeshRenderer>, kBodyPartCount> skin_;
 };

@@ -48,6 +48,28 @@ TEST_F(BodyRigTest, HasEveryPartInAHumanHierarchyWithHatMountAndHiddenGloves) {
     EXPECT_TRUE(rig->gloveLeft()->activeInHierarchy() && rig->gloveRight()->activeInHierarchy());
 }
 
+TEST_F(BodyRigTest, StandsAboutOnePointEightTallOnItsFeet) {
+    const rt::Transform& head = rig->skinRenderer(BodyPart::Head)->transform();
+    EXPECT_NEAR(head.position().y + head.lossyScale().y * 0.5f, BodyRig::kHeight, 0.05f);
+    const rt::Transform& foot = rig->skinRenderer(BodyPart::FootLeft)->transform();
+    EXPECT_NEAR(foot.position().y - foot.lossyScale().y * 0.5f, 0.0f, 0.02f);
+}
+
+TEST_F(BodyRigTest, TheSkinGoesOnEveryBodyPartButNotOnTheGloves) {
+    const glm::vec4 pink{1.0f, 0.4f, 0.7f, 1.0f};
+    rig->SetSkinColor(pink);
+    rig->SetSkinTexture(3);
+    for (std::size_t i = 0; i < kBodyPartCount; ++i) {
+        const rt::MeshRenderer* skin = rig->skinRenderer(static_cast<BodyPart>(i));
+        ASSERT_NE(skin, nullptr);
+        EXPECT_EQ(skin->color(), pink);
+        EXPECT_EQ(skin->texture(), 3u);
+    }
+    EXPECT_EQ(rig->bodyRenderer(), rig->skinRenderer(BodyPart::Chest));
+    for (const rt::MeshRenderer* glove : rig->gloveLeft()->GetComponentsInChildren<rt::MeshRenderer>(true))
+        EXPECT_NE(glove->color(), pink);
+}
+
 TEST_F(BodyRigTest, HasTheElevenStatesStartingInIdle) {
     for (const char* state : kStates) EXPECT_TRUE(animator->HasState(Animator::StringToHash(state))) << state;
     app.Step();
