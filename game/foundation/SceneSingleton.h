@@ -30,12 +30,10 @@ public:
         m_Instance = rt::Runtime::Get().scenes().FindComponent<T>();
         if (!m_Instance) {
             rt::Log::Warning("No instance of {}, a temporary one is created.", ClassName<T>());
+            // Adding a component cannot fail here short of running out of
+            // memory, so there is no "could not create" path to report.
             rt::GameObject* holder = rt::GameObject::Create("Temp Instance of " + ClassName<T>());
             m_Instance = holder->AddComponent<T>();
-            if (!m_Instance) {
-                rt::Log::Error("Problem during the creation of {}", ClassName<T>());
-                return nullptr;
-            }
         }
         // A component found here has already initiated itself on creation; the
         // managers' Initiate must therefore tolerate a second call.
@@ -48,6 +46,7 @@ public:
 
 protected:
     // A newer component takes over from an older one (which is left alone).
+    // Overrides call the base version first.
     void Created() override {
         m_Instance = static_cast<T*>(this);
         Initiate();
