@@ -19,6 +19,7 @@ constexpr float kFencePiece = 45.9f;  // one road segment
 constexpr float kFirstRowZ = 40.0f;
 constexpr float kRunnerSpacing = 1.2f;
 constexpr float kCoinSpacing = 1.8f;
+constexpr float kSteerPerMetre = LevelValidator::kSteerPerMetre;
 constexpr float kPi = 3.14159265358979f;
 
 // The level's own random stream (SplitMix64): the same numbers on every
@@ -252,14 +253,18 @@ struct Row {
     std::vector<float> gaps;  // x of each way through, for guiding coins
 };
 
-// A wall of blocking obstacles with one way through of `plan.gap` metres.
-// The leading kind takes the wider side of the way, `otherKind` the narrower.
+// A wall of blocking obstacles with one way through of `plan.gap` metres,
+// centred somewhere in [gapFrom, gapTo]. The leading kind takes the wider
+// side of the way, `otherKind` the narrower.
 void BlockingRow(Row& row, const Plan& plan, const std::string& kind, const std::string& otherKind, float z,
-                 Stream& random) {
+                 float gapFrom, float gapTo, Stream& random) {
     float half = plan.gap * 0.5f;
-    float gapX = random.Range(-kHalfWidth + half, kHalfWidth - half);
-    float wide = std::max(gapX - half + kHalfWidth, kHalfWidth - gapX - half);
-    if (wide < HalfWidthOf(kind) * 2.0f) gapX = (gapX < 0.0f ? -1.0f : 1.0f) * (kHalfWidth - half);
+    float gapX = random.Range(std::max(gapFrom, -kHalfWidth + half), std::min(gapTo, kHalfWidth - half));
+    float size = HalfWidthOf(kind) * 2.0f;
+    if (std::max(gapX - half + kHalfWidth, kHalfWidth - gapX - half) < size) {
+        float fit = kHalfWidth - half - size;  // nudge the way aside until the kind fits beside it
+        gapX = gapX < 0.0f ? fit : -fit;
+    }
     float leftWidth = gapX - half + kHalfWidth, rightWidth = kHalfWidth - gapX - half;
     bool leftWide = leftWidth >= rightWidth;
     const std::string& leftKind = leftWide ? kind : otherKind;
@@ -365,17 +370,19 @@ private:
                 const std::string& kind = kinds[r % kinds.size()];
                 switch (DangerOf(kind)) {
                     case LevelObstacleKind::Danger::Blocking: {
+                        // The way through stays within steering reach of the last one.
+                        float reach = lastGap_ ? kSteerPerMetre * (cursor - lastGap_->z) : kRoadWidth;
+                        float near = lastGap_ ? lastGap_->x : 0.0f;
                         bool mixed = plan_.t > 0.35f && random_.Chance(0.5f);
-                        BlockingRow(row, plan_, kind, mixed ? random_.Pick(blocking) : kind, 0.0f, random_);
-                        // A slalom: a second wall with its way through on the other side.
+                        BlockingRow(row, plan_, kind, mixed ? random_.Pick(blocking) : kind, 0.0f, near - reach,
+                                    near + reach, random_);
+                        // A slalom: a second wall 8 m on, its way through 4 to 4.8 m aside.
                         if (plan_.t > 0.3f && random_.Chance(plan_.t * 0.7f)) {
-                            Row second;
-                            BlockingRow(second, plan_, random_.Pick(blocking), random_.Pick(blocking), 8.0f, random_);
-                            if (std::abs(second.gaps[0] - row.gaps[0]) >= 4.0f) {
-                                row.obstacles.insert(row.obstacles.end(), second.obstacles.begin(),
-                                                     second.obstacles.end());
-                                row.gaps.push_back(second.gaps[0]);
-                            }
+                            float shift = random_.Range(4.0f, 4.8f) * random_.Sign();
+                            float first = row.gaps[0];
+                            if (std::abs(first + shift) > kHalfWidth - plan_.gap * 0.5f) shift = -shift;
+                            BlockingRow(row, plan_, random_.Pick(blocking), random_.Pick(blocking), 8.0f,
+                                        first + shift, first + shift, random_);
                         }
                         break;
                     }
@@ -391,6 +398,7 @@ private:
             float start = cursor;
             areas_.push_back({from, start - 5.0f});
             GuideThroughGaps(row, start, end);
+            if (!row.gaps.empty()) lastGap_ = Gap{row.gaps.back(), end};
             MaybeSpeedItem(row, start);
             level_.mapObstacle.cachedObstacleList.insert(level_.mapObstacle.cachedObstacleList.end(),
                                                          row.obstacles.begin(), row.obstacles.end());
@@ -529,6 +537,10 @@ private:
     LevelDocument level_;
     std::vector<Area> areas_;
     std::optional<Area> landing_;
+    struct Gap {
+        float x, z;
+    };
+    std::optional<Gap> lastGap_;  // the last way through a blocking row, and where that row ends
     bool speedItemPlaced_ = false;
 };
 

@@ -18,6 +18,7 @@ constexpr float kClearStartZ = LevelValidator::kClearStartZ;
 constexpr float kJumpDistance = LevelValidator::kJumpDistance;
 constexpr float kEdgeMargin = LevelValidator::kEdgeMargin;
 constexpr float kReachMargin = LevelValidator::kReachMargin;
+constexpr float kSteerPerMetre = LevelValidator::kSteerPerMetre;
 
 std::string Metres(float value) {
     char text[32];
@@ -48,6 +49,7 @@ public:
         CheckContents();
         CheckObstacles();
         CheckGaps();
+        CheckSteering();
         CheckTimedObstaclesStandClear();
         CheckThingsOutOfReach();
         CheckJumpLandings();
@@ -244,6 +246,57 @@ private:
             if (widest < kMinGap && reported.insert(first).second)
                 Fault(ObstaclePath(first), "its row leaves no way through at z " + Metres(z) + " (widest gap " +
                                                Metres(std::max(widest, 0.0f)) + " m)");
+        }
+    }
+
+    // Free stretches of at least kMinGap left across the road by `spans`.
+    std::vector<std::pair<float, float>> Ways(std::vector<std::pair<float, float>> spans) const {
+        std::sort(spans.begin(), spans.end());
+        std::vector<std::pair<float, float>> ways;
+        float x = -HalfWidth();
+        for (const auto& [from, to] : spans) {
+            if (from - x >= kMinGap) ways.push_back({x, from});
+            x = std::max(x, to);
+        }
+        if (HalfWidth() - x >= kMinGap) ways.push_back({x, HalfWidth()});
+        return ways;
+    }
+
+    // A wall is a run of blocking obstacles whose reaches overlap along the
+    // road; its ways are what stays free across its whole depth. Between two
+    // walls the crowd must be able to steer from a way of the first to a way
+    // of the next.
+    void CheckSteering() {
+        struct Wall {
+            float minZ, maxZ;
+            std::size_t first;
+            std::vector<std::pair<float, float>> spans;
+        };
+        std::vector<const Reach*> blocking;
+        for (const Reach& reach : reaches_)
+            if (reach.kind->danger == LevelObstacleKind::Danger::Blocking) blocking.push_back(&reach);
+        std::sort(blocking.begin(), blocking.end(),
+                  [](const Reach* a, const Reach* b) { return a->area.minZ < b->area.minZ; });
+        std::vector<Wall> walls;
+        for (const Reach* reach : blocking) {
+            if (walls.empty() || reach->area.minZ >= walls.back().maxZ)
+                walls.push_back({reach->area.minZ, reach->area.maxZ, reach->index, {}});
+            Wall& wall = walls.back();
+            wall.maxZ = std::max(wall.maxZ, reach->area.maxZ);
+            wall.first = std::min(wall.first, reach->index);
+            wall.spans.push_back({reach->area.minX, reach->area.maxX});
+        }
+        for (std::size_t w = 1; w < walls.size(); ++w) {
+            auto before = Ways(walls[w - 1].spans), after = Ways(walls[w].spans);
+            if (before.empty() || after.empty()) continue;  // CheckGaps reports a wall without a way
+            float nearest = 1e9f;
+            for (const auto& a : before)
+                for (const auto& b : after) nearest = std::min(nearest, std::max({0.0f, b.first - a.second, a.first - b.second}));
+            float road = walls[w].minZ - walls[w - 1].maxZ;
+            if (nearest > kSteerPerMetre * road)
+                Fault(ObstaclePath(walls[w].first), "its way through lies " + Metres(nearest) +
+                                                         " m aside of the last wall's, too far to steer in " +
+                                                         Metres(road) + " m");
         }
     }
 

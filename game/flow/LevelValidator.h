@@ -12,7 +12,8 @@
 // kind 'O99'". Beyond the format it holds the rules that keep a level
 // playable: the boss area in order behind the merge line, everything on the
 // road and before the finish, a free start, a gap through every row of
-// blocking obstacles, moving obstacles standing clear of the others, runners
+// blocking obstacles within steering reach of the way through the wall
+// before, moving obstacles standing clear of the others, runners
 // and pickups out of harm's way, jump pads that land on free road, and no
 // killing obstacle on a bonus level.
 class LevelValidator {
@@ -23,6 +24,9 @@ public:
     static constexpr float kJumpDistance = 60.0f;   // a jump pad throws a member this far forward
     static constexpr float kEdgeMargin = 0.5f;      // runners and pickups keep this far from the road's edge
     static constexpr float kReachMargin = 0.4f;     // ... and this far from an obstacle's reach
+    // How far aside the next way through a wall may lie per metre of road
+    // between the walls: at the crowd's 5 m/s, 3 m/s of steering.
+    static constexpr float kSteerPerMetre = 0.6f;
 
     static std::vector<std::string> Validate(const LevelDocument& level, std::string_view fileName);
     // Parse faults first, then the rules of Validate.

@@ -150,6 +150,15 @@ INSTANTIATE_TEST_SUITE_P(
                        for (float x : {-5.0f, -1.0f, 3.0f, 6.5f}) Obstacles(l).push_back(Wall(x, z));
                    },
                    "NORMAL_07.json: mapObstacle.cachedObstacleList[{n}]: its row leaves no way through at z"},
+        BrokenCase{"WaysTooFarApartToSteer", "NORMAL", 7,
+                   [](Json& l) {
+                       // Way through the first wall at the left edge, through the next at the right edge.
+                       Obstacles(l) = Json::array();
+                       for (float x : {-2.0f, 2.0f, 5.0f}) Obstacles(l).push_back(Wall(x, 100.0f));
+                       for (float x : {-5.0f, -2.0f, 2.0f}) Obstacles(l).push_back(Wall(x, 106.0f));
+                   },
+                   "NORMAL_07.json: mapObstacle.cachedObstacleList[3]: its way through lies 8.00 m aside of the last "
+                   "wall's, too far to steer in 5.00 m"},
         BrokenCase{"RunnerInsideAnObstacle", "NORMAL", 7,
                    [](Json& l) {
                        const Json& wall = Obstacles(l)[0];
