@@ -46,6 +46,7 @@ void App::Step(float realSeconds) {
 
     lifecycle.RunFrame();
     routines_.ResumeFrame();
+    tweens_.Update(Time::deltaTime(), Time::unscaledDeltaTime());
     lifecycle.RunAfterFrame();
     routines_.ResumeEndOfFrame();
     lifecycle.FlushDestroyed();

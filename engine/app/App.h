@@ -2,6 +2,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/routine/Routines.h"
+#include "engine/tween/Tweens.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -52,12 +53,14 @@ public:
 
     Runtime& runtime() { return runtime_; }
     Routines& routines() { return routines_; }
+    Tweens& tweens() { return tweens_; }
     const AppOptions& options() const { return options_; }
 
 private:
     AppOptions options_;
     Runtime runtime_;
     Routines routines_;
+    Tweens tweens_;
     bool quit_ = false;
 };
 
