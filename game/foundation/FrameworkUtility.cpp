@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
@@ -58,7 +60,40 @@ void FrameworkUtility::SetLayerRecursively(rt::Transform* parent, int layer) {
     for (rt::Transform* child : parent->children()) SetLayerRecursively(child, layer);
 }
 
+void FrameworkUtility::RestartParticleSystem(rt::ParticleSystem* ps) {
+    if (!ps) return;
+    ps->Stop();
+    ps->Play();
+}
+
+void FrameworkUtility::RestartParticleSystem(rt::ParticleSystem* ps, const glm::vec3& position,
+                                             const glm::quat& rotation) {
+    if (!ps) return;
+    ps->transform().SetPositionAndRotation(position, rotation);
+    RestartParticleSystem(ps);
+}
+
+void FrameworkUtility::SetColor(rt::MeshRenderer* renderer, const glm::vec4& color) {
+    if (renderer) renderer->SetColor(color);
+}
+
+void FrameworkUtility::ChangeTextureProp(rt::MeshRenderer* renderer, rt::TextureId texture) {
+    if (renderer) renderer->SetTexture(texture);
+}
+
 namespace {
+
+rt::Routine LerpColorRoutine(rt::Ref<rt::MeshRenderer> renderer, glm::vec4 color1, glm::vec4 color2, float duration,
+                             std::function<void()> onCompleted) {
+    float t = 0.0f;
+    while (t < 1.0f) {
+        t += rt::Time::deltaTime() / duration;
+        if (!renderer) co_return;
+        renderer->SetColor(glm::mix(color1, color2, glm::smoothstep(0.0f, 1.0f, t)));
+        co_await rt::NextFrame{};
+    }
+    if (onCompleted) onCompleted();
+}
 
 rt::Routine MoveToTargetRoutine(rt::Ref<rt::Transform> origin, rt::Ref<rt::Transform> target, float duration,
                                 float delay, std::function<void()> onCompleted) {
@@ -93,6 +128,12 @@ rt::Routine SmoothLookAtRoutine(rt::Ref<rt::Transform> tf, rt::Ref<rt::Transform
 }
 
 }  // namespace
+
+rt::RoutineHandle FrameworkUtility::LerpColor(rt::Component* owner, rt::MeshRenderer* renderer,
+                                              const glm::vec4& color1, const glm::vec4& color2, float duration,
+                                              std::function<void()> OnCompleted) {
+    return rt::StartRoutine(owner, LerpColorRoutine(renderer, color1, color2, duration, std::move(OnCompleted)));
+}
 
 rt::RoutineHandle FrameworkUtility::MoveToTarget(rt::Component* owner, rt::Transform* origin, rt::Transform* target,
                                                  float duration, float delay, std::function<void()> OnCompleted) {

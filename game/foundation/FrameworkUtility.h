@@ -2,8 +2,11 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/render/TextureLibrary.h"
 #include "engine/routine/Routines.h"
 #include "engine/save/DateTime.h"
+
+#include <glm/vec4.hpp>
 
 #include <algorithm>
 #include <chrono>
@@ -16,7 +19,9 @@
 
 namespace rt {
 class CanvasGroup;
-}
+class MeshRenderer;
+class ParticleSystem;
+}  // namespace rt
 
 // Helpers the whole game shares: showing and hiding UI groups, random
 // picks, calendar days, number rounding, layers, and small timed moves.
@@ -54,8 +59,19 @@ public:
     // The object under `parent` and every object below it.
     static void SetLayerRecursively(rt::Transform* parent, int layer);
 
+    // Stop, then play from the start; optionally moved to a world pose first.
+    static void RestartParticleSystem(rt::ParticleSystem* ps);
+    static void RestartParticleSystem(rt::ParticleSystem* ps, const glm::vec3& position, const glm::quat& rotation);
+
+    // "_Color" / "_MainTex" of this renderer alone; the shared material stays as it is.
+    static void SetColor(rt::MeshRenderer* renderer, const glm::vec4& color);
+    static void ChangeTextureProp(rt::MeshRenderer* renderer, rt::TextureId texture);
+
     // Timed routines on `owner`, in game time; each ends one frame after
     // its blend has reached the end, then calls `OnCompleted` when given.
+    static rt::RoutineHandle LerpColor(rt::Component* owner, rt::MeshRenderer* renderer, const glm::vec4& color1,
+                                       const glm::vec4& color2, float duration,
+                                       std::function<void()> OnCompleted = {});
     static rt::RoutineHandle MoveToTarget(rt::Component* owner, rt::Transform* origin, rt::Transform* target,
                                           float duration, float delay, std::function<void()> OnCompleted = {});
     // `damping` is accepted for callers that pass it; the turn is paced by `duration` alone.

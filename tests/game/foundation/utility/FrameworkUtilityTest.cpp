@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -153,4 +155,30 @@ TEST_F(FrameworkUtilityTest, DoTransformTakesTheTargetPoseOfTheCall) {
     EXPECT_EQ(completed, 1);
     EXPECT_NEAR(glm::distance(tf->transform().position(), glm::vec3(4, 2, 0)), 0.0f, 1e-4f);
     EXPECT_LT(rt::rotation::Angle(tf->transform().rotation(), rt::rotation::FromEuler({0, 90, 0})), 0.01f);
+}
+
+TEST_F(FrameworkUtilityTest, LerpColorBlendsTheRenderersOwnColourAndFinishesAFrameLater) {
+    rt::GameObject* cube = rt::GameObject::Create("cube");
+    auto* renderer = cube->AddComponent<rt::MeshRenderer>();
+    const glm::vec4 from{1, 0, 0, 1}, to{0, 0, 1, 1};
+    int completed = 0;
+    FrameworkUtility::LerpColor(&cube->transform(), renderer, from, to, 0.4f, [&] { ++completed; });
+    Step();    // the frame it was started in
+    Steps(2);  // t = 0.5: smoothstep keeps it at the middle
+    EXPECT_NEAR(renderer->color().r, 0.5f, 1e-4f);
+    EXPECT_NEAR(renderer->color().b, 0.5f, 1e-4f);
+    Steps(2);
+    EXPECT_EQ(renderer->color(), to);
+    EXPECT_EQ(completed, 0);
+    Step();
+    EXPECT_EQ(completed, 1);
+}
+
+TEST_F(FrameworkUtilityTest, RestartParticleSystemMovesTheEffectAndPlaysItAgain) {
+    rt::GameObject* effect = rt::GameObject::Create("effect");
+    auto* ps = effect->AddComponent<rt::ParticleSystem>();
+    ps->Stop();
+    FrameworkUtility::RestartParticleSystem(ps, {1, 2, 3}, rt::rotation::FromEuler({0, 90, 0}));
+    EXPECT_TRUE(ps->IsPlaying());
+    EXPECT_EQ(effect->transform().position(), glm::vec3(1, 2, 3));
 }
