@@ -1,0 +1,3 @@
+#include "game/foundation/AutoDespawn.h"
+
+void AutoDespawn::Enabled() { DespawnSelf(timeLife); }
