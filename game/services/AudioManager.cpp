@@ -71,6 +71,7 @@ void AudioManager::PlaySound(const rt::AudioClip* clip) {
     rt::Log::Info("Play sound fx:{}", clip->name());
     try {
         rt::AudioSource* source = GetSource();
+        if (!source) return;  // the pool has logged why it could not make one
         source->transform().SetParent(&transform());
         source->SetClip(clip);
         source->SetLoop(false);
