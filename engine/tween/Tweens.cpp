@@ -1,5 +1,6 @@
 #include "engine/tween/Tweens.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
@@ -29,7 +30,10 @@ bool IsRotation(const Record& r) {
 }
 
 glm::quat ReadRotation(const Record& r) {
-    if (r.property == TweenProperty::Custom) return std::get<detail::Accessor<glm::quat>>(r.custom).get();
+    if (r.property == TweenProperty::Custom) {
+        const auto& access = std::get<detail::Accessor<glm::quat>>(r.custom);
+        return access.get ? access.get() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    }
     return r.property == TweenProperty::Rotation ? r.transform->rotation() : r.transform->localRotation();
 }
 
@@ -302,7 +306,8 @@ double Tweens::FullDuration(const Record& r) const {
 bool Tweens::TargetGone(const Record& r) const {
     if (r.hasTarget && !r.target) return true;
     const bool onTransform = r.property != TweenProperty::None && r.property != TweenProperty::Custom;
-    return onTransform && !r.transform;
+    // An object marked for destruction is gone as far as its tweens are concerned.
+    return onTransform && (!r.transform || r.transform->gameObject().destroying());
 }
 
 bool Tweens::Targets(const Record& r, const Object* target) const {
@@ -359,7 +364,13 @@ void Tweens::Begin(std::uint32_t slot) {
     r.started = true;
     if (r.motion != TweenMotion::Sequence && r.motion != TweenMotion::Callback) {
         if (!r.fromSet) r.from = Read(r);
-        if (r.relative) r.to += r.motion == TweenMotion::Slerp ? glm::vec4(0.0f) : r.from;
+        if (r.relative) {
+            // Offsets add up; a rotation composes onto the start; a turn by
+            // axes, a path and a punch or shake are offsets already.
+            if (r.motion == TweenMotion::Slerp) r.to = AsVec4(AsQuat(r.from) * AsQuat(r.to));
+            else if (r.motion == TweenMotion::Lerp || r.motion == TweenMotion::Euler || r.motion == TweenMotion::Jump)
+                r.to += r.from;
+        }
         if (r.motion == TweenMotion::Path) {
             r.points[0] = glm::vec3(r.from);
             r.lengths.resize(r.points.size());

@@ -165,12 +165,17 @@ TEST_F(TweenTest, RotationModes) {
     Tween::LocalRotate(beyond, {360, 0, 0}, 1.0f, rt::RotateMode::FastBeyond360).SetEase(Ease::Linear);
     Tween::LocalRotate(fast, {350, 0, 0}, 1.0f).SetEase(Ease::Linear);
     Tween::LocalRotate(added, {0, 0, 90}, 1.0f, rt::RotateMode::LocalAxisAdd).SetEase(Ease::Linear);
+    rt::Transform* flip = NewTransform("flip");
+    flip->SetLocalEulerAngles({30, 0, 0});
+    Tween::LocalRotate(flip, {360, 0, 0}, 1.0f, rt::RotateMode::FastBeyond360).SetRelative().SetEase(Ease::Linear);
     Run(0.5f);
     // A full turn is half done; the fast way to 350 is 10 degrees back.
     EXPECT_NEAR(rt::rotation::Angle(beyond->localRotation(), glm::quat(1, 0, 0, 0)), 180.0f, 0.1f);
     EXPECT_NEAR(rt::rotation::Angle(fast->localRotation(), glm::quat(1, 0, 0, 0)), 5.0f, 0.1f);
+    EXPECT_NEAR(rt::rotation::Angle(flip->localRotation(), rt::rotation::FromEuler({210, 0, 0})), 0.0f, 0.1f);
     Run(0.5f);
     EXPECT_LT(rt::rotation::Angle(beyond->localRotation(), glm::quat(1, 0, 0, 0)), 0.01f);
+    EXPECT_NEAR(rt::rotation::Angle(flip->localRotation(), rt::rotation::FromEuler({30, 0, 0})), 0.0f, 0.1f);
     // The roll about its own forward axis, which the yaw turned to face +X.
     EXPECT_VEC3_NEAR(added->forward(), glm::vec3(1, 0, 0), 1e-4f);
     EXPECT_VEC3_NEAR(added->up(), glm::vec3(0, 0, 1), 1e-4f);
@@ -209,8 +214,7 @@ TEST_F(TweenTest, GenericSetterTweensDieWithTheirTarget) {
 
     rt::Transform* moved = NewTransform();
     Tween::Move(moved, {1, 1, 1}, 1.0f).OnComplete([&] { completed = true; });
-    rt::GameObject::Destroy(&moved->gameObject());
-    runtime.lifecycle().FlushDestroyed();
+    rt::GameObject::Destroy(&moved->gameObject());  // only marked until the end of the frame
     Run(1.5f);
     EXPECT_FALSE(completed);
     EXPECT_EQ(tweens.activeCount(), 0u);
