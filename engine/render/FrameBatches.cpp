@@ -105,6 +105,8 @@ void FrameBatches::BuildInstances(const RenderFrame& frame, const RenderAssets& 
     const auto materialCount = static_cast<MaterialId>(assets.materials.Count());
     const auto textureCount = static_cast<TextureId>(assets.textures.Count());
     constexpr std::uint32_t kSkipped = ~std::uint32_t{0};
+    std::uint64_t lastKey = kEmptySlot;
+    std::uint32_t lastBatch = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const MeshInstance& instance = frame.instances[i];
         if (instance.mesh >= meshCount) {
@@ -123,10 +125,16 @@ void FrameBatches::BuildInstances(const RenderFrame& frame, const RenderAssets& 
                 const std::uint32_t index = BatchFor(b.mesh, b.material, b.texture, b.transparent);
                 unsorted_[index].count = b.count;
             }
+            lastKey = kEmptySlot;
         }
-        const std::uint32_t batch = BatchFor(instance.mesh, material, texture, assets.materials.Get(material).transparent);
-        ++unsorted_[batch].count;
-        instanceBatch_[i] = batch;
+        // Parts of one kind often follow each other: skip the table then.
+        const std::uint64_t key = BatchKey(instance.mesh, material, texture);
+        if (key != lastKey) {
+            lastKey = key;
+            lastBatch = BatchFor(instance.mesh, material, texture, assets.materials.Get(material).transparent);
+        }
+        ++unsorted_[lastBatch].count;
+        instanceBatch_[i] = lastBatch;
     }
 
     // Opaque before transparent; within each, grouped by material so the
@@ -154,7 +162,9 @@ void FrameBatches::BuildInstances(const RenderFrame& frame, const RenderAssets& 
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint32_t batch = instanceBatch_[i];
         if (batch == kSkipped) continue;
-        instances_[cursor_[batch]++] = {frame.instances[i].world, frame.instances[i].color};
+        InstanceData& data = instances_[cursor_[batch]++];
+        data.world = frame.instances[i].world;
+        data.color = frame.instances[i].color;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 #include "engine/render/ActiveList.h"
 #include "engine/render/MaterialLibrary.h"
 #include "engine/render/MeshLibrary.h"
@@ -52,9 +53,17 @@ public:
     void SetVisible(bool visible) { visible_ = visible; }
 
     static const std::vector<MeshRenderer*>& Active() { return ActiveList<MeshRenderer>::Items(); }
+    // The world matrix to draw with, read straight from the transform the
+    // renderer remembered when it was enabled: the frame walks thousands of
+    // these, and every pointer hop is a cache miss.
+    const glm::mat4& worldMatrix() const { return cachedTransform_->localToWorld(); }
+    const Transform* cachedTransform() const { return cachedTransform_; }
 
 protected:
-    void Enabled() override { ActiveList<MeshRenderer>::Add(this); }
+    void Enabled() override {
+        cachedTransform_ = &transform();
+        ActiveList<MeshRenderer>::Add(this);
+    }
     void Disabled() override { ActiveList<MeshRenderer>::Remove(this); }
 
 private:
@@ -68,6 +77,7 @@ private:
     bool hasTexture_ = false;
     bool visible_ = true;
     int activeListIndex_ = -1;
+    const Transform* cachedTransform_ = nullptr;
 };
 
 }  // namespace rt

@@ -45,16 +45,20 @@ void SceneRenderer::Fill(RenderFrame& frame, glm::ivec2 surfaceSize) const {
     }
 
     const auto materialCount = static_cast<MaterialId>(assets_.materials.Count());
-    for (const MeshRenderer* renderer : MeshRenderer::Active()) {
+    const std::vector<MeshRenderer*>& renderers = MeshRenderer::Active();
+    const std::size_t count = renderers.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        // The renderers and their transforms lie all over the heap: ask for
+        // the next ones early so the misses overlap instead of queueing.
+        if (i + 16 < count) __builtin_prefetch(renderers[i + 16]);
+        if (i + 8 < count) __builtin_prefetch(renderers[i + 8]->cachedTransform());
+        const MeshRenderer* renderer = renderers[i];
         if (!renderer->visible()) continue;
         const MaterialId material = renderer->material() < materialCount ? renderer->material() : kDefaultMaterial;
         const Material& shared = assets_.materials.Get(material);
-        MeshInstance& instance = frame.instances.emplace_back();
-        instance.world = renderer->transform().localToWorld();
-        instance.color = renderer->hasColor() ? renderer->color() : shared.color;
-        instance.mesh = renderer->mesh();
-        instance.material = material;
-        instance.texture = renderer->hasTexture() ? renderer->texture() : shared.texture;
+        frame.instances.push_back({renderer->worldMatrix(), renderer->hasColor() ? renderer->color() : shared.color,
+                                   renderer->mesh(), material,
+                                   renderer->hasTexture() ? renderer->texture() : shared.texture});
     }
 
     for (const BlobShadow* shadow : BlobShadow::Active()) {
