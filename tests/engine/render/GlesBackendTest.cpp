@@ -108,6 +108,25 @@ TEST_F(GlesFrames, LightingShadesFacesByTheirAngleToTheLight) {
     EXPECT_GT(PixelOf(image, top.x, top.y + 3).r, PixelOf(image, side.x - 3, side.y).r + 0.2f);
 }
 
+TEST_F(GlesFrames, TransparentMaterialsBlendOverWhatIsBehind) {
+    PlainSky({0, 0, 0, 1});
+    MaterialLibrary& materials = SharedAssets().materials;
+    MaterialId glass = materials.Find("TestGlass");
+    if (glass == materials.Count()) {
+        Material m;
+        m.name = "TestGlass";
+        m.unlit = true;
+        m.transparent = true;
+        glass = materials.Add(m);
+    }
+    frame_.instances.push_back(Box({0, 0, 12}, {0, 0, 1, 1}, Unlit(), 4.0f));
+    frame_.instances.push_back(Box({0, 0, 8}, {1, 0, 0, 0.5f}, glass));
+    const auto image = Draw();
+    EXPECT_EQ(backend_->DrawCallCount(), 3);
+    const glm::ivec2 p = Project({0, 0, 8});
+    EXPECT_COLOR_NEAR(PixelOf(image, p.x, p.y), glm::vec4(0.5f, 0, 0.5f, 1), 0.02f);
+}
+
 TEST_F(GlesFrames, FogThickensWithDistance) {
     PlainSky({0, 0, 0, 1});
     frame_.fog = {true, {0.2f, 0.4f, 1.0f, 1}, 10.0f, 60.0f};

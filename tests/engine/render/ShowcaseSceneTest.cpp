@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/NullBackend.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SceneRenderer.h"
@@ -227,6 +228,9 @@ TEST(ShowcaseScene, DrawsTheGameLookInFewDrawCalls) {
     AddUi(frame);
     backend.Submit(frame);
     EXPECT_LE(backend.DrawCallCount(), 60);
+    NullBackend counting(SharedAssets());
+    counting.Submit(frame);
+    EXPECT_EQ(backend.DrawCallCount(), counting.DrawCallCount()) << "headless runs count the same draws";
     EXPECT_TRUE(backend.WriteScreenshot("/tmp/render_test_scene.png"));
 
     // The crowd's blue around where the crowd stands.
