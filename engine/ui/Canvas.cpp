@@ -93,7 +93,7 @@ void Canvas::Visit(Transform& node, const Rect& parent, Inherited state) {
         if (parts.selectable && parts.selectable->enabled()) {
             const float k = parts.selectable->ShowState(state.interactable, parts.graphic);
             if (k != 1.0f) {
-                // Shrink the subtree about the control's pivot as it is drawn now.
+                // Shrink the subtree about the control's pivot as it is drawn.
                 const glm::vec2 pivot = state.pressScale * glm::vec2(world[3]) + state.pressOffset;
                 state.pressOffset = k * state.pressOffset + (1.0f - k) * pivot;
                 state.pressScale *= k;
@@ -103,11 +103,13 @@ void Canvas::Visit(Transform& node, const Rect& parent, Inherited state) {
             Item& item = items_.emplace_back();
             item.graphic = parts.graphic;
             item.local = rect->rect();
-            item.origin = state.pressScale * glm::vec2(world[3]) + state.pressOffset;
-            item.axisX = state.pressScale * glm::vec2(world[0]);
-            item.axisY = state.pressScale * glm::vec2(world[1]);
+            item.origin = glm::vec2(world[3]);
+            item.axisX = glm::vec2(world[0]);
+            item.axisY = glm::vec2(world[1]);
             item.alpha = state.alpha;
             item.raycast = state.blocks && parts.graphic->raycastTarget();
+            item.pressScale = state.pressScale;
+            item.pressOffset = state.pressOffset;
         }
         if (parts.layout && parts.layout->enabled()) parts.layout->Arrange(*rect);
     }
@@ -130,15 +132,16 @@ void Canvas::Emit(RenderFrame& frame, const UiDrawContext& context) const {
     for (const Item& item : items_) {
         Graphic& graphic = *item.graphic;
         const glm::vec4 color = graphic.color() * graphic.tint();
-        const float scaleX = glm::length(item.axisX);
-        const float scaleY = glm::length(item.axisY);
+        const glm::vec2 origin = item.pressScale * item.origin + item.pressOffset;
+        const float scaleX = item.pressScale * glm::length(item.axisX);
+        const float scaleY = item.pressScale * glm::length(item.axisY);
         if (item.alpha <= 0.0f || color.a <= 0.0f || scaleX <= 0.0f || scaleY <= 0.0f) continue;
         const glm::vec2 size = item.local.size * glm::vec2(scaleX, scaleY);
         const glm::vec2 pivot{item.local.size.x != 0.0f ? -item.local.min.x / item.local.size.x : 0.5f,
                               item.local.size.y != 0.0f ? -item.local.min.y / item.local.size.y : 0.5f};
         UiDraw& draw = frame.ui.emplace_back();
         // The frame counts y down from the top; UI world space counts it up.
-        draw.rect = ScreenRect{item.origin.x - pivot.x * size.x, screenHeight - (item.origin.y + (1.0f - pivot.y) * size.y),
+        draw.rect = ScreenRect{origin.x - pivot.x * size.x, screenHeight - (origin.y + (1.0f - pivot.y) * size.y),
                                size.x, size.y};
         draw.pivot = {pivot.x, 1.0f - pivot.y};
         draw.rotation = glm::degrees(std::atan2(item.axisX.y, item.axisX.x));

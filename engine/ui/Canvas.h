@@ -48,7 +48,9 @@ public:
     static void DrawAll(RenderFrame& frame, const UiDrawContext& context);
 
     // One collected graphic: its rectangle in UI world space (the pivot
-    // point plus the world vectors of one local unit along x and y).
+    // point plus the world vectors of one local unit along x and y), and the
+    // shrink of a pressed control above it, which is drawn but not hit
+    // tested, so a press near the edge does not flicker in and out.
     struct Item {
         Graphic* graphic = nullptr;
         Rect local;
@@ -57,6 +59,8 @@ public:
         glm::vec2 axisY{0.0f, 1.0f};
         float alpha = 1.0f;
         bool raycast = false;
+        float pressScale = 1.0f;  // drawn at pressScale * p + pressOffset
+        glm::vec2 pressOffset{0.0f};
         bool Contains(glm::vec2 world) const;
     };
     // What the last pass collected, back to front.

@@ -16,7 +16,6 @@ struct UiDrawContext {
     RenderFrame* frame = nullptr;
     const SpriteAtlas* sprites = nullptr;  // nullptr: sprites draw as plain rects
     const Font* font = nullptr;            // nullptr: no auto-sizing
-    float canvasScale = 1.0f;              // window pixels per canvas unit
 };
 
 // Base of everything the canvas draws: a colour over the object's rectangle.

@@ -17,7 +17,7 @@ struct DrawTest : UiFixture {
     DrawTest() { sprites.Build(textures); }
     void Draw() {
         frame.Clear();
-        Canvas::DrawAll(frame, UiDrawContext{nullptr, &sprites, nullptr, 1.0f});
+        Canvas::DrawAll(frame, UiDrawContext{nullptr, &sprites, nullptr});
     }
 };
 
@@ -77,6 +77,9 @@ TEST_F(DrawTest, RotationAndPressTransitionsShowInTheDrawnRect) {
     EXPECT_NEAR(frame.ui[1].rect.x, 75.0f, 1e-3f);
     EXPECT_NEAR(frame.ui[2].rect.width, 12.5f, 1e-3f);
     EXPECT_NEAR(frame.ui[2].rect.y, 860.0f - 6.25f, 1e-3f);
+    // Near the edge: outside the shrunk drawing, still on the button itself.
+    Hold({290, 200});
+    EXPECT_TRUE(button->isPressed());
     Up({200, 200});
     Draw();
     EXPECT_NEAR(frame.ui[1].rect.width, 100.0f, 1e-3f);

@@ -53,7 +53,7 @@ TEST_F(WarmPassTest, LayoutHitTestingAndDrawingAllocateNothingOnceWarm) {
     auto pass = [&](bool down) {
         UiEvents::Step({{100, 100}, down, true, false});
         frame.Clear();
-        Canvas::DrawAll(frame, UiDrawContext{nullptr, &sprites, nullptr, 1.0f});
+        Canvas::DrawAll(frame, UiDrawContext{nullptr, &sprites, nullptr});
     };
     pass(true);
     pass(false);
