@@ -1,0 +1,182 @@
+// A crowd of 1,000 capsules runs along a ground box through 100 trigger
+// gates, steered each step toward the road's centre line so that they push
+// each other. The same scene is stepped through our physics layer and in a
+// bare Bullet world; the layer's cost over the bare world is what we watch
+// (target: at most 1.25x per step). The steps also count the program's
+// operator-new allocations (ours; Bullet has its own allocator), which must
+// be zero once warm.
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+
+#include <benchmark/benchmark.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <vector>
+
+namespace {
+
+std::atomic<long> allocations{0};
+
+constexpr int kRunners = 1000;
+constexpr int kColumns = 25;
+constexpr float kSpacing = 1.1f;
+constexpr int kGates = 100;
+constexpr float kGateSpacing = 1.5f;
+constexpr float kForwardSpeed = 5.0f;
+// Warm: the crowd is well into the gates, so the pair lists are at full size.
+constexpr int kWarmSteps = 500;
+constexpr int kSteps = 1000;
+constexpr float kDt = rt::Time::kFixedDeltaTime;
+
+glm::vec3 RunnerStart(int i) {
+    const int column = i % kColumns, row = i / kColumns;
+    return {(float(column) - float(kColumns - 1) * 0.5f) * kSpacing, 0.0f, -float(row) * kSpacing};
+}
+
+glm::vec3 GatePosition(int i) { return {0.0f, 1.0f, 5.0f + float(i) * kGateSpacing}; }
+
+// Toward the centre line and forward, keeping what gravity gave.
+glm::vec3 Steer(const glm::vec3& position, float verticalSpeed) {
+    return {-position.x * 0.5f, verticalSpeed, kForwardSpeed};
+}
+
+void Report(benchmark::State& state, long before) {
+    state.counters["allocs_per_step"] =
+        benchmark::Counter(double(allocations.load() - before) / double(state.iterations()));
+}
+
+// Counts the gate crossings our layer reports.
+class GateCounter : public rt::Component {
+public:
+    long* crossings = nullptr;
+
+protected:
+    void TriggerEntered(rt::Component&) override { ++*crossings; }
+};
+
+void BM_PhysicsLayer(benchmark::State& state) {
+    rt::Runtime runtime;
+    rt::Physics physics;
+    long crossings = 0;
+    rt::GameObject* ground = rt::GameObject::Create("ground");
+    ground->transform().SetPosition({0, -0.5f, 400});
+    ground->AddComponent<rt::BoxCollider>()->SetSize({60, 1, 1000});
+    for (int i = 0; i < kGates; ++i) {
+        rt::GameObject* gate = rt::GameObject::Create("gate");
+        gate->transform().SetPosition(GatePosition(i));
+        auto* box = gate->AddComponent<rt::BoxCollider>();
+        box->SetSize({30, 2, 0.5f});
+        box->SetIsTrigger(true);
+        gate->AddComponent<GateCounter>()->crossings = &crossings;
+    }
+    std::vector<rt::Rigidbody*> runners;
+    for (int i = 0; i < kRunners; ++i) {
+        rt::GameObject* runner = rt::GameObject::Create("runner");
+        runner->transform().SetPosition(RunnerStart(i));
+        auto* body = runner->AddComponent<rt::Rigidbody>();
+        body->SetConstraints(rt::RigidbodyConstraints::FreezeRotation);
+        auto* capsule = runner->AddComponent<rt::CapsuleCollider>();
+        capsule->SetCenter({0, 1, 0});
+        capsule->SetRadius(0.5f);
+        capsule->SetHeight(2.0f);
+        runners.push_back(body);
+    }
+    auto step = [&] {
+        for (rt::Rigidbody* body : runners) body->SetVelocity(Steer(body->position(), body->velocity().y));
+        physics.SyncTransforms();
+        physics.Step(kDt);
+        physics.DispatchTriggers();
+    };
+    for (int i = 0; i < kWarmSteps; ++i) step();
+    const long before = allocations.load();
+    for (auto _ : state) step();
+    Report(state, before);
+    state.counters["gate_crossings"] = benchmark::Counter(double(crossings));
+}
+
+void BM_BareBullet(benchmark::State& state) {
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher(&configuration);
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &configuration);
+    world.setGravity(btVector3(0, -9.81f, 0));
+
+    btBoxShape groundShape(btVector3(30, 0.5f, 500));
+    btRigidBody ground(btRigidBody::btRigidBodyConstructionInfo(0, nullptr, &groundShape));
+    ground.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, -0.5f, 400)));
+    world.addRigidBody(&ground);
+
+    btBoxShape gateShape(btVector3(15, 1, 0.25f));
+    std::vector<std::unique_ptr<btCollisionObject>> gates;
+    for (int i = 0; i < kGates; ++i) {
+        auto gate = std::make_unique<btCollisionObject>();
+        gate->setCollisionShape(&gateShape);
+        gate->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        const glm::vec3 p = GatePosition(i);
+        gate->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z)));
+        world.addCollisionObject(gate.get(), btBroadphaseProxy::StaticFilter,
+                                 btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+        gates.push_back(std::move(gate));
+    }
+
+    btCapsuleShape capsuleShape(0.5f, 1.0f);
+    btVector3 inertia;
+    capsuleShape.calculateLocalInertia(1.0f, inertia);
+    std::vector<std::unique_ptr<btRigidBody>> runners;
+    for (int i = 0; i < kRunners; ++i) {
+        auto body = std::make_unique<btRigidBody>(
+            btRigidBody::btRigidBodyConstructionInfo(1.0f, nullptr, &capsuleShape, inertia));
+        const glm::vec3 p = RunnerStart(i);
+        body->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y + 1.0f, p.z)));
+        body->setAngularFactor(btVector3(0, 0, 0));
+        world.addRigidBody(body.get());
+        runners.push_back(std::move(body));
+    }
+    auto step = [&] {
+        for (auto& body : runners) {
+            const btVector3& p = body->getWorldTransform().getOrigin();
+            const glm::vec3 v = Steer({p.x(), p.y(), p.z()}, body->getLinearVelocity().y());
+            body->setLinearVelocity(btVector3(v.x, v.y, v.z));
+            body->activate();
+        }
+        world.stepSimulation(kDt, 0);
+    };
+    for (int i = 0; i < kWarmSteps; ++i) step();
+    const long before = allocations.load();
+    for (auto _ : state) step();
+    Report(state, before);
+    for (auto& body : runners) world.removeRigidBody(body.get());
+    for (auto& gate : gates) world.removeCollisionObject(gate.get());
+    world.removeRigidBody(&ground);
+}
+
+}  // namespace
+
+// Counts every operator-new allocation of the program.
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+// GCC cannot see that the replaced new above is malloc.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+BENCHMARK(BM_BareBullet)->Iterations(kSteps)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PhysicsLayer)->Iterations(kSteps)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
