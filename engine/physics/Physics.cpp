@@ -222,6 +222,8 @@ void Physics::RefreshJoint(CharacterJoint& joint) {
 void Physics::AddBody(Rigidbody& body) {
     body.index_ = static_cast<int>(bodies_.size());
     bodies_.push_back(&body);
+    order_.push_back(&body);
+    orderStale_ = true;
     btRigidBody& rb = *body.body_;
     rb.setGravity(body.useGravity_ ? world_->world.getGravity() : btVector3(0, 0, 0));
     PlaceBody(body);
@@ -243,6 +245,7 @@ void Physics::RemoveBody(Rigidbody& body) {
     }
     world_->world.removeRigidBody(body.body_.get());
     SwapRemove(bodies_, body.index_);
+    EraseValue(order_, &body);
     body.interpolated_ = false;
     // Still-active colliders become static or join a body above at the next flush.
     while (!body.colliders_.empty()) {
@@ -508,23 +511,45 @@ void Physics::PlaceCollider(Collider& collider) {
     collider.syncedVersion_ = t.version();
 }
 
+void Physics::Order() {
+    if (!orderStale_) return;
+    orderStale_ = false;
+    for (Rigidbody* body : order_) {
+        body->depth_ = 0;
+        for (const Transform* t = body->transform().parent(); t; t = t->parent()) ++body->depth_;
+    }
+    std::sort(order_.begin(), order_.end(), [](const Rigidbody* a, const Rigidbody* b) { return a->depth_ < b->depth_; });
+}
+
+void Physics::NoteMoves() {
+    for (Rigidbody* body : order_) body->moved_ = body->transform().version() != body->syncedVersion_;
+}
+
+void Physics::WriteCurrentPose(Rigidbody& body) {
+    Transform& t = body.transform();
+    t.SetPositionAndRotation(body.currentPosition_, body.currentRotation_);
+    body.syncedVersion_ = t.version();
+}
+
 void Physics::SyncTransforms() {
     Flush();
+    Order();
     if (layers_.version() != layersVersion_) {
         layersVersion_ = layers_.version();
         RefilterAll();
     }
-    for (Rigidbody* body : bodies_) {
-        Transform& t = body->transform();
-        if (body->interpolated_) {
-            // Undo the drawn in-between pose, unless game code moved it since.
-            body->interpolated_ = false;
-            if (t.version() == body->syncedVersion_) {
-                t.SetPositionAndRotation(body->currentPosition_, body->currentRotation_);
-                body->syncedVersion_ = t.version();
-            }
+    // Parents first, with the moves of game code noted before any write: a
+    // body whose parent we write moves with it and is not "moved" by game code.
+    NoteMoves();
+    for (Rigidbody* body : order_) {
+        const bool dragged = body->transform().version() != body->syncedVersion_;
+        if (body->moved_ || (body->kinematic_ && dragged)) {
+            PlaceBody(*body);
+        } else if (!body->kinematic_ && (body->interpolated_ || dragged)) {
+            // Back from the drawn in-between pose to the physics pose.
+            WriteCurrentPose(*body);
         }
-        if (t.version() != body->syncedVersion_) PlaceBody(*body);
+        body->interpolated_ = false;
         body->wasActive_ = body->body_->isActive();
     }
     for (Collider* collider : colliders_) {
@@ -549,20 +574,21 @@ void Physics::Step(float dt) {
 }
 
 void Physics::WriteBack() {
-    for (Rigidbody* body : bodies_) {
+    Order();
+    // Parents first, so each child's world pose is set last and stays.
+    for (Rigidbody* body : order_) {
         if (body->kinematic_) continue;
         body->previousPosition_ = body->currentPosition_;
         body->previousRotation_ = body->currentRotation_;
-        // A body asleep since before the step did not move.
-        if (!body->wasActive_ && !body->body_->isActive()) continue;
+        if (!body->wasActive_ && !body->body_->isActive()) {
+            // Asleep, it did not move; a parent's write may have dragged it.
+            if (body->transform().version() != body->syncedVersion_) WriteCurrentPose(*body);
+            continue;
+        }
         const btTransform& pose = body->body_->getWorldTransform();
-        const glm::quat rotation = ToGlm(pose.getRotation());
-        const glm::vec3 position = ToGlm(pose.getOrigin()) - rotation * body->offset_;
-        body->currentPosition_ = position;
-        body->currentRotation_ = rotation;
-        Transform& t = body->transform();
-        t.SetPositionAndRotation(position, rotation);
-        body->syncedVersion_ = t.version();
+        body->currentRotation_ = ToGlm(pose.getRotation());
+        body->currentPosition_ = ToGlm(pose.getOrigin()) - body->currentRotation_ * body->offset_;
+        WriteCurrentPose(*body);
     }
 }
 
@@ -627,16 +653,21 @@ void Physics::DispatchTriggers() {
 
 void Physics::Interpolate(float alpha) {
     alpha = std::clamp(alpha, 0.0f, 1.0f);
-    for (Rigidbody* body : bodies_) {
-        if (body->kinematic_ || !body->interpolate_) continue;
-        if (body->previousPosition_ == body->currentPosition_ && body->previousRotation_ == body->currentRotation_)
-            continue;
+    Order();
+    NoteMoves();
+    for (Rigidbody* body : order_) {
+        // Game code placed it: leave it there (the next sync teleports it).
+        if (body->kinematic_ || body->moved_) continue;
         Transform& t = body->transform();
-        if (t.version() != body->syncedVersion_) continue;  // game code placed it: leave it there
-        t.SetPositionAndRotation(glm::mix(body->previousPosition_, body->currentPosition_, alpha),
-                                 glm::slerp(body->previousRotation_, body->currentRotation_, alpha));
-        body->syncedVersion_ = t.version();
-        body->interpolated_ = true;
+        if (body->interpolate_ &&
+            (body->previousPosition_ != body->currentPosition_ || body->previousRotation_ != body->currentRotation_)) {
+            t.SetPositionAndRotation(glm::mix(body->previousPosition_, body->currentPosition_, alpha),
+                                     glm::slerp(body->previousRotation_, body->currentRotation_, alpha));
+            body->syncedVersion_ = t.version();
+            body->interpolated_ = true;
+        } else if (t.version() != body->syncedVersion_) {
+            WriteCurrentPose(*body);  // dragged by an interpolated parent
+        }
     }
 }
 

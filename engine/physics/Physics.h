@@ -123,6 +123,9 @@ private:
     void DetachSolid(Rigidbody& body);
     void RefilterAll();
 
+    void Order();
+    void NoteMoves();
+    void WriteCurrentPose(Rigidbody& body);
     void PlaceBody(Rigidbody& body);
     void PlaceCollider(Collider& collider);
     void WriteBack();
@@ -144,6 +147,8 @@ private:
     unsigned layersVersion_ = 0;
     std::unique_ptr<World> world_;
     std::vector<Rigidbody*> bodies_;
+    std::vector<Rigidbody*> order_;  // bodies_, parents before children
+    bool orderStale_ = false;
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> pendingBodies_;
     std::vector<Collider*> pendingColliders_;

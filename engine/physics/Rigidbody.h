@@ -139,7 +139,9 @@ private:
 
     // World state, kept by Physics.
     int index_ = -1;
+    int depth_ = 0;  // parents above it, for writing poses parents first
     unsigned syncedVersion_ = 0;
+    bool moved_ = false;  // by game code since we last placed it
     bool pending_ = false;
     bool shapeStale_ = false;
     bool wasActive_ = false;

@@ -133,3 +133,31 @@ TEST_F(PhysicsFixture, DeactivatedBodiesLeaveTheWorldAndComeBack) {
     EXPECT_TRUE(body->inWorld());
     EXPECT_LT(crate->transform().position().y, parkedAt);
 }
+
+TEST_F(PhysicsFixture, NestedBodiesEachKeepTheirOwnMotion) {
+    // A ragdoll's bones are bodies below bodies: writing the parent's pose
+    // must not drag the child away from its own.
+    // The child joins the world first, as it may in any built hierarchy.
+    GameObject* pelvis = Make("pelvis", {0, 5, 0});
+    GameObject* hand = GameObject::Create("hand", &pelvis->transform());
+    hand->transform().SetLocalPosition({2, 0, 0});
+    Rigidbody* child = AddBody(hand, false, false);
+    AddSphere(hand, 0.2f);
+    Rigidbody* parent = AddBody(pelvis, false, false);
+    AddSphere(pelvis, 0.2f);
+    Step();
+    parent->SetVelocity({0, 1, 0});
+    child->SetVelocity({1, 0, 0});
+    Step(50);
+    EXPECT_NEAR(pelvis->transform().position().y, 6.0f, 1e-3f);
+    EXPECT_NEAR(hand->transform().position().x, 3.0f, 1e-3f);
+    EXPECT_NEAR(hand->transform().position().y, 5.0f, 1e-3f);
+
+    physics.Interpolate(0.5f);
+    EXPECT_NEAR(pelvis->transform().position().y, 6.0f - 0.01f, 1e-3f);
+    EXPECT_NEAR(hand->transform().position().x, 3.0f - 0.01f, 1e-3f);
+    EXPECT_NEAR(hand->transform().position().y, 5.0f, 1e-3f);
+    Step();
+    EXPECT_NEAR(hand->transform().position().x, 3.02f, 1e-3f);
+    EXPECT_NEAR(hand->transform().position().y, 5.0f, 1e-3f);
+}
