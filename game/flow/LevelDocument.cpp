@@ -1,5 +1,7 @@
 #include "game/flow/LevelDocument.h"
 
+#include "game/flow/JsonFile.h"
+
 #include <glm/trigonometric.hpp>
 
 #include <algorithm>
@@ -403,6 +405,12 @@ LevelDocument LevelDocument::Parse(const nlohmann::json& json, std::string_view 
         document.key = reader.Vector(*key, "key", "position");
     }
     return document;
+}
+
+std::optional<LevelDocument> LevelDocument::Load(const std::filesystem::path& path, std::vector<std::string>& faults) {
+    std::optional<nlohmann::json> json = JsonFile::Read(path, faults);
+    if (!json) return std::nullopt;
+    return Parse(*json, path.filename().string(), faults);
 }
 
 nlohmann::ordered_json LevelDocument::ToJson() const {

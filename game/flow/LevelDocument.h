@@ -54,6 +54,7 @@
 #include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -230,6 +231,9 @@ struct LevelDocument {
     // the document holds what could be read.
     static LevelDocument Parse(const nlohmann::json& json, std::string_view fileName,
                                std::vector<std::string>& faults);
+    // Reads and parses a level file; nothing when it cannot be read or is not
+    // JSON. Faults as for Parse, with the file's name.
+    static std::optional<LevelDocument> Load(const std::filesystem::path& path, std::vector<std::string>& faults);
     // The file text's tree, keys in the order above; Parse(ToJson()) gives the document back.
     nlohmann::ordered_json ToJson() const;
 

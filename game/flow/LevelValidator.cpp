@@ -1,14 +1,13 @@
 #include "game/flow/LevelValidator.h"
 
+#include "game/flow/JsonFile.h"
 #include "game/flow/MapAssetDocument.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
 namespace {
 
@@ -364,23 +363,6 @@ private:
     std::vector<Reach> reaches_;
 };
 
-std::optional<nlohmann::json> ReadJson(const std::filesystem::path& path, std::vector<std::string>& faults) {
-    std::string name = path.filename().string();
-    std::ifstream stream(path);
-    if (!stream) {
-        faults.push_back(name + ": (file): cannot be read");
-        return std::nullopt;
-    }
-    std::stringstream text;
-    text << stream.rdbuf();
-    nlohmann::json json = nlohmann::json::parse(text.str(), nullptr, false);
-    if (json.is_discarded()) {
-        faults.push_back(name + ": (file): not valid JSON");
-        return std::nullopt;
-    }
-    return json;
-}
-
 }  // namespace
 
 std::vector<std::string> LevelValidator::Validate(const LevelDocument& level, std::string_view fileName) {
@@ -398,7 +380,7 @@ std::vector<std::string> LevelValidator::ValidateJson(const nlohmann::json& json
 
 std::vector<std::string> LevelValidator::ValidateFile(const std::filesystem::path& path) {
     std::vector<std::string> faults;
-    if (std::optional<nlohmann::json> json = ReadJson(path, faults)) return ValidateJson(*json, path.filename().string());
+    if (std::optional<nlohmann::json> json = JsonFile::Read(path, faults)) return ValidateJson(*json, path.filename().string());
     return faults;
 }
 
@@ -422,9 +404,9 @@ std::vector<std::string> LevelValidator::ValidateFolder(const std::filesystem::p
 
     std::map<std::string, std::string> listedIn;
     for (const std::string& listName : listFiles) {
-        std::optional<nlohmann::json> json = ReadJson(folder / listName, faults);
-        if (!json) continue;
-        MapAssetDocument list = MapAssetDocument::Parse(*json, listName, faults);
+        std::optional<MapAssetDocument> found = MapAssetDocument::Load(folder / listName, faults);
+        if (!found) continue;
+        const MapAssetDocument& list = *found;
         if (list.levelsList.size() < 2) faults.push_back(listName + ": levelsList: a list holds at least two levels");
         for (std::size_t i = 0; i < list.levelsList.size(); ++i) {
             const std::string& level = list.levelsList[i];

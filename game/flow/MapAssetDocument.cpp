@@ -1,5 +1,7 @@
 #include "game/flow/MapAssetDocument.h"
 
+#include "game/flow/JsonFile.h"
+
 MapAssetDocument MapAssetDocument::Parse(const nlohmann::json& json, std::string_view fileName,
                                          std::vector<std::string>& faults) {
     auto fault = [&](const std::string& path, const std::string& what) {
@@ -30,6 +32,13 @@ MapAssetDocument MapAssetDocument::Parse(const nlohmann::json& json, std::string
             fault("levelsList[" + std::to_string(i) + "]", "expected a file name");
     }
     return document;
+}
+
+std::optional<MapAssetDocument> MapAssetDocument::Load(const std::filesystem::path& path,
+                                                      std::vector<std::string>& faults) {
+    std::optional<nlohmann::json> json = JsonFile::Read(path, faults);
+    if (!json) return std::nullopt;
+    return Parse(*json, path.filename().string(), faults);
 }
 
 nlohmann::ordered_json MapAssetDocument::ToJson() const { return nlohmann::ordered_json{{"levelsList", levelsList}}; }

@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +19,8 @@ struct MapAssetDocument {
     // Faults read "<fileName>: <field path>: <what>", as for level files.
     static MapAssetDocument Parse(const nlohmann::json& json, std::string_view fileName,
                                   std::vector<std::string>& faults);
+    // Reads and parses a list file; nothing when it cannot be read or is not JSON.
+    static std::optional<MapAssetDocument> Load(const std::filesystem::path& path, std::vector<std::string>& faults);
     nlohmann::ordered_json ToJson() const;
 
     // The game's two lists: mode 0 plays the first, any other mode the second.

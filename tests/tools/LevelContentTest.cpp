@@ -35,12 +35,12 @@ const std::vector<Mode>& Modes() {
         std::vector<Mode> result;
         for (std::string_view mode : MapAssetDocument::kModes) {
             std::vector<std::string> faults;
-            std::string listName = MapAssetDocument::FileName(mode);
-            MapAssetDocument list =
-                MapAssetDocument::Parse(nlohmann::json::parse(ReadText(kFolder / listName)), listName, faults);
             Mode m{std::string(mode), {}};
-            for (const std::string& file : list.levelsList)
-                m.levels.push_back(LevelDocument::Parse(nlohmann::json::parse(ReadText(kFolder / file)), file, faults));
+            std::optional<MapAssetDocument> list = MapAssetDocument::Load(kFolder / MapAssetDocument::FileName(mode), faults);
+            for (const std::string& file : list ? list->levelsList : std::vector<std::string>{}) {
+                if (std::optional<LevelDocument> level = LevelDocument::Load(kFolder / file, faults))
+                    m.levels.push_back(std::move(*level));
+            }
             EXPECT_TRUE(faults.empty());
             result.push_back(std::move(m));
         }

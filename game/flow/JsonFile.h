@@ -1,0 +1,14 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Reads a content file as JSON. A file that cannot be read or is not JSON
+// adds one fault "<file name>: (file): <what>" and gives nothing.
+struct JsonFile {
+    static std::optional<nlohmann::json> Read(const std::filesystem::path& path, std::vector<std::string>& faults);
+};
