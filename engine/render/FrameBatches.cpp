@@ -162,9 +162,10 @@ void FrameBatches::BuildInstances(const RenderFrame& frame, const RenderAssets& 
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint32_t batch = instanceBatch_[i];
         if (batch == kSkipped) continue;
+        const MeshInstance& source = frame.instances[i];
         InstanceData& data = instances_[cursor_[batch]++];
-        data.world = frame.instances[i].world;
-        data.color = frame.instances[i].color;
+        for (int r = 0; r < 3; ++r) data.rows[r] = glm::vec4(source.world[0][r], source.world[1][r], source.world[2][r], source.world[3][r]);
+        for (int c = 0; c < 4; ++c) data.color[c] = static_cast<std::uint8_t>(glm::clamp(source.color[c], 0.0f, 1.0f) * 255.0f + 0.5f);
     }
 }
 

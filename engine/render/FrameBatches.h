@@ -14,10 +14,12 @@
 
 namespace rt {
 
-// Per-instance data of a mesh batch, in the GPU's attribute layout.
+// Per-instance data of a mesh batch, in the GPU's attribute layout: the
+// three rows of the affine world matrix and an 8-bit colour. Kept small
+// because thousands are written and uploaded every frame.
 struct InstanceData {
-    glm::mat4 world;
-    glm::vec4 color;
+    glm::vec4 rows[3];
+    std::uint8_t color[4];
 };
 
 // One instanced draw: every instance of one mesh with one material and texture.

@@ -23,8 +23,8 @@ namespace {
 
 const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
-constexpr GLint kInstanceMatrixLocation = 3;
-constexpr GLint kInstanceColorLocation = 7;
+constexpr GLint kInstanceMatrixLocation = 3;  // three rows
+constexpr GLint kInstanceColorLocation = 6;
 
 void SetUv(GLint location, const Material& material) {
     glUniform4f(location, material.textureScale.x, material.textureScale.y, material.textureOffset.x,
@@ -37,11 +37,11 @@ void SetColor3(GLint location, glm::vec4 color, float scale = 1.0f) {
 
 void SetInstancePointers(std::size_t firstInstance) {
     const std::size_t base = firstInstance * sizeof(InstanceData);
-    for (GLint column = 0; column < 4; ++column) {
-        glVertexAttribPointer(static_cast<GLuint>(kInstanceMatrixLocation + column), 4, GL_FLOAT, GL_FALSE,
-                              sizeof(InstanceData), Offset(base + sizeof(glm::vec4) * static_cast<std::size_t>(column)));
+    for (GLint row = 0; row < 3; ++row) {
+        glVertexAttribPointer(static_cast<GLuint>(kInstanceMatrixLocation + row), 4, GL_FLOAT, GL_FALSE,
+                              sizeof(InstanceData), Offset(base + sizeof(glm::vec4) * static_cast<std::size_t>(row)));
     }
-    glVertexAttribPointer(kInstanceColorLocation, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
+    glVertexAttribPointer(kInstanceColorLocation, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(InstanceData),
                           Offset(base + offsetof(InstanceData, color)));
 }
 

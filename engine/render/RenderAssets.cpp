@@ -6,12 +6,17 @@
 
 namespace rt {
 
-RenderAssets::RenderAssets() {
+RenderAssets::RenderAssets() : previous_(current_) {
+    current_ = this;
     std::string error;
     if (!font.Load(textures, &error)) {
         Log::Error("render: {} (install fonts-dejavu-core); text will not be drawn", error);
     }
     sprites.Build(textures);
+}
+
+RenderAssets::~RenderAssets() {
+    if (current_ == this) current_ = previous_;
 }
 
 }  // namespace rt

@@ -35,13 +35,16 @@ void main() {
 }
 )";
 
-// Lit meshes, instanced: a world matrix and a colour per instance.
+// Lit meshes, instanced: the rows of an affine world matrix and a colour
+// per instance.
 inline constexpr const char* kLitVertex = R"(#version 300 es
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec2 a_uv;
-layout(location = 3) in mat4 a_world;
-layout(location = 7) in vec4 a_color;
+layout(location = 3) in vec4 a_row0;
+layout(location = 4) in vec4 a_row1;
+layout(location = 5) in vec4 a_row2;
+layout(location = 6) in vec4 a_color;
 uniform mat4 u_viewProj;
 uniform vec4 u_uvTransform;
 out vec3 v_normal;
@@ -49,8 +52,9 @@ out vec3 v_worldPos;
 out vec2 v_uv;
 out vec4 v_color;
 void main() {
-    vec4 world = a_world * vec4(a_position, 1.0);
-    mat3 m = mat3(a_world);
+    vec4 p = vec4(a_position, 1.0);
+    vec4 world = vec4(dot(a_row0, p), dot(a_row1, p), dot(a_row2, p), 1.0);
+    mat3 m = transpose(mat3(a_row0.xyz, a_row1.xyz, a_row2.xyz));
     // Rotation times inverse scale squared is the normal matrix of a
     // rotate-and-scale transform, without a per-vertex inverse.
     vec3 invScale2 = 1.0 / max(vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2])), vec3(1e-8));

@@ -42,7 +42,7 @@ TEST(FrameBatches, GroupsInstancesByMeshMaterialAndTextureOpaqueFirst) {
     std::uint32_t total = 0;
     for (const DrawBatch& batch : batches.Batches()) {
         for (std::uint32_t i = batch.first; i < batch.first + batch.count; ++i) {
-            const float x = batches.Instances()[i].world[3].x;
+            const float x = batches.Instances()[i].rows[0].w;  // the translation's x
             seen.insert(x);
             const MeshInstance& source = frame.instances[static_cast<std::size_t>(x) - 1];
             EXPECT_EQ(source.mesh, batch.mesh);
@@ -164,6 +164,23 @@ TEST(NullBackend, CountsWhatTheFrameWouldDrawAndCompilesOnlyWhenWarmedUp) {
     EXPECT_FALSE(backend.WriteScreenshot("/tmp/never.png"));
     backend.WarmUp();
     EXPECT_GT(backend.CompiledProgramCount(), 0);
+}
+
+}  // namespace
+}  // namespace rt
+
+namespace rt {
+namespace {
+
+TEST(RenderAssets, TheLatestMadeIsCurrentUntilItGoes) {
+    RenderAssets* before = RenderAssets::Current();
+    {
+        RenderAssets local;
+        EXPECT_EQ(RenderAssets::Current(), &local);
+        EXPECT_TRUE(local.font.Loaded());
+        EXPECT_EQ(local.meshes.Count(), static_cast<std::size_t>(MeshKind::Count));
+    }
+    EXPECT_EQ(RenderAssets::Current(), before);
 }
 
 }  // namespace
