@@ -1,16 +1,35 @@
 #include "app/CommandLine.h"
 #include "engine/app/App.h"
+#include "engine/app/Display.h"
+
+#include <iostream>
 
 int main(int argc, char** argv) {
     CommandLine options;
     if (auto exitCode = options.Parse(argc, argv)) return *exitCode;
 
     rt::AppOptions appOptions;
-    appOptions.headless = options.headless;
     appOptions.width = options.width;
     appOptions.height = options.height;
     appOptions.seed = options.seed;
-    rt::App app(appOptions);
-    for (long frame = 0; !options.frames || frame < *options.frames; ++frame) app.Step();
+
+    std::unique_ptr<rt::Display> display;
+    if (!options.headless) {
+        std::string error;
+        rt::WindowOptions windowOptions;
+        windowOptions.width = options.width;
+        windowOptions.height = options.height;
+        display = rt::Display::Open(windowOptions, &error);
+        if (!display) {
+            std::cerr << error << "\n";
+            return 2;
+        }
+    }
+    rt::App app(appOptions, std::move(display));
+    for (long frame = 0; !app.quitRequested() && (!options.frames || frame < *options.frames); ++frame) {
+        if (options.frames && frame + 1 == *options.frames && !options.screenshot.empty())
+            app.RequestScreenshot(options.screenshot);
+        app.Step();
+    }
     return 0;
 }

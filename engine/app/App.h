@@ -5,14 +5,16 @@
 #include "engine/tween/Tweens.h"
 
 #include <cstdint>
-#include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace rt {
 
+class Display;
+class Physics;
+
 struct AppOptions {
-    bool headless = true;
     float headlessFrameStep = 1.0f / 60.0f;
     int width = 540;
     int height = 960;
@@ -21,7 +23,8 @@ struct AppOptions {
 
 // One run of the game: the runtime and every facility that serves it, and
 // the frame loop. A frame, in this order:
-//   1. poll input (window events or injected ones); broadcast focus and pause
+//   1. poll input (window events or injected ones); broadcast focus and pause;
+//      route the pointer to the UI
 //   2. background scene loads advance
 //   3. physics: game time is accumulated; per fixed step of 0.02 s
 //        physics-step hooks -> physics-step routine waits -> Bullet step ->
@@ -33,35 +36,59 @@ struct AppOptions {
 //   7. after-frame hooks
 //   8. end-of-frame routine waits
 //   9. deferred destroys
-//  10. render and UI
-// Headless runs take a fixed frame step and never sleep.
+//  10. render and UI (windowed runs), sound time advanced
+// Without a display the run is headless: a fixed frame step, no sleeping,
+// no sound device.
 class App {
 public:
+    // Headless.
     explicit App(const AppOptions& options = {});
+    // Windowed, drawing to `display`.
+    App(const AppOptions& options, std::unique_ptr<Display> display);
     ~App();
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
-    // One frame of `realSeconds`; headless runs pass the fixed step.
+    // One frame of `realSeconds`.
     void Step(float realSeconds);
-    void Step() { Step(options_.headlessFrameStep); }
+    // One frame: the fixed step headless, the measured real time windowed
+    // (held to the target frame rate when vertical sync is off).
+    void Step();
     void Steps(int frames) {
         for (int i = 0; i < frames; ++i) Step();
     }
     // Tells every component the app is quitting; the destructor tears down.
     void Quit();
+    // The window was closed or the game asked to quit.
+    bool quitRequested() const { return quitRequested_; }
+    void RequestQuit() { quitRequested_ = true; }
+    // Writes the next drawn frame to a PNG (windowed runs).
+    void RequestScreenshot(std::string path) { screenshotPath_ = std::move(path); }
 
+    bool headless() const { return display_ == nullptr; }
+    Display* display() { return display_.get(); }
     Runtime& runtime() { return runtime_; }
     Routines& routines() { return routines_; }
     Tweens& tweens() { return tweens_; }
+    Physics& physics() { return *physics_; }
     const AppOptions& options() const { return options_; }
 
 private:
+    void PollWindow();
+    void BroadcastAppEvents();
+    void StepPhysics(int steps);
+
     AppOptions options_;
+    std::unique_ptr<Display> display_;
     Runtime runtime_;
     Routines routines_;
     Tweens tweens_;
+    std::unique_ptr<Physics> physics_;
     bool quit_ = false;
+    bool quitRequested_ = false;
+    std::string screenshotPath_;
+    double lastTicks_ = -1.0;
+    int appliedVsync_ = -1;
 };
 
 }  // namespace rt

@@ -31,6 +31,9 @@ public:
     static int BeginFrame(float realSeconds);
     static void EndFrame() { ++frameCount_; }
     static void SetInPhysicsStep(bool inside) { inPhysicsStep_ = inside; }
+    // How far game time is into the next physics step (0..1): what drawing
+    // interpolates dynamic bodies by.
+    static float fixedStepAlpha() { return static_cast<float>(accumulator_ / kFixedDeltaTime); }
 
 private:
     static inline float delta_ = 0.0f;

@@ -1,0 +1,31 @@
+#include "engine/app/Display.h"
+
+#include "engine/render/GlesBackend.h"
+#include "engine/ui/Canvas.h"
+
+namespace rt {
+
+std::unique_ptr<Display> Display::Open(const WindowOptions& options, std::string* error) {
+    auto window = Window::Open(options, error);
+    if (!window) return nullptr;
+    std::unique_ptr<Display> display(new Display());
+    display->window_ = std::move(window);
+    display->assets_ = std::make_unique<RenderAssets>();
+    display->backend_ = std::make_unique<GlesBackend>(*display->assets_);
+    display->backend_->WarmUp();
+    display->sceneRenderer_ = std::make_unique<SceneRenderer>(*display->assets_);
+    return display;
+}
+
+void Display::Draw(const std::string& screenshotPath) {
+    sceneRenderer_->Fill(frame_, window_->DrawableSize());
+    UiDrawContext context;
+    context.sprites = &assets_->sprites;
+    context.font = &assets_->font;
+    Canvas::DrawAll(frame_, context);
+    backend_->Submit(frame_);
+    if (!screenshotPath.empty()) backend_->WriteScreenshot(screenshotPath);
+    window_->Swap();
+}
+
+}  // namespace rt
