@@ -1,5 +1,6 @@
 #include "UiFixture.h"
 
+#include "engine/render/Font.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/TextureLibrary.h"
 #include "engine/ui/Button.h"
@@ -99,4 +100,24 @@ TEST_F(DrawTest, ColourTintShowsPressedAndDisabledStates) {
     Draw();
     EXPECT_EQ(frame.ui[0].color, glm::vec4(0.78f, 0, 0, 0.5f));
     EXPECT_EQ(image->color(), glm::vec4(1, 0, 0, 1)) << "the transition never changes the colour itself";
+}
+
+TEST_F(DrawTest, AutoSizeShrinksALongLabelToFitItsRect) {
+    Font font;
+    std::string error;
+    ASSERT_TRUE(font.Load(textures, &error)) << error;
+    Text* label = Make<Text>("label", canvas->transform(), {540, 960}, {400, 100});
+    label->SetFontSize(80);
+    label->SetText("Not enough Gold.");
+    label->SetAutoSize(true, 20);
+    frame.Clear();
+    Canvas::DrawAll(frame, UiDrawContext{nullptr, &sprites, &font});
+    const float fitted = label->drawnFontSize();
+    EXPECT_LT(fitted, 80.0f);
+    EXPECT_NEAR(font.Measure(label->text(), FontStyle::Regular, fitted).x, 400.0f, 0.5f);
+    EXPECT_FLOAT_EQ(frame.ui[0].fontSize, fitted * 0.5f);
+
+    label->SetText("OK");  // short enough: back to the full size
+    Canvas::DrawAll(frame, UiDrawContext{nullptr, &sprites, &font});
+    EXPECT_FLOAT_EQ(label->drawnFontSize(), 80.0f);
 }
