@@ -27,6 +27,12 @@ public:
     bool isActiveAndEnabled() const;
 
 protected:
+    // For components that only hold state or react to others (transforms,
+    // renderers, colliders): they get Created, Enabled, Disabled, Destroyed
+    // and TriggerEntered, but no Begin, step, frame or app hooks, and cost
+    // nothing per frame. Call it from the constructor.
+    void SkipPerFrameHooks() { perFrameHooks_ = false; }
+
     virtual void Created() {}
     virtual void Enabled() {}
     virtual void Begin() {}
@@ -52,8 +58,11 @@ private:
     bool enabled_ = true;
     bool created_ = false;
     bool begun_ = false;
+    bool live_ = false;  // Enabled sent, Disabled not yet
     bool inActiveList_ = false;
+    bool perFrameHooks_ = true;
     int activeIndex_ = -1;
+    int pendingIndex_ = -1;
 };
 
 }  // namespace rt

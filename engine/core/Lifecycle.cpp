@@ -12,12 +12,18 @@ namespace {
 bool Live(const Component* c) { return c && c->isActiveAndEnabled(); }
 }  // namespace
 
+// A component is on the active list exactly while it is active, enabled and
+// wants per-frame hooks; leaving clears its slot (and its pending Begin) in
+// place, so both lists only ever hold live components or holes.
 void Lifecycle::Enlist(Component& c) {
-    if (c.inActiveList_) return;
+    if (c.inActiveList_ || !c.perFrameHooks_) return;
     c.inActiveList_ = true;
     c.activeIndex_ = static_cast<int>(active_.size());
     active_.push_back(&c);
-    if (!c.begun_) pendingBegin_.push_back(&c);
+    if (!c.begun_) {
+        c.pendingIndex_ = static_cast<int>(pendingBegin_.size());
+        pendingBegin_.push_back(&c);
+    }
 }
 
 void Lifecycle::Delist(Component& c) {
@@ -26,8 +32,10 @@ void Lifecycle::Delist(Component& c) {
     active_[static_cast<std::size_t>(c.activeIndex_)] = nullptr;
     c.activeIndex_ = -1;
     ++holes_;
-    auto it = std::find(pendingBegin_.begin(), pendingBegin_.end(), &c);
-    if (it != pendingBegin_.end()) *it = nullptr;
+    if (c.pendingIndex_ >= 0) {
+        pendingBegin_[static_cast<std::size_t>(c.pendingIndex_)] = nullptr;
+        c.pendingIndex_ = -1;
+    }
 }
 
 void Lifecycle::Compact() {
@@ -46,7 +54,9 @@ void Lifecycle::FlushBegins() {
     // Begin may activate more components; they join this same flush.
     for (std::size_t i = 0; i < pendingBegin_.size(); ++i) {
         Component* c = pendingBegin_[i];
-        if (!c || c->begun_ || !Live(c)) continue;
+        if (!c) continue;
+        c->pendingIndex_ = -1;
+        if (c->begun_ || !Live(c)) continue;
         c->begun_ = true;
         c->Begin();
     }
@@ -56,10 +66,11 @@ void Lifecycle::FlushBegins() {
 template <typename Hook>
 void Lifecycle::RunPass(Hook hook) {
     FlushBegins();
+    // Listed means active and enabled; only a pending destroy is left to check.
     const std::size_t count = active_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = active_[i];
-        if (Live(c) && c->begun_) hook(*c);
+        if (c && c->begun_ && !c->gameObject_->destroying_) hook(*c);
     }
 }
 
@@ -92,6 +103,20 @@ void Lifecycle::SendFocus(bool focused) {
 
 void Lifecycle::SendQuitting() { RunPass([](Component& c) { c.Quitting(); }); }
 
+void Lifecycle::Enable(Component& c) {
+    if (c.live_) return;
+    c.live_ = true;
+    Enlist(c);
+    c.Enabled();
+}
+
+void Lifecycle::Disable(Component& c) {
+    if (!c.live_) return;
+    c.live_ = false;
+    Delist(c);
+    c.Disabled();
+}
+
 void Lifecycle::ObjectActivated(GameObject& object) {
     // Index loop: a hook may add components to this very object.
     for (std::size_t i = 0; i < object.components_.size() && object.activeInHierarchy_; ++i) {
@@ -100,21 +125,12 @@ void Lifecycle::ObjectActivated(GameObject& object) {
             c.created_ = true;
             c.Created();
         }
-        if (c.enabled_ && object.activeInHierarchy_ && !c.inActiveList_) {
-            Enlist(c);
-            c.Enabled();
-        }
+        if (c.enabled_ && object.activeInHierarchy_) Enable(c);
     }
 }
 
 void Lifecycle::ObjectDeactivated(GameObject& object) {
-    for (std::size_t i = 0; i < object.components_.size(); ++i) {
-        Component& c = *object.components_[i];
-        if (c.inActiveList_) {
-            Delist(c);
-            c.Disabled();
-        }
-    }
+    for (std::size_t i = 0; i < object.components_.size(); ++i) Disable(*object.components_[i]);
 }
 
 void Lifecycle::ComponentAttached(Component& c) {
@@ -122,19 +138,14 @@ void Lifecycle::ComponentAttached(Component& c) {
         c.created_ = true;
         c.Created();
     }
-    if (c.enabled_ && c.gameObject_->activeInHierarchy_ && !c.inActiveList_) {
-        Enlist(c);
-        c.Enabled();
-    }
+    if (c.enabled_ && c.gameObject_->activeInHierarchy_) Enable(c);
 }
 
 void Lifecycle::ComponentEnabledChanged(Component& c) {
-    if (c.enabled_ && !c.inActiveList_) {
-        Enlist(c);
-        c.Enabled();
-    } else if (!c.enabled_ && c.inActiveList_) {
-        Delist(c);
-        c.Disabled();
+    if (c.enabled_) {
+        Enable(c);
+    } else {
+        Disable(c);
     }
 }
 

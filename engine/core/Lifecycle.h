@@ -43,6 +43,8 @@ private:
     template <typename Hook>
     void RunPass(Hook hook);
     void FlushBegins();
+    void Enable(Component& component);
+    void Disable(Component& component);
     void Enlist(Component& component);
     void Delist(Component& component);
     void Compact();

@@ -17,7 +17,7 @@ namespace rt {
 // when something above them moved.
 class Transform final : public Component {
 public:
-    Transform() = default;
+    Transform() { SkipPerFrameHooks(); }
     ~Transform() override;
 
     // Hierarchy

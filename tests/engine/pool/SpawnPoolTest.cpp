@@ -105,7 +105,7 @@ TEST_F(SpawnPoolTest, WarmPoolCreatesNothingAndParkedClonesCostNothing) {
     for (int round = 0; round < 5; ++round) {
         rt::Transform* spawned[3];
         for (auto*& t : spawned) t = pool->Spawn(&coin);
-        EXPECT_EQ(runtime.lifecycle().activeCount(), baseline + 3 * 4);  // two objects of a transform and a probe each
+        EXPECT_EQ(runtime.lifecycle().activeCount(), baseline + 3 * 2);  // two objects with a probe each
         pool->DespawnAll();
         EXPECT_EQ(runtime.lifecycle().activeCount(), baseline);
     }
