@@ -12,14 +12,17 @@
 // the crowd's first member lands; x is across the road, 0 on its centre line,
 // y is up. A vector is a JSON array [x, y, z]; a transform is
 // {"position": [x, y, z], "rotation": [pitch, yaw, roll]} in Euler degrees.
+// Markers, items, keys and obstacles stand on the road (y 0); their templates
+// lift what they show.
 //
 // {
 //   "levelName":    "NORMAL_07",          file stem; shown to analytics
 //   "isBonusLevel": false,                bonus levels have no boss fight
 //   "road": {
 //     "startZ": -20, "length": 256, "width": 14,   surface z in [startZ, startZ + length], x in ±width/2
-//     "lane": {"startZ": 0, "endZ": 196, "lines": [x, ...]},   dashed dividers of the five lanes
-//     "cachedFencesTransform": [{"position", "rotation", "length"}, ...],   fence pieces, centred, along z
+//     "lane": {"startZ": 0, "endZ": 196, "lines": [x, ...]},   dashed dividers of the five lanes, along z
+//     "cachedFencesTransform": [{"position", "rotation", "length"}, ...],   fence pieces: centre, and length
+//                                                               along the piece's forward axis
 //     "gateContainer", "cachedGateTransform",                   glass gate behind the boss; its frame
 //     "cachedMergeLineTransform",                               end of the run; progress runs to its z - 10
 //     "cachedBossStageTransform", "cachedPlayerFightTransform", foot of the stage; fighter's landing point
@@ -36,8 +39,11 @@
 // }
 //
 // Obstacle kinds are the 24 authored obstacle templates O1..O24 (pool kinds
-// Obstacle_O1..Obstacle_O24); ObstacleKinds() lists the class each is built
-// on and its footprint. The tuning fields per class are:
+// Obstacle_O1..Obstacle_O24, value 10 + n); ObstacleKinds() lists the class
+// each is built on, what it looks like, the ground it can hurt and whether it
+// kills. The parts of a mechanism or saw that kill carry a killing kind of
+// their own in the template; O24 is the one kind with nothing that kills.
+// The tuning fields per class are:
 //   BounceObstacle    bounceHeight, bounceTimes, bounceScale, bounceScaleTimes
 //   RotateOstacle     rotateStartValue, rotateEndValue (Euler), rotateTimes, delay,
 //                     rotateMode (Fast|FastBeyond360|LocalAxisAdd), loopType (Restart|Yoyo|Incremental)

@@ -255,9 +255,9 @@ struct Row {
 
 // A wall of blocking obstacles with one way through of `plan.gap` metres,
 // centred somewhere in [gapFrom, gapTo]. The leading kind takes the wider
-// side of the way, `otherKind` the narrower.
-void BlockingRow(Row& row, const Plan& plan, const std::string& kind, const std::string& otherKind, float z,
-                 float gapFrom, float gapTo, Stream& random) {
+// side of the way, `otherKind` the narrower, or `filler` where it does not fit.
+void BlockingRow(Row& row, const Plan& plan, const std::string& kind, const std::string& otherKind,
+                 const std::string& filler, float z, float gapFrom, float gapTo, Stream& random) {
     float half = plan.gap * 0.5f;
     float gapX = random.Range(std::max(gapFrom, -kHalfWidth + half), std::min(gapTo, kHalfWidth - half));
     float size = HalfWidthOf(kind) * 2.0f;
@@ -267,8 +267,9 @@ void BlockingRow(Row& row, const Plan& plan, const std::string& kind, const std:
     }
     float leftWidth = gapX - half + kHalfWidth, rightWidth = kHalfWidth - gapX - half;
     bool leftWide = leftWidth >= rightWidth;
-    const std::string& leftKind = leftWide ? kind : otherKind;
-    const std::string& rightKind = leftWide ? otherKind : kind;
+    const std::string& narrowKind = HalfWidthOf(otherKind) * 2.0f <= std::min(leftWidth, rightWidth) ? otherKind : filler;
+    const std::string& leftKind = leftWide ? kind : narrowKind;
+    const std::string& rightKind = leftWide ? narrowKind : kind;
     if (int left = CountFor(leftKind, leftWidth, plan.coverage))
         Spread(row.obstacles, leftKind, -kHalfWidth, gapX - half, z, left);
     if (int right = CountFor(rightKind, rightWidth, plan.coverage))
@@ -362,6 +363,8 @@ private:
         float from = LevelValidator::kCrowdStartZ + 2.0f;
         std::vector<std::string> kinds = RowKinds(plan_, 64, random_);
         std::vector<std::string> blocking = BlockingKinds(plan_);
+        std::string filler = blocking.empty() ? std::string() : *std::min_element(blocking.begin(), blocking.end(),
+            [](const std::string& a, const std::string& b) { return HalfWidthOf(a) < HalfWidthOf(b); });
         for (std::size_t r = 0;; ++r) {
             Row row;
             if (plan_.bonus) {
@@ -374,14 +377,14 @@ private:
                         float reach = lastGap_ ? kSteerPerMetre * (cursor - lastGap_->z) : kRoadWidth;
                         float near = lastGap_ ? lastGap_->x : 0.0f;
                         bool mixed = plan_.t > 0.35f && random_.Chance(0.5f);
-                        BlockingRow(row, plan_, kind, mixed ? random_.Pick(blocking) : kind, 0.0f, near - reach,
-                                    near + reach, random_);
+                        BlockingRow(row, plan_, kind, mixed ? random_.Pick(blocking) : kind, filler, 0.0f,
+                                    near - reach, near + reach, random_);
                         // A slalom: a second wall 8 m on, its way through 4 to 4.8 m aside.
                         if (plan_.t > 0.3f && random_.Chance(plan_.t * 0.7f)) {
                             float shift = random_.Range(4.0f, 4.8f) * random_.Sign();
                             float first = row.gaps[0];
                             if (std::abs(first + shift) > kHalfWidth - plan_.gap * 0.5f) shift = -shift;
-                            BlockingRow(row, plan_, random_.Pick(blocking), random_.Pick(blocking), 8.0f,
+                            BlockingRow(row, plan_, random_.Pick(blocking), random_.Pick(blocking), filler, 8.0f,
                                         first + shift, first + shift, random_);
                         }
                         break;
