@@ -21,7 +21,6 @@ struct Rect {
     glm::vec2 min{0.0f};
     glm::vec2 size{0.0f};
     glm::vec2 max() const { return min + size; }
-    glm::vec2 center() const { return min + size * 0.5f; }
 };
 
 // Places a UI object inside its parent's rectangle. Anchors are fractions of

@@ -23,6 +23,9 @@ struct UiPointer {
 // whose canvas groups all block raycasts; the touch then belongs to the
 // first pointer handler on that object or above it. A click needs the
 // pointer to go down and up over the same handler.
+//
+// The frame loop calls Step once a frame, right after polling input, and
+// Canvas::DrawAll when it renders, after the scene.
 class UiEvents {
 public:
     // Lays out every canvas, then delivers this frame's pointer events.
