@@ -28,6 +28,11 @@ public:
     Transform* GetChild(int index) const { return children_[static_cast<size_t>(index)]; }
     Transform* Find(std::string_view name) const;  // direct child by name
     Transform* root();
+    // Order among the parent's children (what UI drawing and grids follow).
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
     bool IsChildOf(const Transform* other) const;
 
     // Local pose

@@ -59,3 +59,17 @@ TEST(TransformTest, PrefabCopyIsWiredBeforeItsHooksRun) {
     EXPECT_EQ(copy->scene(), &runtime.scenes().active());
     ExpectNear(copy->transform().position(), {1, 2, 3});
 }
+
+TEST(TransformTest, SiblingOrderCanBeChanged) {
+    Runtime runtime;
+    Transform& parent = GameObject::Create("p")->transform();
+    Transform& a = GameObject::Create("a", &parent)->transform();
+    Transform& b = GameObject::Create("b", &parent)->transform();
+    Transform& c = GameObject::Create("c", &parent)->transform();
+    c.SetAsFirstSibling();
+    EXPECT_EQ(parent.children(), (std::vector<Transform*>{&c, &a, &b}));
+    c.SetAsLastSibling();
+    a.SetSiblingIndex(1);
+    EXPECT_EQ(parent.children(), (std::vector<Transform*>{&b, &a, &c}));
+    EXPECT_EQ(c.GetSiblingIndex(), 2);
+}
