@@ -35,12 +35,12 @@ constexpr std::array<LevelObstacleKind, 24> kKinds{{
     {"O13", OC::SawBladeObstacle, "saw blade running across the road in a slot", 0.0f, 0.0f, 0.0f, 0.0f, 1.0f,
      Danger::Timed},
     {"O14", OC::SawBladeObstacle, "small saw blade in a short slot", 0.0f, 0.0f, 0.0f, 0.0f, 0.75f, Danger::Timed},
-    {"O15", OC::BoxingObstacle, "button on the road; a glove punches in from the side", -1.0f, 1.0f, -1.0f, 1.0f,
-     1.0f, Danger::Timed},
-    {"O16", OC::BoxingObstacle, "button on the road; a padded wall shoves in from the side", -1.0f, 1.0f, -1.0f,
-     1.0f, 1.5f, Danger::Timed},
-    {"O17", OC::MaceObstacle, "button between two maces that swing down onto the road", -6.0f, 6.0f, -1.0f, 1.0f,
-     0.0f, Danger::Timed},
+    {"O15", OC::BoxingObstacle, "button on the road; a glove punches in from the side", -1.0f, 1.0f, -1.0f, 1.0f, 1.0f,
+     Danger::Timed},
+    {"O16", OC::BoxingObstacle, "button on the road; a padded wall shoves in from the side", -1.0f, 1.0f, -1.0f, 1.0f,
+     1.5f, Danger::Timed},
+    {"O17", OC::MaceObstacle, "button between two maces that swing down onto the road", -6.0f, 6.0f, -1.0f, 1.0f, 0.0f,
+     Danger::Timed},
     {"O18", OC::ThornObstacle, "3 m patch of thorns that pump up and down", -1.5f, 1.5f, -1.5f, 1.5f, 0.0f,
      Danger::Timed},
     {"O19", OC::ThornObstacle, "5 m strip of thorns that pump up and down", -2.5f, 2.5f, -0.75f, 0.75f, 0.0f,
@@ -55,8 +55,8 @@ constexpr std::array<LevelObstacleKind, 24> kKinds{{
 }};
 
 constexpr std::array<std::string_view, 11> kClassNames{
-    "StaticObstacle", "Obstacle24",    "DestroyObstacle", "BombObstacle",  "BounceObstacle", "RotateOstacle",
-    "SawBladeObstacle", "BoxingObstacle", "MaceObstacle", "Obstacle23rd", "ThornObstacle"};
+    "StaticObstacle",   "Obstacle24",     "DestroyObstacle", "BombObstacle", "BounceObstacle", "RotateOstacle",
+    "SawBladeObstacle", "BoxingObstacle", "MaceObstacle",    "Obstacle23rd", "ThornObstacle"};
 constexpr std::array<std::string_view, 3> kItemNames{"ItemCoin", "ItemJump", "ItemSpeedUp"};
 constexpr std::array<std::string_view, 4> kLocationNames{"None", "Left", "Mid", "Right"};
 constexpr std::array<std::string_view, 3> kRotateModeNames{"Fast", "FastBeyond360", "LocalAxisAdd"};
@@ -69,9 +69,7 @@ std::string Join(const std::string& path, std::string_view key) {
     return path.empty() ? std::string(key) : path + "." + std::string(key);
 }
 
-std::string Index(const std::string& path, std::size_t index) {
-    return path + "[" + std::to_string(index) + "]";
-}
+std::string Index(const std::string& path, std::size_t index) { return path + "[" + std::to_string(index) + "]"; }
 
 // Walks the tree and writes one fault per bad field; every getter returns a
 // usable value so the rest of the file is still read.
@@ -227,7 +225,8 @@ LevelRoad ParseRoad(Reader& reader, const Json& json, const std::string& path) {
     road.startZ = reader.Number(json, path, "startZ");
     road.length = reader.Number(json, path, "length");
     road.width = reader.Number(json, path, "width");
-    if (const Json* lane = reader.Member(json, path, "lane", true)) road.lane = ParseLane(reader, *lane, Join(path, "lane"));
+    if (const Json* lane = reader.Member(json, path, "lane", true))
+        road.lane = ParseLane(reader, *lane, Join(path, "lane"));
     reader.Array(json, path, "cachedFencesTransform", [&](const Json& fence, const std::string& at) {
         road.cachedFencesTransform.push_back(ParseFence(reader, fence, at));
     });
@@ -257,7 +256,8 @@ ObstacleTuning ParseTuning(Reader& reader, ObstacleClass obstacleClass, const Js
             tuning.rotateEndValue = reader.Vector(json, path, "rotateEndValue");
             tuning.rotateTimes = reader.Number(json, path, "rotateTimes");
             tuning.delay = reader.Number(json, path, "delay");
-            tuning.rotateMode = static_cast<LevelRotateMode>(reader.Name(json, path, "rotateMode", kRotateModeNames, 0));
+            tuning.rotateMode =
+                static_cast<LevelRotateMode>(reader.Name(json, path, "rotateMode", kRotateModeNames, 0));
             tuning.loopType = static_cast<LevelLoopType>(reader.Name(json, path, "loopType", kLoopTypeNames, 0));
             return tuning;
         }
@@ -275,20 +275,19 @@ ObstacleTuning ParseTuning(Reader& reader, ObstacleClass obstacleClass, const Js
         case OC::ThornObstacle:
             return BoxingTuning{reader.Vector(json, path, "targetStartPos"), reader.Vector(json, path, "targetEndPos"),
                                 reader.Number(json, path, "punchDuration")};
-        default:
-            return std::monostate{};
+        default: return std::monostate{};
     }
 }
 
 Keys TuningKeys(ObstacleClass obstacleClass) {
-    static const Keys bounce{"kind", "position", "rotation", "location", "bounceHeight", "bounceTimes", "bounceScale",
-                             "bounceScaleTimes"};
-    static const Keys rotate{"kind", "position", "rotation", "location", "rotateStartValue", "rotateEndValue",
-                             "rotateTimes", "delay", "rotateMode", "loopType"};
-    static const Keys saw{"kind", "position", "rotation", "location", "rangeValue", "rangeFactor", "rotateValue",
-                          "rotateTimes", "delay", "moveSpeed"};
-    static const Keys boxing{"kind", "position", "rotation", "location", "targetStartPos", "targetEndPos",
-                             "punchDuration"};
+    static const Keys bounce{"kind",         "position",    "rotation",    "location",
+                             "bounceHeight", "bounceTimes", "bounceScale", "bounceScaleTimes"};
+    static const Keys rotate{"kind",           "position",    "rotation", "location",   "rotateStartValue",
+                             "rotateEndValue", "rotateTimes", "delay",    "rotateMode", "loopType"};
+    static const Keys saw{"kind",        "position",    "rotation",    "location", "rangeValue",
+                          "rangeFactor", "rotateValue", "rotateTimes", "delay",    "moveSpeed"};
+    static const Keys boxing{"kind",           "position",     "rotation",     "location",
+                             "targetStartPos", "targetEndPos", "punchDuration"};
     static const Keys plain{"kind", "position", "rotation", "location"};
     switch (obstacleClass) {
         case OC::BounceObstacle: return bounce;
@@ -306,8 +305,7 @@ LevelObstacle ParseObstacle(Reader& reader, const Json& json, const std::string&
     obstacle.kind = reader.String(json, path, "kind");
     obstacle.transform.position = reader.Vector(json, path, "position");
     obstacle.transform.rotation = reader.Vector(json, path, "rotation");
-    obstacle.location =
-        static_cast<LevelObstacle::Location>(reader.Name(json, path, "location", kLocationNames, 0));
+    obstacle.location = static_cast<LevelObstacle::Location>(reader.Name(json, path, "location", kLocationNames, 0));
     const LevelObstacleKind* kind = LevelDocument::FindObstacleKind(obstacle.kind);
     if (!kind) {
         if (json.contains("kind") && json["kind"].is_string())
@@ -384,7 +382,8 @@ LevelDocument LevelDocument::Parse(const nlohmann::json& json, std::string_view 
     document.levelName = reader.String(json, "", "levelName");
     document.isBonusLevel = reader.Bool(json, "", "isBonusLevel");
     if (const Json* road = reader.Member(json, "", "road", true)) document.road = ParseRoad(reader, *road, "road");
-    if (const Json* mapEntity = reader.Member(json, "", "mapEntity", true); mapEntity && reader.IsObject(*mapEntity, "mapEntity")) {
+    if (const Json* mapEntity = reader.Member(json, "", "mapEntity", true);
+        mapEntity && reader.IsObject(*mapEntity, "mapEntity")) {
         reader.RejectUnknown(*mapEntity, "mapEntity", {"entityTempTFList"});
         reader.Array(*mapEntity, "mapEntity", "entityTempTFList", [&](const Json& marker, const std::string& at) {
             document.mapEntity.entityTempTFList.push_back(reader.Vector(marker, at));
@@ -393,9 +392,10 @@ LevelDocument LevelDocument::Parse(const nlohmann::json& json, std::string_view 
     if (const Json* mapObstacle = reader.Member(json, "", "mapObstacle", true);
         mapObstacle && reader.IsObject(*mapObstacle, "mapObstacle")) {
         reader.RejectUnknown(*mapObstacle, "mapObstacle", {"cachedObstacleList"});
-        reader.Array(*mapObstacle, "mapObstacle", "cachedObstacleList", [&](const Json& obstacle, const std::string& at) {
-            document.mapObstacle.cachedObstacleList.push_back(ParseObstacle(reader, obstacle, at));
-        });
+        reader.Array(*mapObstacle, "mapObstacle", "cachedObstacleList",
+                     [&](const Json& obstacle, const std::string& at) {
+                         document.mapObstacle.cachedObstacleList.push_back(ParseObstacle(reader, obstacle, at));
+                     });
     }
     reader.Array(json, "", "items", [&](const Json& item, const std::string& at) {
         document.items.push_back(ParseItem(reader, item, at));
@@ -470,7 +470,9 @@ std::string_view LevelDocument::ClassName(ObstacleClass obstacleClass) {
     return kClassNames[static_cast<std::size_t>(obstacleClass)];
 }
 
-std::string_view LevelDocument::ItemKindName(LevelItem::Kind kind) { return kItemNames[static_cast<std::size_t>(kind)]; }
+std::string_view LevelDocument::ItemKindName(LevelItem::Kind kind) {
+    return kItemNames[static_cast<std::size_t>(kind)];
+}
 
 std::optional<LevelArea> LevelDocument::FootprintOf(const LevelObstacle& obstacle) {
     const LevelObstacleKind* kind = FindObstacleKind(obstacle.kind);

@@ -235,8 +235,7 @@ struct LevelDocument {
     // Reads a level file. Every field that is missing, of the wrong type, or
     // not part of the format adds a fault "<fileName>: <field path>: <what>";
     // the document holds what could be read.
-    static LevelDocument Parse(const nlohmann::json& json, std::string_view fileName,
-                               std::vector<std::string>& faults);
+    static LevelDocument Parse(const nlohmann::json& json, std::string_view fileName, std::vector<std::string>& faults);
     // Reads and parses a level file; nothing when it cannot be read or is not
     // JSON. Faults as for Parse, with the file's name.
     static std::optional<LevelDocument> Load(const std::filesystem::path& path, std::vector<std::string>& faults);

@@ -43,7 +43,9 @@ public:
     bool Chance(float p) { return Range(0.0f, 1.0f) < p; }
     float Sign() { return Chance(0.5f) ? 1.0f : -1.0f; }
     template <typename T>
-    const T& Pick(const std::vector<T>& list) { return list[static_cast<std::size_t>(Range(0, static_cast<int>(list.size())))]; }
+    const T& Pick(const std::vector<T>& list) {
+        return list[static_cast<std::size_t>(Range(0, static_cast<int>(list.size())))];
+    }
 
 private:
     std::uint64_t state_;
@@ -59,14 +61,13 @@ float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 // levels are skipped.
 const std::map<int, std::vector<std::string>>& Introductions(bool hard) {
     static const std::map<int, std::vector<std::string>> normal{
-        {1, {"O1"}},         {2, {"O2", "O4"}},   {3, {"O6", "O3"}},   {4, {"O5", "O24"}},
-        {6, {"O8", "O10"}},  {7, {"O7", "O13"}},  {8, {"O15", "O22"}}, {9, {"O11", "O20"}},
+        {1, {"O1"}},         {2, {"O2", "O4"}},    {3, {"O6", "O3"}},    {4, {"O5", "O24"}},
+        {6, {"O8", "O10"}},  {7, {"O7", "O13"}},   {8, {"O15", "O22"}},  {9, {"O11", "O20"}},
         {11, {"O18", "O9"}}, {12, {"O14", "O16"}}, {13, {"O17", "O12"}}, {14, {"O19", "O21", "O23"}},
     };
     static const std::map<int, std::vector<std::string>> hardList{
-        {1, {"O1", "O2", "O4"}},    {2, {"O6", "O3", "O5"}},    {3, {"O24", "O8", "O10"}},
-        {4, {"O7", "O13", "O15"}},  {6, {"O22", "O11", "O20"}}, {7, {"O18", "O9", "O14"}},
-        {8, {"O16", "O17", "O12"}}, {9, {"O19", "O21", "O23"}},
+        {1, {"O1", "O2", "O4"}},    {2, {"O6", "O3", "O5"}},   {3, {"O24", "O8", "O10"}},  {4, {"O7", "O13", "O15"}},
+        {6, {"O22", "O11", "O20"}}, {7, {"O18", "O9", "O14"}}, {8, {"O16", "O17", "O12"}}, {9, {"O19", "O21", "O23"}},
     };
     return hard ? hardList : normal;
 }
@@ -75,7 +76,7 @@ struct Plan {
     bool hard = false;
     int index = 1;
     bool bonus = false;
-    float t = 0.0f;           // 0 at the first level, 1 at the last
+    float t = 0.0f;  // 0 at the first level, 1 at the last
     float mergeZ = 0.0f;
     float areaLength = 0.0f;  // free road between two rows of obstacles
     float gap = 0.0f;         // way through a blocking row
@@ -131,7 +132,8 @@ LevelRoad MakeRoad(const Plan& plan) {
     road.length = m + 44.0f - kRoadStartZ;
     road.lane.startZ = 0.0f;
     road.lane.endZ = m;
-    for (int i = 1; i < 5; ++i) road.lane.lines.push_back(Snap(-kHalfWidth + kRoadWidth * static_cast<float>(i) / 5.0f));
+    for (int i = 1; i < 5; ++i)
+        road.lane.lines.push_back(Snap(-kHalfWidth + kRoadWidth * static_cast<float>(i) / 5.0f));
 
     float fenceEnd = m + 6.0f;
     int pieces = static_cast<int>(std::ceil((fenceEnd - kRoadStartZ) / kFencePiece));
@@ -175,9 +177,7 @@ float HalfWidthOf(const std::string& kind) {
     return (info->maxX - info->minX) * 0.5f;
 }
 
-LevelObstacleKind::Danger DangerOf(const std::string& kind) {
-    return LevelDocument::FindObstacleKind(kind)->danger;
-}
+LevelObstacleKind::Danger DangerOf(const std::string& kind) { return LevelDocument::FindObstacleKind(kind)->danger; }
 
 ObstacleClass ClassOf(const std::string& kind) { return LevelDocument::FindObstacleKind(kind)->obstacleClass; }
 
@@ -229,8 +229,7 @@ void Tune(LevelObstacle& obstacle, const Plan& plan, Stream& random) {
         case ObstacleClass::ThornObstacle:
             obstacle.tuning = BoxingTuning{{0.0f, -1.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, 0.5f};
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -267,7 +266,8 @@ void BlockingRow(Row& row, const Plan& plan, const std::string& kind, const std:
     }
     float leftWidth = gapX - half + kHalfWidth, rightWidth = kHalfWidth - gapX - half;
     bool leftWide = leftWidth >= rightWidth;
-    const std::string& narrowKind = HalfWidthOf(otherKind) * 2.0f <= std::min(leftWidth, rightWidth) ? otherKind : filler;
+    const std::string& narrowKind =
+        HalfWidthOf(otherKind) * 2.0f <= std::min(leftWidth, rightWidth) ? otherKind : filler;
     const std::string& leftKind = leftWide ? kind : narrowKind;
     const std::string& rightKind = leftWide ? narrowKind : kind;
     if (int left = CountFor(leftKind, leftWidth, plan.coverage))
@@ -306,7 +306,8 @@ float PlaceRow(Row& row, float startZ) {
         maxZ = std::max(maxZ, area.maxZ);
     }
     float shift = Snap(startZ - minZ);
-    for (LevelObstacle& obstacle : row.obstacles) obstacle.transform.position.z = Snap(obstacle.transform.position.z + shift);
+    for (LevelObstacle& obstacle : row.obstacles)
+        obstacle.transform.position.z = Snap(obstacle.transform.position.z + shift);
     return maxZ + shift;
 }
 
@@ -363,8 +364,11 @@ private:
         float from = LevelValidator::kCrowdStartZ + 2.0f;
         std::vector<std::string> kinds = RowKinds(plan_, 64, random_);
         std::vector<std::string> blocking = BlockingKinds(plan_);
-        std::string filler = blocking.empty() ? std::string() : *std::min_element(blocking.begin(), blocking.end(),
-            [](const std::string& a, const std::string& b) { return HalfWidthOf(a) < HalfWidthOf(b); });
+        std::string filler = blocking.empty() ? std::string()
+                                              : *std::min_element(blocking.begin(), blocking.end(),
+                                                                  [](const std::string& a, const std::string& b) {
+                                                                      return HalfWidthOf(a) < HalfWidthOf(b);
+                                                                  });
         for (std::size_t r = 0;; ++r) {
             Row row;
             if (plan_.bonus) {
@@ -377,8 +381,8 @@ private:
                         float reach = lastGap_ ? kSteerPerMetre * (cursor - lastGap_->z) : kRoadWidth;
                         float near = lastGap_ ? lastGap_->x : 0.0f;
                         bool mixed = plan_.t > 0.35f && random_.Chance(0.5f);
-                        BlockingRow(row, plan_, kind, mixed ? random_.Pick(blocking) : kind, filler, 0.0f,
-                                    near - reach, near + reach, random_);
+                        BlockingRow(row, plan_, kind, mixed ? random_.Pick(blocking) : kind, filler, 0.0f, near - reach,
+                                    near + reach, random_);
                         // A slalom: a second wall 8 m on, its way through 4 to 4.8 m aside.
                         if (plan_.t > 0.3f && random_.Chance(plan_.t * 0.7f)) {
                             float shift = random_.Range(4.0f, 4.8f) * random_.Sign();
@@ -420,9 +424,7 @@ private:
         landing_ = Area{landingZ - 6.0f, landingZ + 8.0f};
     }
 
-    void AddCoin(float x, float z) {
-        level_.items.push_back({LevelItem::Kind::ItemCoin, Snap(glm::vec3(x, 0.0f, z))});
-    }
+    void AddCoin(float x, float z) { level_.items.push_back({LevelItem::Kind::ItemCoin, Snap(glm::vec3(x, 0.0f, z))}); }
 
     // Coins run through each way of a blocking row and show the player where
     // to steer; on a slalom a line stops where the other wall stands.
@@ -443,7 +445,8 @@ private:
         bool wanted = plan_.bonus || !speedItemPlaced_ || random_.Chance(0.3f);
         if (!wanted) return;
         const LevelObstacle& target = random_.Pick(row.obstacles);
-        level_.items.push_back({LevelItem::Kind::ItemSpeedUp, Snap(glm::vec3(target.transform.position.x, 0.0f, start - 4.0f))});
+        level_.items.push_back(
+            {LevelItem::Kind::ItemSpeedUp, Snap(glm::vec3(target.transform.position.x, 0.0f, start - 4.0f))});
         speedItemPlaced_ = true;
     }
 
@@ -456,9 +459,12 @@ private:
             const Area& area = areas_[static_cast<std::size_t>(i)];
             int left = clusters - i;
             int share = budget / left;
-            if (i == 0) share = std::max(5, budget / 5);  // a start crowd before the first row
-            else if (left > 1) share = std::max(1, static_cast<int>(static_cast<float>(share) * random_.Range(0.75f, 1.25f)));
-            else share = budget;
+            if (i == 0)
+                share = std::max(5, budget / 5);  // a start crowd before the first row
+            else if (left > 1)
+                share = std::max(1, static_cast<int>(static_cast<float>(share) * random_.Range(0.75f, 1.25f)));
+            else
+                share = budget;
             if (i == 0) {
                 budget -= Cluster(area, 0.0f, share);
                 float x = side * random_.Range(3.5f, 5.0f);

@@ -25,9 +25,7 @@ std::string Metres(float value) {
     return text;
 }
 
-std::string ObstaclePath(std::size_t index) {
-    return "mapObstacle.cachedObstacleList[" + std::to_string(index) + "]";
-}
+std::string ObstaclePath(std::size_t index) { return "mapObstacle.cachedObstacleList[" + std::to_string(index) + "]"; }
 
 class LevelRules {
 public:
@@ -80,6 +78,7 @@ private:
         const LevelLane& lane = road_.lane;
         if (lane.startZ >= lane.endZ) Fault("road.lane", "endZ must lie beyond startZ");
         if (lane.startZ < road_.startZ || lane.endZ > road_.EndZ()) Fault("road.lane", "runs off the road");
+        if (lane.lines.empty()) Fault("road.lane.lines", "no lane marking");
         for (std::size_t i = 0; i < lane.lines.size(); ++i) {
             if (std::abs(lane.lines[i]) >= HalfWidth())
                 Fault("road.lane.lines[" + std::to_string(i) + "]", "lies off the road");
@@ -177,7 +176,8 @@ private:
                 Fault(path + ".position", "reaches nearer the start than z " + Metres(kClearStartZ));
             if (reach.area.maxZ > road_.FinishZ()) Fault(path + ".position", "reaches past the finish");
             if (level_.isBonusLevel && reach.kind->Lethal())
-                Fault(path + ".kind", std::string(reach.kind->kind) + " kills, and a bonus level has no killing obstacles");
+                Fault(path + ".kind",
+                      std::string(reach.kind->kind) + " kills, and a bonus level has no killing obstacles");
             CheckTuning(obstacle.tuning, path);
         }
     }
@@ -290,12 +290,13 @@ private:
             if (before.empty() || after.empty()) continue;  // CheckGaps reports a wall without a way
             float nearest = 1e9f;
             for (const auto& a : before)
-                for (const auto& b : after) nearest = std::min(nearest, std::max({0.0f, b.first - a.second, a.first - b.second}));
+                for (const auto& b : after)
+                    nearest = std::min(nearest, std::max({0.0f, b.first - a.second, a.first - b.second}));
             float road = walls[w].minZ - walls[w - 1].maxZ;
             if (nearest > kSteerPerMetre * road)
                 Fault(ObstaclePath(walls[w].first), "its way through lies " + Metres(nearest) +
-                                                         " m aside of the last wall's, too far to steer in " +
-                                                         Metres(road) + " m");
+                                                        " m aside of the last wall's, too far to steer in " +
+                                                        Metres(road) + " m");
         }
     }
 
@@ -380,7 +381,8 @@ std::vector<std::string> LevelValidator::ValidateJson(const nlohmann::json& json
 
 std::vector<std::string> LevelValidator::ValidateFile(const std::filesystem::path& path) {
     std::vector<std::string> faults;
-    if (std::optional<nlohmann::json> json = JsonFile::Read(path, faults)) return ValidateJson(*json, path.filename().string());
+    if (std::optional<nlohmann::json> json = JsonFile::Read(path, faults))
+        return ValidateJson(*json, path.filename().string());
     return faults;
 }
 

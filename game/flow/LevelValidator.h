@@ -18,12 +18,12 @@
 // killing obstacle on a bonus level.
 class LevelValidator {
 public:
-    static constexpr float kMinGap = 2.5f;          // narrowest way through a row, metres
-    static constexpr float kCrowdStartZ = 15.0f;    // where the first member stands when the run begins
-    static constexpr float kClearStartZ = 30.0f;    // no obstacle reaches nearer the start
-    static constexpr float kJumpDistance = 60.0f;   // a jump pad throws a member this far forward
-    static constexpr float kEdgeMargin = 0.5f;      // runners and pickups keep this far from the road's edge
-    static constexpr float kReachMargin = 0.4f;     // ... and this far from an obstacle's reach
+    static constexpr float kMinGap = 2.5f;         // narrowest way through a row, metres
+    static constexpr float kCrowdStartZ = 15.0f;   // where the first member stands when the run begins
+    static constexpr float kClearStartZ = 30.0f;   // no obstacle reaches nearer the start
+    static constexpr float kJumpDistance = 60.0f;  // a jump pad throws a member this far forward
+    static constexpr float kEdgeMargin = 0.5f;     // runners and pickups keep this far from the road's edge
+    static constexpr float kReachMargin = 0.4f;    // ... and this far from an obstacle's reach
     // How far aside the next way through a wall may lie per metre of road
     // between the walls: at the crowd's 5 m/s, 3 m/s of steering.
     static constexpr float kSteerPerMetre = 0.6f;

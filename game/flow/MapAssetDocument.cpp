@@ -35,7 +35,7 @@ MapAssetDocument MapAssetDocument::Parse(const nlohmann::json& json, std::string
 }
 
 std::optional<MapAssetDocument> MapAssetDocument::Load(const std::filesystem::path& path,
-                                                      std::vector<std::string>& faults) {
+                                                       std::vector<std::string>& faults) {
     std::optional<nlohmann::json> json = JsonFile::Read(path, faults);
     if (!json) return std::nullopt;
     return Parse(*json, path.filename().string(), faults);

@@ -36,7 +36,8 @@ const std::vector<Mode>& Modes() {
         for (std::string_view mode : MapAssetDocument::kModes) {
             std::vector<std::string> faults;
             Mode m{std::string(mode), {}};
-            std::optional<MapAssetDocument> list = MapAssetDocument::Load(kFolder / MapAssetDocument::FileName(mode), faults);
+            std::optional<MapAssetDocument> list =
+                MapAssetDocument::Load(kFolder / MapAssetDocument::FileName(mode), faults);
             for (const std::string& file : list ? list->levelsList : std::vector<std::string>{}) {
                 if (std::optional<LevelDocument> level = LevelDocument::Load(kFolder / file, faults))
                     m.levels.push_back(std::move(*level));
@@ -55,8 +56,8 @@ float ObstaclesPer100m(const LevelDocument& level) {
 }
 std::size_t Runners(const LevelDocument& level) { return level.mapEntity.entityTempTFList.size(); }
 std::size_t Count(const LevelDocument& level, LevelItem::Kind kind) {
-    return static_cast<std::size_t>(
-        std::count_if(level.items.begin(), level.items.end(), [&](const LevelItem& item) { return item.kind == kind; }));
+    return static_cast<std::size_t>(std::count_if(level.items.begin(), level.items.end(),
+                                                  [&](const LevelItem& item) { return item.kind == kind; }));
 }
 
 // Mean of `measure` over the non-bonus levels of each third of the list.
@@ -83,9 +84,8 @@ TEST(LevelContent, CommittedFilesAreTheGeneratorsOutput) {
     std::set<std::string> written;
     for (const LevelGenerator::File& file : LevelGenerator::Generate(LevelGenerator::kContentSeed)) {
         written.insert(file.name);
-        EXPECT_EQ(ReadText(kFolder / file.name), file.text)
-            << file.name << " differs: run level_generator --seed " << LevelGenerator::kContentSeed
-            << " --out content/levels";
+        EXPECT_EQ(ReadText(kFolder / file.name), file.text) << file.name << " differs: run level_generator --seed "
+                                                            << LevelGenerator::kContentSeed << " --out content/levels";
     }
     for (const auto& entry : std::filesystem::directory_iterator(kFolder))
         EXPECT_TRUE(written.count(entry.path().filename().string())) << entry.path() << " is not generated";
@@ -108,7 +108,8 @@ TEST(LevelContent, BonusLevelsAreFullOfRunnersAndCoinsAndKillNobody) {
         for (const LevelDocument& level : mode.levels) {
             if (level.isBonusLevel) continue;
             mostRunners = std::max(mostRunners, static_cast<float>(Runners(level)) / RunLength(level));
-            mostCoins = std::max(mostCoins, static_cast<float>(Count(level, LevelItem::Kind::ItemCoin)) / RunLength(level));
+            mostCoins =
+                std::max(mostCoins, static_cast<float>(Count(level, LevelItem::Kind::ItemCoin)) / RunLength(level));
         }
         for (const LevelDocument& level : mode.levels) {
             if (!level.isBonusLevel) continue;

@@ -64,12 +64,14 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FootprintCase{"PlacedWall", Make("O2", {1, 0, 50}, 0, LevelObstacle::Location::None), {-1, 3, 49.5f, 50.5f}},
         FootprintCase{"TurnedWall", Make("O2", {1, 0, 50}, 90, LevelObstacle::Location::None), {0.5f, 1.5f, 48, 52}},
-        FootprintCase{"PunchFromTheRight",
-                      Make("O15", {0, 0, 80}, 0, LevelObstacle::Location::Right, BoxingTuning{{6, 1, 0}, {1, 1, 0}, 0.5f}),
-                      {-1, 7, 79, 81}},
-        FootprintCase{"PunchMirroredToTheLeft",
-                      Make("O15", {0, 0, 80}, 0, LevelObstacle::Location::Left, BoxingTuning{{6, 1, 0}, {1, 1, 0}, 0.5f}),
-                      {-7, 1, 79, 81}},
+        FootprintCase{
+            "PunchFromTheRight",
+            Make("O15", {0, 0, 80}, 0, LevelObstacle::Location::Right, BoxingTuning{{6, 1, 0}, {1, 1, 0}, 0.5f}),
+            {-1, 7, 79, 81}},
+        FootprintCase{
+            "PunchMirroredToTheLeft",
+            Make("O15", {0, 0, 80}, 0, LevelObstacle::Location::Left, BoxingTuning{{6, 1, 0}, {1, 1, 0}, 0.5f}),
+            {-7, 1, 79, 81}},
         FootprintCase{"SawRange",
                       Make("O13", {0, 0, 60}, 0, LevelObstacle::Location::None,
                            SawBladeTuning{2.5f, 2.0f, {0, 0, -360}, 0.5f, 0, 5}),

@@ -13,14 +13,16 @@ namespace {
 using Json = nlohmann::json;
 
 Json LevelJson(std::string_view mode, int index) {
-    return Json::parse(LevelGenerator::Text(LevelGenerator::GenerateLevel(mode, index, LevelGenerator::kContentSeed).ToJson()));
+    return Json::parse(
+        LevelGenerator::Text(LevelGenerator::GenerateLevel(mode, index, LevelGenerator::kContentSeed).ToJson()));
 }
 
 // Index of the first obstacle of a class in the level's list.
 std::size_t FirstOfClass(const Json& level, ObstacleClass obstacleClass) {
     const Json& list = level["mapObstacle"]["cachedObstacleList"];
     for (std::size_t i = 0; i < list.size(); ++i) {
-        if (LevelDocument::FindObstacleKind(list[i]["kind"].get<std::string>())->obstacleClass == obstacleClass) return i;
+        if (LevelDocument::FindObstacleKind(list[i]["kind"].get<std::string>())->obstacleClass == obstacleClass)
+            return i;
     }
     ADD_FAILURE() << "no obstacle of that class";
     return 0;
@@ -58,7 +60,8 @@ std::size_t FirstJumpPad(const Json& level) {
 
 std::string Expected(std::string fault, const Json& level) {
     auto fill = [&](const std::string& name, std::function<std::size_t()> value) {
-        if (std::size_t at = fault.find(name); at != std::string::npos) fault.replace(at, name.size(), std::to_string(value()));
+        if (std::size_t at = fault.find(name); at != std::string::npos)
+            fault.replace(at, name.size(), std::to_string(value()));
     };
     fill("{n}", [&] { return level["mapObstacle"]["cachedObstacleList"].size(); });
     fill("{saw}", [&] { return FirstOfClass(level, ObstacleClass::SawBladeObstacle); });
@@ -88,16 +91,24 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BrokenCase{"UnknownKind", "NORMAL", 7, [](Json& l) { Obstacles(l)[3]["kind"] = "O99"; },
                    "NORMAL_07.json: mapObstacle.cachedObstacleList[3].kind: unknown kind 'O99'"},
+        BrokenCase{"NotAnObject", "NORMAL", 7, [](Json& l) { l = Json::array(); },
+                   "NORMAL_07.json: (root): expected an object"},
+        BrokenCase{"UnknownTopLevelField", "NORMAL", 7, [](Json& l) { l["obstacles"] = Json::array(); },
+                   "NORMAL_07.json: obstacles: not a field here"},
+        BrokenCase{"NoLaneMarking", "NORMAL", 7, [](Json& l) { l["road"]["lane"]["lines"] = Json::array(); },
+                   "NORMAL_07.json: road.lane.lines: no lane marking"},
         BrokenCase{"MissingField", "NORMAL", 7, [](Json& l) { l["road"].erase("width"); },
                    "NORMAL_07.json: road.width: missing"},
         BrokenCase{"WrongType", "NORMAL", 7, [](Json& l) { l["isBonusLevel"] = "no"; },
                    "NORMAL_07.json: isBonusLevel: expected true or false"},
-        BrokenCase{"ShortVector", "NORMAL", 7, [](Json& l) { l["items"][0]["position"] = {1, 2}; },
+        BrokenCase{"ShortVector", "NORMAL", 7,
+                   [](Json& l) {
+                       l["items"][0]["position"] = {1, 2};
+                   },
                    "NORMAL_07.json: items[0].position: expected [x, y, z]"},
         BrokenCase{"UnknownItem", "NORMAL", 7, [](Json& l) { l["items"][2]["kind"] = "ItemGem"; },
                    "NORMAL_07.json: items[2].kind: unknown value 'ItemGem'"},
-        BrokenCase{"TuningOfAnotherClass", "NORMAL", 7,
-                   [](Json& l) { Obstacles(l)[0]["bounceHeight"] = 2.0; },
+        BrokenCase{"TuningOfAnotherClass", "NORMAL", 7, [](Json& l) { Obstacles(l)[0]["bounceHeight"] = 2.0; },
                    "NORMAL_07.json: mapObstacle.cachedObstacleList[0].bounceHeight: not a field here"},
         BrokenCase{"MissingTuning", "NORMAL", 7,
                    [](Json& l) {
@@ -108,9 +119,10 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"BadTuningValue", "NORMAL", 7,
                    [](Json& l) { Obstacles(l)[FirstOfClass(l, ObstacleClass::SawBladeObstacle)]["rotateTimes"] = 0; },
                    "NORMAL_07.json: mapObstacle.cachedObstacleList[{saw}].rotateTimes: must be positive"},
-        BrokenCase{"UnknownLoopType", "NORMAL", 6,
-                   [](Json& l) { Obstacles(l)[FirstOfClass(l, ObstacleClass::RotateOstacle)]["loopType"] = "PingPong"; },
-                   "NORMAL_06.json: mapObstacle.cachedObstacleList[{rotate}].loopType: unknown value 'PingPong'"},
+        BrokenCase{
+            "UnknownLoopType", "NORMAL", 6,
+            [](Json& l) { Obstacles(l)[FirstOfClass(l, ObstacleClass::RotateOstacle)]["loopType"] = "PingPong"; },
+            "NORMAL_06.json: mapObstacle.cachedObstacleList[{rotate}].loopType: unknown value 'PingPong'"},
         BrokenCase{"NameDiffersFromFile", "NORMAL", 7, [](Json& l) { l["levelName"] = "NORMAL_08"; },
                    "NORMAL_07.json: levelName: 'NORMAL_08' differs from the file name"},
         BrokenCase{"FenceOnOneSide", "NORMAL", 7,
@@ -132,8 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "NORMAL_05.json: mapObstacle.cachedObstacleList[{n}].kind: O2 kills"},
         BrokenCase{"ObstacleAtTheStart", "NORMAL", 7, [](Json& l) { Obstacles(l).push_back(Wall(0.0f, 20.0f)); },
                    "NORMAL_07.json: mapObstacle.cachedObstacleList[{n}].position: reaches nearer the start"},
-        BrokenCase{"RunnerOffTheRoad", "NORMAL", 7,
-                   [](Json& l) { l["mapEntity"]["entityTempTFList"][4][0] = 9.0; },
+        BrokenCase{"RunnerOffTheRoad", "NORMAL", 7, [](Json& l) { l["mapEntity"]["entityTempTFList"][4][0] = 9.0; },
                    "NORMAL_07.json: mapEntity.entityTempTFList[4]: x 9.00 is off the road"},
         BrokenCase{"NoCoins", "NORMAL", 7,
                    [](Json& l) {
@@ -159,12 +170,13 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "NORMAL_07.json: mapObstacle.cachedObstacleList[3]: its way through lies 8.00 m aside of the last "
                    "wall's, too far to steer in 5.00 m"},
-        BrokenCase{"RunnerInsideAnObstacle", "NORMAL", 7,
-                   [](Json& l) {
-                       const Json& wall = Obstacles(l)[0];
-                       l["mapEntity"]["entityTempTFList"][0] = wall["position"];
-                   },
-                   "NORMAL_07.json: mapEntity.entityTempTFList[0]: stands in the reach of mapObstacle.cachedObstacleList[0]"},
+        BrokenCase{
+            "RunnerInsideAnObstacle", "NORMAL", 7,
+            [](Json& l) {
+                const Json& wall = Obstacles(l)[0];
+                l["mapEntity"]["entityTempTFList"][0] = wall["position"];
+            },
+            "NORMAL_07.json: mapEntity.entityTempTFList[0]: stands in the reach of mapObstacle.cachedObstacleList[0]"},
         BrokenCase{"MoverStackedOnAWall", "NORMAL", 7,
                    [](Json& l) {
                        std::size_t saw = FirstOfClass(l, ObstacleClass::SawBladeObstacle);
