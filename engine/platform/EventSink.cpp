@@ -1,0 +1,62 @@
+#include "engine/platform/EventSink.h"
+
+#include "engine/core/Log.h"
+#include "engine/save/DateTime.h"
+
+#include <sqlite3.h>
+
+#include <system_error>
+#include <utility>
+
+namespace rt {
+
+namespace {
+
+// The save store holds its own connection to the same file; a write of one
+// may briefly find the other's in progress.
+constexpr int kBusyMilliseconds = 1000;
+
+}  // namespace
+
+EventSink::EventSink(std::string sink, std::filesystem::path saveFolder)
+    : sink_(std::move(sink)), file_(std::move(saveFolder) / "save.db") {}
+
+void EventSink::Open() {
+    std::error_code error;
+    std::filesystem::create_directories(file_.parent_path(), error);
+    if (error) throw SaveError("cannot create save folder " + file_.parent_path().string() + ": " + error.message());
+    Database database(file_);
+    sqlite3_busy_timeout(database.Handle(), kBusyMilliseconds);
+    // The same journal as the save store, whichever of the two opens the file first.
+    database.Exec("PRAGMA journal_mode = WAL");
+    database.Exec(
+        "CREATE TABLE IF NOT EXISTS events("
+        "id INTEGER PRIMARY KEY AUTOINCREMENT, time TEXT NOT NULL, sink TEXT NOT NULL, kind TEXT NOT NULL, "
+        "name TEXT NOT NULL, value REAL, parameters TEXT NOT NULL)");
+    insert_.reset();
+    database_.emplace(std::move(database));
+    insert_.emplace(database_->Prepare(
+        "INSERT INTO events(time, sink, kind, name, value, parameters) VALUES(?1, ?2, ?3, ?4, ?5, ?6)"));
+}
+
+void EventSink::Send(std::string_view kind, std::string_view name, std::optional<double> value,
+                     const nlohmann::json& parameters) {
+    // Text that is not UTF-8 is replaced rather than thrown over.
+    const std::string parametersText = parameters.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    try {
+        if (!insert_) Open();
+        Database::Statement& insert = *insert_;
+        insert.Reset();
+        insert.Bind(1, DateTime::Now().ToIso()).Bind(2, sink_).Bind(3, kind).Bind(4, name);
+        if (value) insert.Bind(5, *value);
+        insert.Bind(6, parametersText);
+        insert.Step();
+        insert.Reset();
+    } catch (const SaveError& failure) {
+        Log::Error("Event \"{}\" of {} was not recorded: {}", name, sink_, failure.what());
+        insert_.reset();
+        database_.reset();
+    }
+}
+
+}  // namespace rt

@@ -1,0 +1,72 @@
+#include "engine/platform/EventSink.h"
+#include "engine/save/Database.h"
+#include "engine/save/SaveStore.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+using namespace rt;
+
+namespace {
+
+struct EventSinkTest : ::testing::Test {
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("crowdrun-events-" + std::to_string(getpid()));
+    void SetUp() override { std::filesystem::remove_all(folder); }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+};
+
+}  // namespace
+
+TEST_F(EventSinkTest, EventsLandInTheSaveFileBesideTheRecords) {
+    SaveStore store(folder);
+    store.Write("DataLevel", {{"currentLevelId", 3}});
+    {
+        EventSink analytics("analytics", folder);
+        EventSink attribution("attribution", folder);
+        analytics.Send("design", "PASSED_LEVEL_ON_FIRST_DAY", 12.5, {{"level", "12.5"}});
+        attribution.Send("event", "show_rewarded");
+        store.Write("DataLevel", {{"currentLevelId", 4}});  // both connections keep writing
+        analytics.Send("ad", "show", std::nullopt, {{"placement", "X5_REWARD"}});
+    }
+
+    Database database(folder / "save.db");
+    auto rows = database.Prepare("SELECT time, sink, kind, name, value, parameters FROM events ORDER BY id");
+    struct Row {
+        std::string sink, kind, name;
+        bool hasValue;
+        double value;
+        std::string parameters;
+    };
+    const Row expected[] = {
+        {"analytics", "design", "PASSED_LEVEL_ON_FIRST_DAY", true, 12.5, R"({"level":"12.5"})"},
+        {"attribution", "event", "show_rewarded", false, 0.0, "{}"},
+        {"analytics", "ad", "show", false, 0.0, R"({"placement":"X5_REWARD"})"},
+    };
+    for (const Row& row : expected) {
+        ASSERT_TRUE(rows.Step()) << row.name;
+        EXPECT_EQ(rows.ColumnText(0).size(), 19u);  // YYYY-MM-DDTHH:MM:SS
+        EXPECT_EQ(rows.ColumnText(1), row.sink);
+        EXPECT_EQ(rows.ColumnText(2), row.kind);
+        EXPECT_EQ(rows.ColumnText(3), row.name);
+        EXPECT_EQ(!rows.ColumnIsNull(4), row.hasValue) << row.name;
+        if (row.hasValue) {
+            EXPECT_DOUBLE_EQ(rows.ColumnDouble(4), row.value);
+        }
+        EXPECT_EQ(rows.ColumnText(5), row.parameters);
+    }
+    EXPECT_FALSE(rows.Step());
+    EXPECT_EQ(store.Read("DataLevel")->at("currentLevelId"), 4);
+}
+
+TEST_F(EventSinkTest, AnUnwritableFolderLosesTheEventNotTheGame) {
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path blocked = folder / "file";
+    std::fclose(std::fopen(blocked.c_str(), "w"));
+    EventSink sink("social", blocked);  // a file where the folder should be
+    EXPECT_NO_THROW(sink.Send("app_event", "activate_app"));
+}
