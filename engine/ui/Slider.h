@@ -3,10 +3,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Listeners.h"
+#include "engine/ui/RectTransform.h"
 
 namespace rt {
 
-class RectTransform;
 
 // A bar that shows a value between a minimum and a maximum by how far its
 // fill rectangle reaches across the slider's area (the fill's anchors are

@@ -1,0 +1,32 @@
+#include "game/prefabs/LoadingOverlay.h"
+
+#include "engine/core/GameObject.h"
+#include "game/flow/LoadingManager.h"
+#include "game/prefabs/UiBuilder.h"
+
+LoadingManager* BuildLoadingOverlay() {
+    rt::Canvas* canvas = ui::MakeCanvas("LoadingManager", 100);
+    rt::GameObject& root = canvas->gameObject();
+    root.SetActive(false);  // wired before the manager wakes up and starts loading
+
+    rt::RectTransform* blur = ui::Stretched("Blur", root.transform());
+    rt::UiImage* imgBlur = ui::Image(*blur, {0.55f, 0.80f, 1.0f, 1.0f});
+
+    rt::CanvasGroup* group = ui::Group("Progress", root.transform());
+    group->gameObject().AddComponent<rt::UiImage>()->SetColor({0.55f, 0.80f, 1.0f, 1.0f});
+    ui::Label(*ui::Rect("Title", group->transform(), {0.5f, 0.62f}, {0, 0}, {1000, 260}), "CROWD RUN", 150.0f);
+    ui::Label(*ui::Rect("Hint", group->transform(), {0.5f, 0.5f}, {0, 0}, {1000, 120}), "Hold to run, drag to steer",
+              56.0f, {1.0f, 1.0f, 1.0f, 0.9f}, rt::HorizontalAlign::Center, false);
+    rt::Slider* bar =
+        ui::Bar(*ui::Rect("Bar", group->transform(), {0.5f, 0.2f}, {0, 0}, {760, 56}), {0.0f, 0.0f, 0.0f, 0.25f},
+                ui::colors::kGold);
+    ui::Label(*ui::Rect("Loading", group->transform(), {0.5f, 0.15f}, {0, -40}, {700, 90}), "Loading...", 48.0f);
+
+    auto* manager = root.AddComponent<LoadingManager>();
+    manager->canvas = canvas;
+    manager->groupProgress = group;
+    manager->slider = bar;
+    manager->imgBlur = imgBlur;
+    root.SetActive(true);
+    return manager;
+}

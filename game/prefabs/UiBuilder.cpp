@@ -1,0 +1,79 @@
+#include "game/prefabs/UiBuilder.h"
+
+#include "engine/core/GameObject.h"
+
+namespace ui {
+
+rt::Canvas* MakeCanvas(const std::string& name, int sortOrder, rt::Transform* parent) {
+    rt::GameObject* root = rt::GameObject::Create(name, parent);
+    root->SetLayer(5);  // "UI"
+    auto* canvas = root->AddComponent<rt::Canvas>();
+    canvas->SetSortOrder(sortOrder);
+    return canvas;
+}
+
+rt::RectTransform* Rect(const std::string& name, rt::Transform& parent, glm::vec2 anchor, glm::vec2 position,
+                        glm::vec2 size) {
+    rt::RectTransform* rect = rt::RectTransform::Create(name, &parent);
+    rect->SetAnchors(anchor, anchor);
+    rect->SetPivot(anchor);
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    return rect;
+}
+
+rt::RectTransform* Stretched(const std::string& name, rt::Transform& parent) {
+    rt::RectTransform* rect = rt::RectTransform::Create(name, &parent);
+    rect->Stretch();
+    return rect;
+}
+
+rt::CanvasGroup* Group(const std::string& name, rt::Transform& parent) {
+    return Stretched(name, parent)->gameObject().AddComponent<rt::CanvasGroup>();
+}
+
+rt::UiImage* Image(rt::RectTransform& rect, glm::vec4 color, std::string_view sprite) {
+    auto* image = rect.gameObject().AddComponent<rt::UiImage>();
+    image->SetSprite(sprite);
+    image->SetColor(color);
+    return image;
+}
+
+rt::UiImage* Panel(rt::RectTransform& rect, glm::vec4 color) {
+    rt::UiImage* image = Image(rect, color, "RoundedRect");
+    image->SetType(rt::UiImage::Type::Sliced);
+    return image;
+}
+
+rt::Text* Label(rt::RectTransform& rect, std::string_view text, float fontSize, glm::vec4 color,
+                rt::HorizontalAlign align, bool bold) {
+    auto* label = rect.gameObject().AddComponent<rt::Text>();
+    label->SetText(text);
+    label->SetFontSize(fontSize);
+    label->SetColor(color);
+    label->SetBold(bold);
+    label->SetAlignment(align, rt::VerticalAlign::Middle);
+    label->SetRaycastTarget(false);
+    return label;
+}
+
+rt::Button* Button(rt::RectTransform& rect, glm::vec4 color, std::string_view caption, float fontSize) {
+    rt::UiImage* face = Image(rect, color, "Button");
+    face->SetType(rt::UiImage::Type::Sliced);
+    auto* button = rect.gameObject().AddComponent<rt::Button>();
+    button->SetTargetGraphic(face);
+    button->SetTransition(rt::Selectable::Transition::Scale);
+    if (!caption.empty()) Label(*Stretched("Caption", rect.transform()), caption, fontSize);
+    return button;
+}
+
+rt::Slider* Bar(rt::RectTransform& rect, glm::vec4 trackColor, glm::vec4 fillColor) {
+    Panel(rect, trackColor)->SetRaycastTarget(false);
+    rt::RectTransform* fill = Stretched("Fill", rect.transform());
+    Panel(*fill, fillColor)->SetRaycastTarget(false);
+    auto* slider = rect.gameObject().AddComponent<rt::Slider>();
+    slider->SetFillRect(fill);
+    return slider;
+}
+
+}  // namespace ui

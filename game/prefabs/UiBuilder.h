@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/render/RenderFrame.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include <string>
+#include <string_view>
+
+// The few shapes every screen is made of, in the game's look: big rounded
+// controls, bold high-contrast type, bright colours. Positions and sizes are
+// in units of the 1080 x 1920 reference canvas.
+namespace ui {
+
+namespace colors {
+inline constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr glm::vec4 kInk{0.13f, 0.16f, 0.24f, 1.0f};
+inline constexpr glm::vec4 kShade{0.0f, 0.0f, 0.0f, 0.55f};
+inline constexpr glm::vec4 kGreen{0.20f, 0.78f, 0.35f, 1.0f};
+inline constexpr glm::vec4 kOrange{1.0f, 0.62f, 0.11f, 1.0f};
+inline constexpr glm::vec4 kBlue{0.18f, 0.50f, 0.93f, 1.0f};
+inline constexpr glm::vec4 kRed{0.94f, 0.23f, 0.28f, 1.0f};
+inline constexpr glm::vec4 kGold{1.0f, 0.80f, 0.15f, 1.0f};
+inline constexpr glm::vec4 kGrey{0.62f, 0.66f, 0.72f, 1.0f};
+}  // namespace colors
+
+// A canvas on a new root object: everything of one screen or overlay.
+rt::Canvas* MakeCanvas(const std::string& name, int sortOrder, rt::Transform* parent = nullptr);
+
+// A rectangle anchored at `anchor` (0..1 of the parent, also its pivot) and
+// offset by `position`.
+rt::RectTransform* Rect(const std::string& name, rt::Transform& parent, glm::vec2 anchor, glm::vec2 position,
+                        glm::vec2 size);
+// Fills its parent.
+rt::RectTransform* Stretched(const std::string& name, rt::Transform& parent);
+
+// The root group of a screen or popup: fills the canvas, faded as one.
+rt::CanvasGroup* Group(const std::string& name, rt::Transform& parent);
+
+rt::UiImage* Image(rt::RectTransform& rect, glm::vec4 color, std::string_view sprite = "White");
+// A rounded panel (the atlas's 9-sliced rounded rectangle).
+rt::UiImage* Panel(rt::RectTransform& rect, glm::vec4 color);
+
+rt::Text* Label(rt::RectTransform& rect, std::string_view text, float fontSize, glm::vec4 color = colors::kWhite,
+                rt::HorizontalAlign align = rt::HorizontalAlign::Center, bool bold = true);
+
+// A rounded button with a bold caption; presses scale it down a little.
+rt::Button* Button(rt::RectTransform& rect, glm::vec4 color, std::string_view caption, float fontSize = 64.0f);
+
+// A bar of `fillColor` on a darker track; its value runs 0..1.
+rt::Slider* Bar(rt::RectTransform& rect, glm::vec4 trackColor, glm::vec4 fillColor);
+
+}  // namespace ui
