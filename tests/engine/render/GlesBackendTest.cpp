@@ -108,6 +108,53 @@ TEST_F(GlesFrames, LightingShadesFacesByTheirAngleToTheLight) {
     EXPECT_GT(PixelOf(image, top.x, top.y + 3).r, PixelOf(image, side.x - 3, side.y).r + 0.2f);
 }
 
+// Left half red, right half green, tiled.
+TextureId HalvesTexture() {
+    TextureLibrary& textures = SharedAssets().textures;
+    const TextureId found = textures.Find("TestHalves");
+    if (found < textures.Count()) return found;
+    Image image(8, 8, 4);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            std::uint8_t* p = image.At(x, y);
+            p[0] = x < 4 ? 255 : 0;
+            p[1] = x < 4 ? 0 : 255;
+            p[2] = 0;
+            p[3] = 255;
+        }
+    }
+    return textures.Add("TestHalves", std::move(image), true);
+}
+
+TEST_F(GlesFrames, TextureOverridesAndScrolledOffsetsShowOnTheSurface) {
+    PlainSky({0, 0, 0, 1});
+    MaterialLibrary& materials = SharedAssets().materials;
+    Material tiled;
+    tiled.name = "TestScrolled";
+    tiled.unlit = true;
+    const MaterialId id = materials.Add(tiled);
+    // A quad facing the camera: the ground quad stood up.
+    MeshInstance wall;
+    wall.mesh = ToMeshId(MeshKind::Quad);
+    wall.material = id;
+    wall.texture = HalvesTexture();
+    wall.world = glm::scale(glm::rotate(glm::translate(glm::mat4(1.0f), {0, 0, 6}), glm::radians(-90.0f), {1, 0, 0}),
+                            glm::vec3(4.0f));
+    frame_.instances.push_back(wall);
+    auto image = Draw();
+    const glm::ivec2 left = Project({-1, 0, 6});
+    const glm::ivec2 right = Project({1, 0, 6});
+    const glm::vec4 leftColor = PixelOf(image, left.x, left.y);
+    const glm::vec4 rightColor = PixelOf(image, right.x, right.y);
+    EXPECT_GT(glm::abs(leftColor.r - rightColor.r), 0.9f) << "the two halves of the texture";
+
+    // Half a tile of offset swaps the halves, for every renderer of the material.
+    materials.Edit(id).textureOffset = {0.5f, 0.0f};
+    image = Draw();
+    EXPECT_COLOR_NEAR(PixelOf(image, left.x, left.y), rightColor, 0.02f);
+    EXPECT_COLOR_NEAR(PixelOf(image, right.x, right.y), leftColor, 0.02f);
+}
+
 TEST_F(GlesFrames, TransparentMaterialsBlendOverWhatIsBehind) {
     PlainSky({0, 0, 0, 1});
     MaterialLibrary& materials = SharedAssets().materials;
