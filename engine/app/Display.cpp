@@ -12,7 +12,6 @@ std::unique_ptr<Display> Display::Open(const WindowOptions& options, std::string
     display->window_ = std::move(window);
     display->assets_ = std::make_unique<RenderAssets>();
     display->backend_ = std::make_unique<GlesBackend>(*display->assets_);
-    display->backend_->WarmUp();
     display->sceneRenderer_ = std::make_unique<SceneRenderer>(*display->assets_);
     return display;
 }
