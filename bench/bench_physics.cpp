@@ -64,44 +64,75 @@ protected:
     void TriggerEntered(rt::Component&) override { ++*crossings; }
 };
 
-void BM_PhysicsLayer(benchmark::State& state) {
+// The scene on our layer.
+struct LayerScene {
     rt::Runtime runtime;
     rt::Physics physics;
     long crossings = 0;
-    rt::GameObject* ground = rt::GameObject::Create("ground");
-    ground->transform().SetPosition({0, -0.5f, 400});
-    ground->AddComponent<rt::BoxCollider>()->SetSize({60, 1, 1000});
-    for (int i = 0; i < kGates; ++i) {
-        rt::GameObject* gate = rt::GameObject::Create("gate");
-        gate->transform().SetPosition(GatePosition(i));
-        auto* box = gate->AddComponent<rt::BoxCollider>();
-        box->SetSize({30, 2, 0.5f});
-        box->SetIsTrigger(true);
-        gate->AddComponent<GateCounter>()->crossings = &crossings;
-    }
     std::vector<rt::Rigidbody*> runners;
-    for (int i = 0; i < kRunners; ++i) {
-        rt::GameObject* runner = rt::GameObject::Create("runner");
-        runner->transform().SetPosition(RunnerStart(i));
-        auto* body = runner->AddComponent<rt::Rigidbody>();
-        body->SetConstraints(rt::RigidbodyConstraints::FreezeRotation);
-        auto* capsule = runner->AddComponent<rt::CapsuleCollider>();
-        capsule->SetCenter({0, 1, 0});
-        capsule->SetRadius(0.5f);
-        capsule->SetHeight(2.0f);
-        runners.push_back(body);
+
+    LayerScene() {
+        rt::GameObject* ground = rt::GameObject::Create("ground");
+        ground->transform().SetPosition({0, -0.5f, 400});
+        ground->AddComponent<rt::BoxCollider>()->SetSize({60, 1, 1000});
+        for (int i = 0; i < kGates; ++i) {
+            rt::GameObject* gate = rt::GameObject::Create("gate");
+            gate->transform().SetPosition(GatePosition(i));
+            auto* box = gate->AddComponent<rt::BoxCollider>();
+            box->SetSize({30, 2, 0.5f});
+            box->SetIsTrigger(true);
+            gate->AddComponent<GateCounter>()->crossings = &crossings;
+        }
+        for (int i = 0; i < kRunners; ++i) {
+            rt::GameObject* runner = rt::GameObject::Create("runner");
+            runner->transform().SetPosition(RunnerStart(i));
+            auto* body = runner->AddComponent<rt::Rigidbody>();
+            body->SetConstraints(rt::RigidbodyConstraints::FreezeRotation);
+            auto* capsule = runner->AddComponent<rt::CapsuleCollider>();
+            capsule->SetCenter({0, 1, 0});
+            capsule->SetRadius(0.5f);
+            capsule->SetHeight(2.0f);
+            runners.push_back(body);
+        }
     }
-    auto step = [&] {
-        for (rt::Rigidbody* body : runners) body->SetVelocity(Steer(body->position(), body->velocity().y));
+
+    void Step() {
+        for (rt::Rigidbody* body : runners)
+            if (body->inWorld()) body->SetVelocity(Steer(body->position(), body->velocity().y));
         physics.SyncTransforms();
         physics.Step(kDt);
         physics.DispatchTriggers();
-    };
-    for (int i = 0; i < kWarmSteps; ++i) step();
+    }
+};
+
+void BM_PhysicsLayer(benchmark::State& state) {
+    LayerScene scene;
+    for (int i = 0; i < kWarmSteps; ++i) scene.Step();
     const long before = allocations.load();
-    for (auto _ : state) step();
+    for (auto _ : state) scene.Step();
     Report(state, before);
-    state.counters["gate_crossings"] = benchmark::Counter(double(crossings));
+    state.counters["gate_crossings"] = benchmark::Counter(double(scene.crossings));
+}
+
+// Pooled clones come and go: each step parks 20 runners and brings back
+// the 20 parked the step before.
+void BM_PhysicsLayerPoolChurn(benchmark::State& state) {
+    LayerScene scene;
+    constexpr int kChurn = 20;
+    int next = 0;
+    auto churn = [&] {
+        for (int i = 0; i < kChurn; ++i) {
+            const int parked = (next + kRunners - kChurn + i) % kRunners;
+            scene.runners[size_t(parked)]->gameObject().SetActive(true);
+            scene.runners[size_t((next + i) % kRunners)]->gameObject().SetActive(false);
+        }
+        next = (next + kChurn) % kRunners;
+        scene.Step();
+    };
+    for (int i = 0; i < kWarmSteps; ++i) churn();
+    const long before = allocations.load();
+    for (auto _ : state) churn();
+    Report(state, before);
 }
 
 void BM_BareBullet(benchmark::State& state) {
@@ -178,5 +209,6 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 BENCHMARK(BM_BareBullet)->Iterations(kSteps)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PhysicsLayer)->Iterations(kSteps)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PhysicsLayerPoolChurn)->Iterations(kSteps)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

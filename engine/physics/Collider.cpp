@@ -24,9 +24,8 @@ void Collider::SetIsTrigger(bool trigger) {
 }
 
 void Collider::ShapeChanged() {
-    if (!inWorld() || !Physics::Exists()) return;
     shapeStale_ = true;
-    Physics::Get().Queue(*this);
+    if (inWorld() && Physics::Exists()) Physics::Get().Queue(*this);
 }
 
 void Collider::Enabled() {

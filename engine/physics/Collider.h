@@ -51,6 +51,7 @@ private:
 
     // World state, kept by Physics.
     std::unique_ptr<btCollisionShape> shape_;
+    glm::vec3 shapeScale_{1.0f};  // the object's scale the shape was made at
     // Its own world object: for static colliders and triggers (a body's
     // solid colliders are part of the body's shape instead).
     std::unique_ptr<btCollisionObject> object_;

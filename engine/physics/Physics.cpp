@@ -226,11 +226,10 @@ void Physics::AddBody(Rigidbody& body) {
     orderStale_ = true;
     btRigidBody& rb = *body.body_;
     rb.setGravity(body.useGravity_ ? world_->world.getGravity() : btVector3(0, 0, 0));
-    PlaceBody(body);
+    PlaceBody(body, true);
     rb.setLinearVelocity(btVector3(0, 0, 0));
     rb.setAngularVelocity(btVector3(0, 0, 0));
-    // Filter bits come with the shape, once its colliders are attached.
-    world_->world.addRigidBody(&rb, 0, 0);
+    // It enters Bullet's world with its shape, once its colliders are attached.
     MarkStale(body);
     // Colliders below it may have been static or another body's until now.
     scratchColliders_.clear();
@@ -239,11 +238,12 @@ void Physics::AddBody(Rigidbody& body) {
 }
 
 void Physics::RemoveBody(Rigidbody& body) {
-    for (CharacterJoint* joint : std::vector<CharacterJoint*>(body.joints_)) {
-        RemoveJoint(*joint);
-        Queue(*joint);
+    while (!body.joints_.empty()) {
+        CharacterJoint& joint = *body.joints_.back();
+        RemoveJoint(joint);
+        Queue(joint);
     }
-    world_->world.removeRigidBody(body.body_.get());
+    if (body.body_->getBroadphaseHandle()) world_->world.removeRigidBody(body.body_.get());
     SwapRemove(bodies_, body.index_);
     EraseValue(order_, &body);
     body.interpolated_ = false;
@@ -257,9 +257,14 @@ void Physics::RemoveBody(Rigidbody& body) {
 
 void Physics::AddCollider(Collider& collider, Rigidbody* body) {
     Transform& t = collider.transform();
+    // Pooled clones come back at the same size: keep the shape they had.
+    const glm::vec3 scale = t.lossyScale();
+    if (!collider.shape_ || collider.shapeStale_ || scale != collider.shapeScale_) {
+        collider.shape_ = collider.CreateShape(scale);
+        collider.shape_->setUserPointer(&collider);
+        collider.shapeScale_ = scale;
+    }
     collider.shapeStale_ = false;
-    collider.shape_ = collider.CreateShape(t.lossyScale());
-    collider.shape_->setUserPointer(&collider);
     if (++nextWorldId_ == 0) ++nextWorldId_;
     collider.worldId_ = nextWorldId_;
     collider.layer_ = collider.gameObject().layer();
@@ -305,9 +310,12 @@ void Physics::DetachSolid(Rigidbody& body) {
     // The body's shape holds the leaving collider's shape: drop it now, so
     // nothing can reach a freed shape before the rebuild.
     body.body_->setCollisionShape(&bullet::EmptyShape());
-    body.compound_.reset();
+    if (body.compound_) {
+        while (body.compound_->getNumChildShapes() > 0)
+            body.compound_->removeChildShapeByIndex(body.compound_->getNumChildShapes() - 1);
+    }
     if (!body.inWorld()) return;
-    world_->world.refreshBroadphaseProxy(body.body_.get());
+    if (body.body_->getBroadphaseHandle()) world_->world.refreshBroadphaseProxy(body.body_.get());
     MarkStale(body);
 }
 
@@ -320,7 +328,6 @@ void Physics::RebuildShape(Rigidbody& body) {
         if (!OwnObject(*collider)) scratchColliders_.push_back(collider);
 
     btCollisionShape* shape = &bullet::EmptyShape();
-    body.compound_.reset();
     body.offset_ = glm::vec3(0.0f);
     auto relativePose = [&](const Collider& c, glm::vec3& position, glm::quat& rotation) {
         position = toBody * (c.transform().TransformPoint(c.center_) - bodyPosition);
@@ -338,20 +345,28 @@ void Physics::RebuildShape(Rigidbody& body) {
         }
     }
     if (scratchColliders_.size() > 1 || (scratchColliders_.size() == 1 && shape == &bullet::EmptyShape())) {
-        auto compound = std::make_unique<btCompoundShape>(scratchColliders_.size() > 8);
+        // Kept from one rebuild to the next, so a pooled body reuses it.
+        if (!body.compound_) body.compound_ = std::make_unique<btCompoundShape>(false);
+        btCompoundShape& compound = *body.compound_;
+        while (compound.getNumChildShapes() > 0) compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
         for (Collider* collider : scratchColliders_) {
             glm::vec3 position;
             glm::quat rotation;
             relativePose(*collider, position, rotation);
-            compound->addChildShape(ToBt(position, rotation), collider->shape_.get());
+            compound.addChildShape(ToBt(position, rotation), collider->shape_.get());
         }
-        shape = compound.get();
-        body.compound_ = std::move(compound);
+        shape = &compound;
     }
     body.body_->setCollisionShape(shape);
     body.ApplyMassProperties();
-    PlaceBody(body);
-    Refilter(body);
+    PlaceBody(body, true);
+    if (body.body_->getBroadphaseHandle()) {
+        Refilter(body);
+    } else {
+        std::uint32_t group, mask;
+        BodyFilter(body, group, mask);
+        world_->world.addRigidBody(body.body_.get(), static_cast<int>(group), static_cast<int>(mask));
+    }
     // Joint frames are kept relative to the body's centre, which may have moved.
     for (CharacterJoint* joint : body.joints_) Queue(*joint);
 }
@@ -420,17 +435,24 @@ void Physics::SetFilter(btCollisionObject& object, std::uint32_t group, std::uin
     world_->world.refreshBroadphaseProxy(&object);
 }
 
-void Physics::Refilter(Rigidbody& body) {
-    std::uint32_t group = 0, mask = 0;
-    for (Collider* collider : body.colliders_) {
-        if (OwnObject(*collider)) {
-            Refilter(*collider);
-        } else if (body.detectCollisions_) {
-            group |= PhysicsLayers::MaskOf(collider->layer_);
-            mask |= layers_.CollisionMask(collider->layer_);
-        }
+void Physics::BodyFilter(const Rigidbody& body, std::uint32_t& group, std::uint32_t& mask) const {
+    // A compound's broadphase bits cover all its parts; ShapesMeet sorts out
+    // which parts meet.
+    group = mask = 0;
+    if (!body.detectCollisions_) return;
+    for (const Collider* collider : body.colliders_) {
+        if (OwnObject(*collider)) continue;
+        group |= PhysicsLayers::MaskOf(collider->layer_);
+        mask |= layers_.CollisionMask(collider->layer_);
     }
+}
+
+void Physics::Refilter(Rigidbody& body) {
+    std::uint32_t group, mask;
+    BodyFilter(body, group, mask);
     SetFilter(*body.body_, group, mask);
+    for (Collider* collider : body.colliders_)
+        if (OwnObject(*collider)) Refilter(*collider);
 }
 
 void Physics::Refilter(Collider& collider) {
@@ -490,15 +512,16 @@ Collider* Physics::ColliderAt(const btCollisionObject& object, int part) {
 // ---------------------------------------------------------------------------
 // The step
 
-void Physics::PlaceBody(Rigidbody& body) {
+void Physics::PlaceBody(Rigidbody& body, bool teleport) {
     Transform& t = body.transform();
     const glm::vec3 position = t.position();
     const glm::quat rotation = t.rotation();
     btRigidBody& rb = *body.body_;
     const btTransform pose = ToBt(position + rotation * body.offset_, rotation);
     rb.setWorldTransform(pose);
-    // A kinematic body's velocity comes from where it was to where it is now.
-    if (!body.kinematic_) rb.setInterpolationWorldTransform(pose);
+    // A kinematic body that follows its transform sweeps: Bullet gives it the
+    // velocity from where it was to where it is now, so it pushes what it meets.
+    if (teleport || !body.kinematic_) rb.setInterpolationWorldTransform(pose);
     rb.activate(true);
     body.syncedVersion_ = t.version();
     body.previousPosition_ = body.currentPosition_ = position;
@@ -544,7 +567,7 @@ void Physics::SyncTransforms() {
     for (Rigidbody* body : order_) {
         const bool dragged = body->transform().version() != body->syncedVersion_;
         if (body->moved_ || (body->kinematic_ && dragged)) {
-            PlaceBody(*body);
+            PlaceBody(*body, false);
         } else if (!body->kinematic_ && (body->interpolated_ || dragged)) {
             // Back from the drawn in-between pose to the physics pose.
             WriteCurrentPose(*body);

@@ -104,6 +104,7 @@ private:
     void Forget(Collider& collider);
     void Forget(CharacterJoint& joint);
     // Re-derives the filter of a body's or collider's world object.
+    void BodyFilter(const Rigidbody& body, std::uint32_t& group, std::uint32_t& mask) const;
     void Refilter(Rigidbody& body);
     void Refilter(Collider& collider);
     void SetFilter(btCollisionObject& object, std::uint32_t group, std::uint32_t mask);
@@ -126,7 +127,7 @@ private:
     void Order();
     void NoteMoves();
     void WriteCurrentPose(Rigidbody& body);
-    void PlaceBody(Rigidbody& body);
+    void PlaceBody(Rigidbody& body, bool teleport);
     void PlaceCollider(Collider& collider);
     void WriteBack();
     void FindOverlaps();

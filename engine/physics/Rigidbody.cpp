@@ -84,7 +84,7 @@ void Rigidbody::SetIsKinematic(bool kinematic) {
     // kinematic body and a static wall have nothing to solve).
     Physics& physics = Physics::Get();
     physics.Refilter(*this);
-    if (!kinematic_) physics.PlaceBody(*this);
+    if (!kinematic_) physics.PlaceBody(*this, true);
 }
 
 void Rigidbody::SetUseGravity(bool use) {

@@ -10,7 +10,7 @@
 #include <vector>
 
 class btRigidBody;
-class btCollisionShape;
+class btCompoundShape;
 
 namespace rt {
 
@@ -121,7 +121,7 @@ private:
     bool Dynamic() const { return !kinematic_; }
 
     std::unique_ptr<btRigidBody> body_;
-    std::unique_ptr<btCollisionShape> compound_;  // when its shape has several parts
+    std::unique_ptr<btCompoundShape> compound_;  // when its shape has several parts
     std::vector<Collider*> colliders_;              // attached, solid and triggers
     std::vector<CharacterJoint*> joints_;           // either end
     // Where the simulated body sits in its object's frame (rotated with the

@@ -161,3 +161,21 @@ TEST_F(PhysicsFixture, NestedBodiesEachKeepTheirOwnMotion) {
     EXPECT_NEAR(hand->transform().position().x, 3.02f, 1e-3f);
     EXPECT_NEAR(hand->transform().position().y, 5.0f, 1e-3f);
 }
+
+TEST_F(PhysicsFixture, PooledKinematicBodyComesBackWithoutSpeed) {
+    // Parked far away and brought back beside a ball: joining the world is a
+    // teleport, not a sweep that would fling the ball.
+    GameObject* runner = Make("runner", {-100, 0, 0});
+    AddBody(runner, true, false);
+    AddBox(runner, {1, 1, 1});
+    GameObject* ball = Make("ball", {0.95f, 0, 0});
+    Rigidbody* pushed = AddBody(ball, false, false);
+    AddSphere(ball, 0.5f);
+    Step();
+    runner->SetActive(false);
+    Step();
+    runner->transform().SetPosition({0, 0, 0});
+    runner->SetActive(true);
+    Step();
+    EXPECT_LT(glm::length(pushed->velocity()), 5.0f);
+}
