@@ -73,6 +73,22 @@ Physics::Physics() : world_(std::make_unique<World>()) {
     layersVersion_ = layers_.version();
     gCompoundChildShapePairCallback = &Physics::ShapesMeet;
     gCompoundCompoundChildShapePairCallback = &Physics::ShapesMeet;
+    if (Runtime::Exists()) AdoptActive();
+}
+
+void Physics::AdoptActive() {
+    // Physics components already active when the world is made join it at
+    // the first flush, as if they had been enabled just now.
+    SceneManager& scenes = Runtime::Get().scenes();
+    std::vector<Rigidbody*> bodies;
+    scenes.FindComponents(bodies);
+    for (Rigidbody* body : bodies) Queue(*body);
+    std::vector<Collider*> colliders;
+    scenes.FindComponents(colliders);
+    for (Collider* collider : colliders) Queue(*collider);
+    std::vector<CharacterJoint*> joints;
+    scenes.FindComponents(joints);
+    for (CharacterJoint* joint : joints) Queue(*joint);
 }
 
 Physics::~Physics() {

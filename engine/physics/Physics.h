@@ -21,8 +21,7 @@ class CharacterJoint;
 
 // The physics world of one run (or one test): Bullet's discrete dynamics
 // world behind our Rigidbody, colliders and joints. Exactly one exists at a
-// time; create it right after the Runtime, before any physics component is
-// activated.
+// time, made after the Runtime; components already active then join it.
 //
 // The frame loop drives it once per fixed step, in this order:
 //   lifecycle.RunPhysicsStep()   game code sets velocities, moves transforms
@@ -96,6 +95,7 @@ private:
         std::uint32_t idB;
     };
 
+    void AdoptActive();
     // Component side: state changes are queued and applied in Flush.
     void Queue(Rigidbody& body);
     void Queue(Collider& collider);

@@ -179,3 +179,17 @@ TEST_F(PhysicsFixture, PooledKinematicBodyComesBackWithoutSpeed) {
     Step();
     EXPECT_LT(glm::length(pushed->velocity()), 5.0f);
 }
+
+TEST(PhysicsWorld, AdoptsComponentsActiveBeforeIt) {
+    Runtime runtime;
+    GameObject* crate = GameObject::Create("crate");
+    crate->transform().SetPosition({0, 10, 0});
+    crate->AddComponent<Rigidbody>();
+    crate->AddComponent<BoxCollider>();
+    Physics physics;
+    physics.SyncTransforms();
+    physics.Step(Time::kFixedDeltaTime);
+    EXPECT_EQ(physics.bodyCount(), 1u);
+    EXPECT_EQ(physics.colliderCount(), 1u);
+    EXPECT_LT(crate->transform().position().y, 10.0f);
+}
