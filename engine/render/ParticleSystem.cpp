@@ -35,6 +35,12 @@ void ParticleSystem::Enabled() {
     if (settings_.playOnAwake) Play();
 }
 
+void ParticleSystem::Disabled() {
+    ActiveList<ParticleSystem>::Remove(this);
+    playing_ = false;
+    Clear();
+}
+
 void ParticleSystem::Play() {
     if (playing_) return;
     particles_.reserve(static_cast<std::size_t>(std::max(settings_.maxParticles, 0)));

@@ -73,7 +73,9 @@ public:
 
 protected:
     void Enabled() override;
-    void Disabled() override { ActiveList<ParticleSystem>::Remove(this); }
+    // A deactivated effect (a pooled one put away) stops and empties, so it
+    // plays afresh when it comes back.
+    void Disabled() override;
     void Frame() override;
 
 private:

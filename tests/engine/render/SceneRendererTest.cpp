@@ -209,6 +209,13 @@ TEST_F(Particles, FallUnderGravityAndStopWithTheirObject) {
     ps->gameObject().SetActive(false);
     Fill();
     EXPECT_TRUE(frame_.particles.empty());
+    EXPECT_FALSE(ps->IsAlive());
+
+    // Back from the pool: plays its burst again from the start.
+    ps->gameObject().SetActive(true);
+    EXPECT_TRUE(ps->IsPlaying());
+    ps->Simulate(0.0f);
+    EXPECT_EQ(ps->particleCount(), 5);
 }
 
 }  // namespace
