@@ -20,17 +20,30 @@ TEST_F(PhysicsFixture, JointedChainFallsAndStaysConnected) {
         if (i > 0) joint->SetConnectedBody(links.back()->GetComponent<Rigidbody>());
         links.push_back(link);
     }
+    auto expectConnected = [&](const char* when) {
+        EXPECT_LT(glm::length(links[0]->transform().TransformPoint({-0.5f, 0, 0})), 0.05f) << when;
+        for (int i = 1; i < 4; ++i) {
+            const glm::vec3 start = links[i]->transform().TransformPoint({-0.5f, 0, 0});
+            const glm::vec3 end = links[i - 1]->transform().TransformPoint({0.5f, 0, 0});
+            EXPECT_LT(glm::length(start - end), 0.05f) << "joint " << i << " " << when;
+        }
+    };
     Step();
     ASSERT_TRUE(links[3]->GetComponent<CharacterJoint>()->inWorld());
     Step(100);
-
     EXPECT_LT(links[3]->transform().position().y, -1.5f);
-    EXPECT_NEAR(glm::length(links[0]->transform().TransformPoint({-0.5f, 0, 0})), 0.0f, 0.05f);
-    for (int i = 1; i < 4; ++i) {
-        const glm::vec3 start = links[i]->transform().TransformPoint({-0.5f, 0, 0});
-        const glm::vec3 end = links[i - 1]->transform().TransformPoint({0.5f, 0, 0});
-        EXPECT_LT(glm::length(start - end), 0.05f) << "joint " << i;
+    expectConnected("after falling");
+
+    // A ragdoll goes stiff (kinematic) and limp again: still one chain.
+    for (GameObject* link : links) link->GetComponent<Rigidbody>()->SetIsKinematic(true);
+    Step(10);
+    for (GameObject* link : links) {
+        auto* body = link->GetComponent<Rigidbody>();
+        body->SetIsKinematic(false);
+        body->SetVelocity({0, 0, 3});
     }
+    Step(50);
+    expectConnected("after going limp");
 
     // Parking a link takes its joints out; bringing it back rejoins them.
     links[2]->SetActive(false);

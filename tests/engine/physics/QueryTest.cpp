@@ -49,6 +49,29 @@ TEST_F(PhysicsFixture, SphereCastHitsTheNearestColliderOfTheMask) {
     EXPECT_FALSE(physics.SphereCast({0, 0, 0}, 1.0f, {0, 0, 1}, 3.0f, kBossMask, hit));  // too short
 }
 
+TEST_F(PhysicsFixture, SphereCastTellsThePartsOfABodyApart) {
+    // One body, two parts in a row on two layers: the cast passes through
+    // the nearer part when its layer is not asked for.
+    GameObject* truck = Make("truck", {0, 0, 10});
+    AddBody(truck, true);
+    GameObject* cab = GameObject::Create("cab", &truck->transform());
+    cab->SetLayer(kBoss);
+    BoxCollider* cabBox = AddBox(cab, {2, 2, 2});
+    GameObject* load = GameObject::Create("load", &truck->transform());
+    load->SetLayer(kObstacle);
+    load->transform().SetLocalPosition({0, 0, 4});
+    BoxCollider* loadBox = AddBox(load, {2, 2, 2});
+    Step();
+
+    RaycastHit hit;
+    ASSERT_TRUE(physics.SphereCast({0, 0, 0}, 0.5f, {0, 0, 1}, 50.0f, kObstacleMask, hit));
+    EXPECT_EQ(hit.collider, loadBox);
+    EXPECT_NEAR(hit.distance, 12.5f, 0.02f);
+    ASSERT_TRUE(physics.SphereCast({0, 0, 0}, 0.5f, {0, 0, 1}, 50.0f, kObstacleMask | kBossMask, hit));
+    EXPECT_EQ(hit.collider, cabBox);
+    EXPECT_NEAR(hit.distance, 8.5f, 0.02f);
+}
+
 TEST_F(PhysicsFixture, OverlapSphereListsEachMaskedColliderOnce) {
     BoxCollider* right = AddBox(Make("right", {3, 0, 0}, kObstacle), {1, 1, 1});
     BoxCollider* ahead = AddBox(Make("ahead", {0, 0, 4.5f}, kBoss), {2, 2, 2}, true);
