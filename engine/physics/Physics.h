@@ -35,7 +35,10 @@ class CharacterJoint;
 //   physics.DispatchTriggers()   those overlaps reach both objects' components
 // and once per rendered frame, before drawing:
 //   physics.Interpolate(alpha)   dynamic bodies' transforms between their last
-//                                two physics poses (alpha = leftover / step)
+//                                two physics poses (alpha = leftover / step);
+//                                the next sync puts the physics poses back
+// Bodies are walked parents first, so a ragdoll's bones (bodies below bodies)
+// each keep their own motion.
 //
 // Trigger enter: a pair of colliders, at least one a trigger and at least one
 // moving with a body, whose shapes overlap after a step and did not after the
@@ -64,6 +67,9 @@ public:
     void DispatchTriggers();
     void Interpolate(float alpha);
 
+    // Queries see colliders where the last sync put them; colliders enabled
+    // or disabled since count at once.
+    //
     // Sweeps a sphere from `origin` along `direction` for at most `maxDistance`
     // and reports the first collider of `layerMask` it touches (triggers
     // included). Colliders the sphere overlaps at the start are not hit.
