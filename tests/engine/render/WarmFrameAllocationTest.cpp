@@ -1,0 +1,76 @@
+// Counts heap allocations while a warm frame is filled and submitted: the
+// frame loop must allocate nothing once every list has grown to size.
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/BlobShadow.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/NullBackend.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/WorldText.h"
+
+#include "RenderTestSupport.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+std::atomic<bool> counting{false};
+std::atomic<int> allocations{0};
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace rt {
+namespace {
+
+TEST(WarmFrame, FillingAndSubmittingAllocatesNothing) {
+    Runtime runtime;
+    RenderAssets& assets = test::SharedAssets();
+    GameObject* camera = GameObject::Create("camera");
+    camera->AddComponent<Camera>();
+    for (int i = 0; i < 50; ++i) {
+        GameObject* runner = GameObject::Create("runner");
+        runner->transform().SetPosition({static_cast<float>(i), 0, 10});
+        runner->AddComponent<MeshRenderer>(MeshKind::Capsule)->SetColor({0.2f, 0.5f, 1, 1});
+        runner->AddComponent<BlobShadow>();
+    }
+    GameObject::Create("label")->AddComponent<WorldText>("x1.2");
+    ParticleSettings fx;
+    fx.looping = true;
+    fx.emissionRate = 120.0f;
+    ParticleSystem* particles = GameObject::Create("fx")->AddComponent<ParticleSystem>(fx);
+
+    SceneRenderer scene(assets);
+    NullBackend backend(assets);
+    RenderFrame frame;
+    auto oneFrame = [&] {
+        particles->Simulate(1.0f / 60.0f);
+        scene.Fill(frame, {540, 960});
+        UiDraw& bar = frame.AddImage({10, 10, 200, 40}, assets.sprites.Find("Button"), {1, 1, 1, 1});
+        bar.sliced = true;
+        frame.AddText({10, 10, 200, 40}, "Level <color=yellow>3</color>", 32.0f, {1, 1, 1, 1});
+        backend.Submit(frame);
+    };
+    for (int i = 0; i < 120; ++i) oneFrame();  // every list at its full size
+
+    allocations = 0;
+    counting = true;
+    oneFrame();
+    counting = false;
+    EXPECT_EQ(allocations.load(), 0);
+    EXPECT_GT(frame.particles.size(), 0u);
+}
+
+}  // namespace
+}  // namespace rt
