@@ -215,8 +215,13 @@ void Physics::RefreshCollider(Collider& collider) {
         Rigidbody* found = collider.gameObject().GetComponentInParent<Rigidbody>();
         if (found && found->inWorld()) target = found;
     }
-    if (collider.inWorld() && (!want || target != collider.body_ || collider.shapeStale_)) RemoveCollider(collider);
-    if (want && !collider.inWorld()) AddCollider(collider, target);
+    // Reshaped in place, it is the same collider: its overlaps go on.
+    std::uint32_t keepId = 0;
+    if (collider.inWorld() && (!want || target != collider.body_ || collider.shapeStale_)) {
+        if (want && target == collider.body_) keepId = collider.worldId_;
+        RemoveCollider(collider);
+    }
+    if (want && !collider.inWorld()) AddCollider(collider, target, keepId);
 }
 
 void Physics::RefreshJoint(CharacterJoint& joint) {
@@ -271,7 +276,7 @@ void Physics::RemoveBody(Rigidbody& body) {
     }
 }
 
-void Physics::AddCollider(Collider& collider, Rigidbody* body) {
+void Physics::AddCollider(Collider& collider, Rigidbody* body, std::uint32_t worldId) {
     Transform& t = collider.transform();
     // Pooled clones come back at the same size: keep the shape they had.
     const glm::vec3 scale = t.lossyScale();
@@ -281,8 +286,11 @@ void Physics::AddCollider(Collider& collider, Rigidbody* body) {
         collider.shapeScale_ = scale;
     }
     collider.shapeStale_ = false;
-    if (++nextWorldId_ == 0) ++nextWorldId_;
-    collider.worldId_ = nextWorldId_;
+    if (worldId == 0) {
+        if (++nextWorldId_ == 0) ++nextWorldId_;
+        worldId = nextWorldId_;
+    }
+    collider.worldId_ = worldId;
     collider.layer_ = collider.gameObject().layer();
     collider.index_ = static_cast<int>(colliders_.size());
     colliders_.push_back(&collider);

@@ -122,7 +122,8 @@ private:
     void RefreshJoint(CharacterJoint& joint);
     void AddBody(Rigidbody& body);
     void RemoveBody(Rigidbody& body);
-    void AddCollider(Collider& collider, Rigidbody* body);
+    // A fresh world id unless `worldId` carries one over.
+    void AddCollider(Collider& collider, Rigidbody* body, std::uint32_t worldId = 0);
     void RemoveCollider(Collider& collider);
     void AddJoint(CharacterJoint& joint, Rigidbody& body, Rigidbody* connected);
     void RemoveJoint(CharacterJoint& joint);

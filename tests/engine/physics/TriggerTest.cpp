@@ -47,6 +47,11 @@ TEST_F(TriggerTest, EnterOncePerNewOverlapOnBothSides) {
     Step(3);
     EXPECT_EQ(gateLog->entered.size(), 1u);
 
+    // Resizing a collider keeps it the same collider.
+    gateBox->SetSize({3, 3, 3});
+    Step();
+    EXPECT_EQ(gateLog->entered.size(), 1u);
+
     MoveBall(5);  // out, then back in
     MoveBall(0);
     EXPECT_EQ(gateLog->entered.size(), 2u);
