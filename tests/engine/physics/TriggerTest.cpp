@@ -174,3 +174,20 @@ TEST_F(PhysicsFixture, DisablingTheColliderInADeliveryStopsLaterPairs) {
     Step();
     EXPECT_EQ(closers[0]->heard + closers[1]->heard, 1);
 }
+
+TEST_F(PhysicsFixture, StaticTriggerMovedByItsTransformMeetsABody) {
+    // A saw blade is a static trigger swept along by a tween.
+    GameObject* blade = Make("blade", {-4, 0, 0});
+    BoxCollider* bladeBox = AddBox(blade, {1, 1, 1}, true);
+    GameObject* ball = Make("ball", {0, 0, 0});
+    AddBody(ball, false, false);
+    AddSphere(ball, 0.5f);
+    auto* log = ball->AddComponent<TriggerLog>();
+    for (int i = 0; i < 8 && log->entered.empty(); ++i) {
+        blade->transform().SetPosition({-4.0f + 0.5f * float(i + 1), 0, 0});
+        Step();
+    }
+    ASSERT_EQ(log->entered.size(), 1u);
+    EXPECT_EQ(log->entered[0], bladeBox);
+    EXPECT_LT(blade->transform().position().x, -0.9f);  // met on first touch, not later
+}
