@@ -2,39 +2,26 @@
 
 namespace rt {
 
-std::vector<HandleRegistry::Slot>& HandleRegistry::Slots() {
-    static std::vector<Slot> slots(1);
-    return slots;
-}
-
-std::vector<std::uint32_t>& HandleRegistry::FreeList() {
-    static std::vector<std::uint32_t> free;
-    return free;
-}
-
 HandleRegistry::Id HandleRegistry::Acquire(Object* object) {
-    auto& slots = Slots();
-    auto& free = FreeList();
     std::uint32_t index;
-    if (!free.empty()) {
-        index = free.back();
-        free.pop_back();
+    if (!free_.empty()) {
+        index = free_.back();
+        free_.pop_back();
     } else {
-        index = static_cast<std::uint32_t>(slots.size());
-        slots.emplace_back();
+        index = static_cast<std::uint32_t>(slots_.size());
+        slots_.emplace_back();
     }
-    slots[index].object = object;
-    return {index, slots[index].generation};
+    slots_[index].object = object;
+    return {index, slots_[index].generation};
 }
 
 void HandleRegistry::Release(Id id) {
-    auto& slots = Slots();
-    if (id.index == 0 || id.index >= slots.size()) return;
-    Slot& slot = slots[id.index];
+    if (id.index == 0 || id.index >= slots_.size()) return;
+    Slot& slot = slots_[id.index];
     if (slot.generation != id.generation) return;
     slot.object = nullptr;
     ++slot.generation;
-    FreeList().push_back(id.index);
+    free_.push_back(id.index);
 }
 
 }  // namespace rt

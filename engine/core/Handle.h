@@ -7,6 +7,13 @@ namespace rt {
 
 class Object;
 
+namespace detail {
+struct HandleSlot {
+    Object* object = nullptr;
+    std::uint32_t generation = 1;
+};
+}  // namespace detail
+
 // Generational slots behind every weak handle: a slot keeps the object's
 // pointer and a generation that changes when the object goes away, so a
 // stale handle reads as empty instead of dangling. Index 0 is never used,
@@ -22,19 +29,16 @@ public:
     static Id Acquire(Object* object);
     static void Release(Id id);
     static Object* Resolve(Id id) {
-        auto& slots = Slots();
-        if (id.index == 0 || id.index >= slots.size()) return nullptr;
-        const Slot& slot = slots[id.index];
+        if (id.index == 0 || id.index >= slots_.size()) return nullptr;
+        const Slot& slot = slots_[id.index];
         return slot.generation == id.generation ? slot.object : nullptr;
     }
 
 private:
-    struct Slot {
-        Object* object = nullptr;
-        std::uint32_t generation = 1;
-    };
-    static std::vector<Slot>& Slots();
-    static std::vector<std::uint32_t>& FreeList();
+    using Slot = detail::HandleSlot;
+    // Resolving is on every hot path; a plain static keeps it to two loads.
+    static inline std::vector<Slot> slots_ = std::vector<Slot>(1);
+    static inline std::vector<std::uint32_t> free_;
 };
 
 }  // namespace rt

@@ -16,7 +16,7 @@ bool Live(const Component* c) { return c && c->isActiveAndEnabled(); }
 // wants per-frame hooks; leaving clears its slot (and its pending Begin) in
 // place, so both lists only ever hold live components or holes.
 void Lifecycle::Enlist(Component& c) {
-    if (c.inActiveList_ || !c.perFrameHooks_) return;
+    if (c.inActiveList_ || !c.perFrameHooks_ || c.gameObject_->destroying_) return;
     c.inActiveList_ = true;
     c.activeIndex_ = static_cast<int>(active_.size());
     active_.push_back(&c);
@@ -66,12 +66,11 @@ void Lifecycle::FlushBegins() {
 template <typename Hook>
 void Lifecycle::RunPass(Hook hook) {
     FlushBegins();
-    // Listed means active and enabled; only a pending destroy is left to check.
+    // Listed means active, enabled, begun and not about to be destroyed:
+    // anything else has left the list already, so a slot needs no checks.
     const std::size_t count = active_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = active_[i];
-        if (c && c->begun_ && !c->gameObject_->destroying_) hook(*c);
-    }
+    for (std::size_t i = 0; i < count; ++i)
+        if (Component* c = active_[i]) hook(*c);
 }
 
 void Lifecycle::RunPhysicsStep() {
@@ -150,8 +149,16 @@ void Lifecycle::ComponentEnabledChanged(Component& c) {
 }
 
 void Lifecycle::QueueDestroy(GameObject* object) {
-    object->destroying_ = true;
+    // No more hooks for the subtree from now on; Disabled and Destroyed come
+    // when the frame ends.
+    MarkDestroying(*object);
     destroyQueue_.push_back(object->handleId());
+}
+
+void Lifecycle::MarkDestroying(GameObject& object) {
+    object.destroying_ = true;
+    for (auto& c : object.components_) Delist(*c);
+    for (Transform* child : object.transform().children()) MarkDestroying(child->gameObject());
 }
 
 void Lifecycle::FlushDestroyed() {

@@ -48,6 +48,7 @@ private:
     void Enlist(Component& component);
     void Delist(Component& component);
     void Compact();
+    void MarkDestroying(GameObject& object);
     void DestroyTree(GameObject* object);
 
     std::vector<Component*> active_;

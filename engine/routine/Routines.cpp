@@ -132,20 +132,19 @@ bool Routines::OwnerGone(const Entry& entry) const {
            !entry.object->activeInHierarchy();
 }
 
-bool Routines::Ready(const detail::RoutineWait& wait, Pass pass) const {
+bool Routines::Due(const Entry& entry, Pass pass) const {
     using detail::WaitKind;
-    if (wait.kind == WaitKind::EndOfFrame) return pass == Pass::EndOfFrame;
-    if (wait.kind == WaitKind::PhysicsStep) return pass == Pass::PhysicsStep;
-    if (pass != Pass::Frame || Time::frameCount() <= wait.frame) return false;
-    switch (wait.kind) {
-        case WaitKind::GameSeconds: return Time::time() >= wait.until;
-        case WaitKind::RealSeconds: return Time::unscaledTime() >= wait.until;
-        case WaitKind::Condition: return wait.condition();
+    if (entry.kind == WaitKind::EndOfFrame) return pass == Pass::EndOfFrame;
+    if (entry.kind == WaitKind::PhysicsStep) return pass == Pass::PhysicsStep;
+    if (pass != Pass::Frame || Time::frameCount() <= entry.frame) return false;
+    switch (entry.kind) {
+        case WaitKind::GameSeconds: return Time::time() >= entry.until;
+        case WaitKind::RealSeconds: return Time::unscaledTime() >= entry.until;
         case WaitKind::Child: {
-            const Entry* child = Find(wait.child);
+            const Entry* child = Find(entry.coroutine.promise().wait.child);
             return !child || !child->coroutine;
         }
-        default: return true;
+        default: return true;  // next frame; a condition is asked once the owner is known to be there
     }
 }
 
@@ -170,6 +169,10 @@ bool Routines::Step(std::size_t index) {
         needsSweep_ = true;
         return false;
     }
+    const detail::RoutineWait& wait = coroutine.promise().wait;
+    entry.kind = wait.kind;
+    entry.frame = wait.frame;
+    entry.until = wait.until;
     return true;
 }
 
@@ -177,14 +180,29 @@ void Routines::Resume(Pass pass) {
     const std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Entry& entry = entries_[i];
-        if (!entry.coroutine || entry.running) continue;
+        if (!entry.coroutine || entry.running || !Due(entry, pass)) continue;
         if (OwnerGone(entry)) {
             Stop({entry.id});
             continue;
         }
-        if (Ready(entry.coroutine.promise().wait, pass)) Step(i);
+        if (entry.kind == detail::WaitKind::Condition && !entry.coroutine.promise().wait.condition()) continue;
+        Step(i);
     }
+    if (pass == Pass::Frame) SweepGoneOwners();
     if (needsSweep_) Sweep();
+}
+
+// A routine whose owner went away is stopped when its wait ends; a few
+// are looked at every frame as well, so a long wait does not keep its
+// frame alive after its owner has gone.
+void Routines::SweepGoneOwners() {
+    constexpr std::size_t kPerFrame = 32;
+    const std::size_t count = entries_.size();
+    for (std::size_t n = 0; n < kPerFrame && n < count; ++n) {
+        if (sweepCursor_ >= count) sweepCursor_ = 0;
+        Entry& entry = entries_[sweepCursor_++];
+        if (entry.coroutine && !entry.running && OwnerGone(entry)) Stop({entry.id});
+    }
 }
 
 void Routines::Sweep() {

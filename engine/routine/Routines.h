@@ -39,8 +39,13 @@ public:
     void ResumeEndOfFrame();
 
 private:
+    // The wait is copied next to the entry after every step, so a pass can
+    // skip routines that are not due without touching their frames.
     struct Entry {
         unsigned id = 0;
+        detail::WaitKind kind = detail::WaitKind::None;
+        long frame = 0;
+        double until = 0.0;
         detail::RoutineCoroutine coroutine;
         Ref<Component> owner;
         Ref<GameObject> object;
@@ -51,7 +56,8 @@ private:
 
     enum class Pass { PhysicsStep, Frame, EndOfFrame };
     void Resume(Pass pass);
-    bool Ready(const detail::RoutineWait& wait, Pass pass) const;
+    bool Due(const Entry& entry, Pass pass) const;
+    void SweepGoneOwners();
     bool OwnerGone(const Entry& entry) const;
     bool Step(std::size_t index);
     Entry* Find(unsigned id);
@@ -62,6 +68,7 @@ private:
     std::vector<Entry> entries_;
     unsigned nextId_ = 1;
     bool needsSweep_ = false;
+    std::size_t sweepCursor_ = 0;
 };
 
 inline RoutineHandle StartRoutine(Component* owner, Routine routine) {

@@ -571,6 +571,9 @@ void Tweens::Release(std::uint32_t slot) {
 }
 
 void Tweens::Sweep() {
+    // Most frames end no tween and adopt none: nothing to walk then.
+    if (released_.empty() && !adopted_) return;
+    adopted_ = false;
     std::erase_if(active_, [this](std::uint32_t slot) {
         const Record& r = At(slot);
         return !r.alive || r.parent != detail::kNoSlot;
@@ -604,6 +607,7 @@ void Tweens::Adopt(std::uint32_t sequence, const Tween& part, float start) {
     if (p->speedBased) Log::Warning("Tween sequence: a speed-based part takes its duration as seconds");
     p->speedBased = false;
     p->parent = sequence;
+    adopted_ = true;
     if (p->loops < 0) p->loops = 1;
     const float at = start + p->delay;
     p->delay = 0.0f;

@@ -81,6 +81,7 @@ private:
     std::vector<std::uint32_t> active_;
     std::vector<std::uint32_t> free_;
     std::vector<std::uint32_t> released_;
+    bool adopted_ = false;  // a tween joined a sequence since the last sweep
 };
 
 }  // namespace rt
