@@ -491,27 +491,19 @@ void Physics::RefilterAll() {
 }
 
 bool Physics::Meets(const btCollisionObject& a, const btCollisionObject& b) {
-    struct Side {
-        Rigidbody* body = nullptr;
-        bool trigger = false;
-        bool dynamic = false;
+    // Kinematic pairs are kept although nothing is solved between them:
+    // bodies turn kinematic and back all the time (idle, run, pause), and a
+    // pair that exists already costs nothing while its bodies sleep.
+    auto bodyOf = [](const btCollisionObject& object) -> const Rigidbody* {
+        if (object.getUserIndex() == bullet::kBodyKind) return static_cast<const Rigidbody*>(object.getUserPointer());
+        if (object.getUserIndex() == bullet::kColliderKind)
+            return static_cast<const Collider*>(object.getUserPointer())->body_;
+        return nullptr;
     };
-    auto side = [](const btCollisionObject& object) {
-        Side s;
-        if (object.getUserIndex() == bullet::kBodyKind) {
-            s.body = static_cast<Rigidbody*>(object.getUserPointer());
-            s.dynamic = !s.body->kinematic_;
-        } else if (object.getUserIndex() == bullet::kColliderKind) {
-            const auto* collider = static_cast<const Collider*>(object.getUserPointer());
-            s.body = collider->body_;
-            s.trigger = collider->isTrigger_;
-        }
-        return s;
-    };
-    const Side sa = side(a), sb = side(b);
-    if (!sa.body && !sb.body) return false;                  // static things never meet
-    if (sa.body && sa.body == sb.body) return false;          // nor do a body's own parts
-    return sa.trigger || sb.trigger || sa.dynamic || sb.dynamic;  // something to report or to solve
+    const Rigidbody* ba = bodyOf(a);
+    const Rigidbody* bb = bodyOf(b);
+    if (!ba && !bb) return false;  // static things never meet
+    return ba != bb;               // nor do a body's own parts
 }
 
 bool Physics::ShapesMeet(const btCollisionShape* a, const btCollisionShape* b) {

@@ -79,12 +79,8 @@ void Rigidbody::SetIsKinematic(bool kinematic) {
     kinematic_ = kinematic;
     ApplyMassProperties();
     body_->activate(true);
-    if (!inWorld()) return;
-    // Joining or leaving the simulation changes which pairs matter (a
-    // kinematic body and a static wall have nothing to solve).
-    Physics& physics = Physics::Get();
-    physics.Refilter(*this);
-    if (!kinematic_) physics.PlaceBody(*this, true);
+    // Set free, it starts from where its transform has led it.
+    if (!kinematic_ && inWorld()) Physics::Get().PlaceBody(*this, true);
 }
 
 void Rigidbody::SetUseGravity(bool use) {

@@ -193,3 +193,16 @@ TEST(PhysicsWorld, AdoptsComponentsActiveBeforeIt) {
     EXPECT_EQ(physics.colliderCount(), 1u);
     EXPECT_LT(crate->transform().position().y, 10.0f);
 }
+
+TEST_F(PhysicsFixture, BodyLetGoFromKinematicStandsOnTheGround) {
+    // A neutral runner idles kinematic on the road, then joins the crowd.
+    AddBox(Make("road", {0, -0.5f, 0}), {20, 1, 20});
+    GameObject* runner = Make("runner", {0, 0, 0});
+    Rigidbody* body = AddBody(runner, true);
+    auto* capsule = runner->AddComponent<CapsuleCollider>();
+    capsule->SetCenter({0, 1, 0});
+    Step(150);  // long enough to fall asleep
+    body->SetIsKinematic(false);
+    Step(50);
+    EXPECT_NEAR(runner->transform().position().y, 0.0f, 0.02f);
+}
