@@ -76,4 +76,27 @@ rt::Slider* Bar(rt::RectTransform& rect, glm::vec4 trackColor, glm::vec4 fillCol
     return slider;
 }
 
+rt::UiImage* Icon(rt::RectTransform& rect, std::string_view sprite, glm::vec4 color) {
+    rt::UiImage* icon = Image(rect, color, sprite);
+    icon->SetRaycastTarget(false);
+    return icon;
+}
+
+rt::RectTransform* Dialog(rt::Transform& root, glm::vec2 size, std::string_view title) {
+    Image(*Stretched("Shade", root), colors::kShade);
+    rt::RectTransform* board = Rect("Board", root, {0.5f, 0.5f}, {0.0f, 0.0f}, size);
+    Panel(*board, colors::kWhite);
+    Label(*Rect("Title", board->transform(), {0.5f, 1.0f}, {0.0f, -40.0f}, {size.x - 200.0f, 120.0f}), title, 72.0f,
+          colors::kInk)
+        ->SetAutoSize(true, 40.0f);
+    return board;
+}
+
+rt::Button* CloseButton(rt::Transform& board) {
+    rt::RectTransform* rect = Rect("Close", board, {1.0f, 1.0f}, {40.0f, 40.0f}, {150.0f, 150.0f});
+    rt::Button* button = Button(*rect, colors::kRed, "");
+    Icon(*Rect("Cross", rect->transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {80.0f, 80.0f}), "Cross");
+    return button;
+}
+
 }  // namespace ui

@@ -58,4 +58,15 @@ rt::Button* Button(rt::RectTransform& rect, glm::vec4 color, std::string_view ca
 // A bar of `fillColor` on a darker track; its value runs 0..1.
 rt::Slider* Bar(rt::RectTransform& rect, glm::vec4 trackColor, glm::vec4 fillColor);
 
+// A picture that lets touches through (icons on buttons, decorations).
+rt::UiImage* Icon(rt::RectTransform& rect, std::string_view sprite, glm::vec4 color = colors::kWhite);
+
+// A dialog over everything below it: a dark shade that catches stray
+// touches, a white rounded board of `size` in the middle, and its title
+// across the board's top. Returns the board.
+rt::RectTransform* Dialog(rt::Transform& root, glm::vec2 size, std::string_view title);
+
+// The round red close control at a board's top-right corner.
+rt::Button* CloseButton(rt::Transform& board);
+
 }  // namespace ui

@@ -1,0 +1,84 @@
+#include "game/ui/Box.h"
+
+#include "game/data/CurrencyType.h"
+#include "game/data/DataCurrency.h"
+#include "game/data/DataManager.h"
+#include "game/data/DataPlayer.h"
+#include "game/services/AudioManager.h"
+#include "game/ui/ShopLinks.h"
+
+#include "engine/tween/Tween.h"
+#include "engine/tween/Tweens.h"
+
+#include <string>
+
+namespace {
+constexpr float kCoinFlight = 0.75f;
+}
+
+void Box::Initiate(int gold) {
+    value = gold;
+    targetTF = ShopLinks::GoldAnchor();
+    if (closed) closed->SetActive(true);
+    if (opened_Empty) opened_Empty->SetActive(false);
+    if (opened) {
+        rt::Tweens::Kill(opened.get());
+        opened->SetAlpha(0.0f);
+    }
+    if (fx_Open) fx_Open->SetActive(false);
+    if (fx_Coin) fx_Coin->SetActive(false);
+    if (tmpCoin) tmpCoin->SetText(std::to_string(value));
+    if (btnBox) btnBox->SetInteractable(true);
+}
+
+void Box::OnClick_ButtonBox() {
+    AudioManager::Instance()->PlayOnceShot(AudioType::SFX_OPEN_BOX);
+    if (closed) closed->SetActive(false);
+    if (opened_Empty) opened_Empty->SetActive(true);
+    if (opened) {
+        rt::Tweens::Kill(opened.get());
+        opened->SetAlpha(1.0f);
+    }
+    if (btnBox) btnBox->SetInteractable(false);
+    if (auto* player = DataManager::Instance()->GetData<DataPlayer>()) player->SetKeyCollect(player->KeyCollect() - 1);
+    if (fx_Open) fx_Open->SetActive(true);
+    const int gold = value;
+    MoveCoin(targetTF.get(), 0.15f, [gold] {
+        if (auto* currency = DataManager::Instance()->GetData<DataCurrency>()) currency->Credit(CurrencyType::Gold, gold);
+    });
+}
+
+void Box::MoveCoin(rt::Transform* target, float delay, std::function<void()> OnCompleted) {
+    if (rt::UiImage* picture = opened.get()) {
+        rt::Ref<rt::UiImage> image = picture;
+        rt::Tween::To([image] { return image ? image->alpha() : 0.0f; },
+                      [image](const float& a) {
+                          if (image) image->SetAlpha(a);
+                      },
+                      0.0f, kCoinFlight)
+            .SetDelay(delay + 0.4f)
+            .SetTarget(picture);
+    }
+    if (!fx_Coin) {
+        if (OnCompleted) OnCompleted();
+        return;
+    }
+    rt::Transform& coin = fx_Coin->transform();
+    rt::Tweens::Kill(&coin);
+    coin.SetPosition(transform().position());
+    fx_Coin->SetActive(true);
+    const glm::vec3 landing = target ? target->position() : glm::vec3(0.0f);
+    rt::Ref<rt::GameObject> coinObject = fx_Coin.get();
+    rt::Tween::Move(&coin, landing, kCoinFlight)
+        .SetEase(rt::Ease::Flash)
+        .SetDelay(delay)
+        .OnComplete([coinObject, OnCompleted = std::move(OnCompleted)] {
+            if (OnCompleted) OnCompleted();
+            rt::Tweens::DelayedCall(
+                2.0f,
+                [coinObject] {
+                    if (coinObject) coinObject->SetActive(false);
+                },
+                true);
+        });
+}

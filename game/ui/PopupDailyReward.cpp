@@ -1,0 +1,76 @@
+#include "game/ui/PopupDailyReward.h"
+
+#include "game/data/DataManager.h"
+#include "game/data/DataReward.h"
+#include "game/foundation/UIManager.h"
+
+namespace {
+// The video claim's placement as analytics names it, and its payout.
+constexpr const char* kDailyVideoPlacement = "DAILY_REWARD";
+constexpr int kVideoMultiplier = 2;
+}  // namespace
+
+bool PopupDailyReward::HasRewardToClaim() {
+    auto* reward = DataManager::Instance()->GetData<DataReward>();
+    if (!reward) return false;
+    const rt::DateTime now = DataManager::Now();
+    for (const DailyRewardData& day : reward->dailyRwDataList)
+        if (day.CanClaimOn(now)) return true;
+    return false;
+}
+
+void PopupDailyReward::OnInit() {
+    PopupBase::OnInit();
+    if (btnClose) btnClose->onClick().AddListener([] { UIManager::Instance()->HidePopup<PopupDailyReward>(); });
+    if (btnClaimAds) btnClaimAds->onClick().AddListener([this] { ClaimAds(); });
+    if (btnClaim) btnClaim->onClick().AddListener([this] { ClaimReward(1); });
+    for (const auto& item : itemListReward)
+        if (item) item->OnInit();
+    dataReward = DataManager::Instance()->GetData<DataReward>();
+    DataManager::Instance()->SetRewardHandler(AdType::DAILYREWARD_X3, [self = rt::Ref<PopupDailyReward>(this)] {
+        if (self) self->ClaimReward(kVideoMultiplier);
+    });
+}
+
+void PopupDailyReward::OnShow() {
+    UpdateReward();
+    PopupBase::OnShow();
+}
+
+void PopupDailyReward::OnHide() { PopupBase::OnHide(); }
+
+bool PopupDailyReward::OnBack() {
+    if (!canvasGroup || canvasGroup->alpha() == 0.0f || !btnClose) return false;
+    btnClose->onClick().Invoke();
+    return true;
+}
+
+void PopupDailyReward::UpdateReward() {
+    canClaimReward = false;
+    for (std::size_t i = 0; i < itemListReward.size(); ++i) {
+        ItemDailyReward* item = itemListReward[i].get();
+        DailyRewardData* day = dataReward ? dataReward->DailyRewardDataFindByIndex(static_cast<int>(i)) : nullptr;
+        if (!item || !day) continue;
+        item->SetDailyRewardData(day);
+        if (!canClaimReward) {
+            canClaimReward = item->CanClaim();
+            claimReward = day;
+        }
+    }
+    if (btnClaim) btnClaim->gameObject().SetActive(canClaimReward);
+    if (btnClaimAds) btnClaimAds->gameObject().SetActive(canClaimReward);
+}
+
+void PopupDailyReward::ClaimReward(int multi) {
+    // A video that ends after the day was claimed another way pays nothing.
+    if (!canClaimReward || !claimReward || !dataReward) return;
+    const DailyRewardConfigData& day = claimReward->ConfigData();
+    DataManager::Instance()->ClaimReward(day.rewardtype, day.rewardvalue, multi);
+    dataReward->ChangeDailyRewardSaveData(*claimReward);
+    UIManager::Instance()->HidePopup<PopupDailyReward>();
+    UpdateReward();
+}
+
+void PopupDailyReward::ClaimAds() {
+    if (canClaimReward) DataManager::Instance()->OnShowRewardedAds(kDailyVideoPlacement, AdType::DAILYREWARD_X3);
+}

@@ -1,0 +1,147 @@
+#include "game/ui/ScreenShop.h"
+
+#include "game/data/DataCurrency.h"
+#include "game/data/DataManager.h"
+#include "game/data/NewDataShop.h"
+#include "game/services/ADKeys.h"
+#include "game/services/AudioManager.h"
+#include "game/ui/ShopLinks.h"
+
+#include "engine/platform/Haptics.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/Tweens.h"
+
+#include <string>
+
+void ScreenShop::OnInit() {
+    // Straight to hidden: the screen's own OnHide also refreshes the home
+    // screen, which is not ready this early.
+    ScreenBase::OnHide();
+    ShowPreview(false);
+    accessoryAsset = DataManager::Instance()->GetDataConfig<AccessoryAsset>();
+    dataShop = DataManager::Instance()->GetData<NewDataShop>();
+    rt::Ref<ScreenShop> self = this;
+    rt::Tweens::DelayedCall(
+        0.02f,
+        [self] {
+            if (self) self->SpawnItemShop();
+        },
+        true);
+    if (btnOpenAds) btnOpenAds->onClick().AddListener([this] { OnClickOpenAds(); });
+    if (btnChangeColor) btnChangeColor->onClick().AddListener([this] { OnClickChangeColor(); });
+}
+
+void ScreenShop::OnShow() {
+    ScreenBase::OnShow();
+    ShowPreview(true);
+    UpdateUICharacter();
+    PlaySparkle();
+    OpenFirstCategory();
+}
+
+void ScreenShop::OnHide() {
+    ScreenBase::OnHide();
+    ShowPreview(false);
+    ShopLinks::RefreshHomeColorControl();
+}
+
+void ScreenShop::OpenFirstCategory() {
+    const ShopCategoryType saved =
+        dataShop && dataShop->newShopSave ? dataShop->newShopSave->shopCategoryType : ShopCategoryType::HAT;
+    if (saved == ShopCategoryType::CHEST)
+        OnClicked_BtnChest();
+    else if (saved == ShopCategoryType::SET)
+        OnClicked_BtnSet();
+    else
+        OnClicked_BtnHat();
+    if (categoryToOpen) categoryToOpen->OnShown();
+}
+
+void ScreenShop::OnClicked_BtnHat() { OpenCategory(hatCategory.get(), hatBoard.get(), hatIconTF.get(), true); }
+
+void ScreenShop::OnClicked_BtnSet() { OpenCategory(setCategory.get(), setBoard.get(), setIconTF.get(), true); }
+
+void ScreenShop::OnClicked_BtnChest() {
+    OpenCategory(chestCategory.get(), chestBoard.get(), chestIconTF.get(), false);
+}
+
+void ScreenShop::OpenCategory(ShopCategory* category, rt::Transform* board, rt::Transform* icon, bool showBottom) {
+    if (board) board->SetAsLastSibling();
+    typeToOpen = AccessoryType::HAT;
+    categoryToOpen = category;
+    if (btnOpen) btnOpen->SetInteractable(false);
+    if (tmpPrice) tmpPrice->SetText("");
+    if (buttonBot) buttonBot->SetActive(showBottom);
+    if (icon) {
+        rt::Tweens::Kill(icon, true);
+        rt::Tween::PunchScale(icon, glm::vec3(0.2f), 0.15f, 1, 1.0f);
+    }
+}
+
+void ScreenShop::UpdateBtnChangeColor() {
+    if (btnChangeColor && dataShop && dataShop->newShopSave)
+        btnChangeColor->gameObject().SetActive(static_cast<int>(dataShop->newShopSave->currentAccessory) <= 100);
+}
+
+void ScreenShop::UpdateUICharacter() {
+    if (!uiCharacter || !dataShop || !dataShop->newShopSave) return;
+    uiCharacter->OnShow(dataShop->newShopSave->currentAccessory);
+    uiCharacter->ChangeColor(ShopLinks::PlayerSkin());
+}
+
+void ScreenShop::PlaySparkle() {
+    if (!sparkle_PS) return;
+    sparkle_PS->Stop();
+    sparkle_PS->Restart();
+}
+
+void ScreenShop::SpawnItemShop() {
+    for (ShopCategory* category : {hatCategory.get(), setCategory.get(), chestCategory.get()})
+        if (category) category->SpawnItemShop(this);
+}
+
+void ScreenShop::InitiateTypeToOpen(AccessoryType accessoryType, CurrencyType currencyType) {
+    typeToOpen = accessoryType;
+    const int price = GetPrice(accessoryType);
+    const auto* currency = DataManager::Instance()->GetData<DataCurrency>();
+    const bool locked = dataShop && !dataShop->IsUnlocked(accessoryType);
+    if (btnOpen) btnOpen->SetInteractable(locked && currency && currency->Enough(currencyType, price));
+    if (tmpPrice) tmpPrice->SetText(std::to_string(price));
+}
+
+int ScreenShop::GetPrice(AccessoryType accessoryType) const {
+    const AccessoryAssetData* data = accessoryAsset ? accessoryAsset->FindByType(accessoryType) : nullptr;
+    return data ? data->priceValue : 0;
+}
+
+void ScreenShop::OpenItem() {
+    if (categoryToOpen) categoryToOpen->OpenItem(typeToOpen, GetPrice(typeToOpen));
+    if (btnOpen) btnOpen->SetInteractable(false);
+    if (tmpPrice) tmpPrice->SetText("");
+}
+
+void ScreenShop::OnClickChangeColor() {
+    rt::Haptics::Play(rt::HapticKind::LightImpact);
+    AudioManager::Instance()->PlayOnceShot(AudioType::WHOOSH);
+    ShopLinks::RandomSkin();
+    PlaySparkle();
+    UpdateUICharacter();
+    if (btnChangeColor) {
+        rt::Transform* control = &btnChangeColor->transform();
+        rt::Tweens::Kill(control, true);
+        rt::Tween::PunchScale(control, glm::vec3(-0.2f), 0.15f, 1, 1.0f);
+    }
+}
+
+void ScreenShop::OnClickOpenAds() {
+    rt::Haptics::Play(rt::HapticKind::Success);
+    DataManager::Instance()->OnShowRewardedAds(ADKeys::ADD_SKIN_PRICE, AdType::ADD_SKIN_PRICE);
+}
+
+void ScreenShop::ShowPreview(bool shown) {
+    if (!uiCharacter) return;
+    uiCharacter->gameObject().SetActive(shown);
+    if (shown)
+        if (const rt::Camera* camera = rt::Camera::main()) uiCharacter->PlaceInFrontOf(*camera);
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "game/data/AccessoryAsset.h"
+#include "game/data/AccessoryType.h"
+#include "game/data/CurrencyType.h"
+#include "game/foundation/ScreenBase.h"
+#include "game/ui/ShopCategory.h"
+#include "game/ui/UICharacter.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Transform.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+#include <memory>
+
+class NewDataShop;
+
+// The shop: hats, outfit sets and chest outfits on three tabs, a preview
+// that wears the chosen item, the buy control with its price, 500 gold for
+// a rewarded video and the colour step.
+class ScreenShop : public ScreenBase {
+public:
+    const rt::Prefab* boardTemplate = nullptr;
+    const rt::Prefab* itemShopTemplate = nullptr;
+    rt::Ref<UICharacter> uiCharacter;
+    rt::Ref<rt::GameObject> buttonBot;
+    rt::Ref<rt::Button> btnOpen;
+    rt::Ref<rt::Button> btnOpenAds;
+    rt::Ref<rt::Text> tmpPrice;
+    rt::Ref<rt::ParticleSystem> sparkle_PS;
+    rt::Ref<rt::Button> btnChangeColor;
+    rt::Ref<rt::Transform> hatBoard;
+    rt::Ref<ShopCategory> hatCategory;
+    rt::Ref<rt::Transform> hatIconTF;
+    rt::Ref<rt::Transform> setBoard;
+    rt::Ref<ShopCategory> setCategory;
+    rt::Ref<rt::Transform> setIconTF;
+    rt::Ref<rt::Transform> chestBoard;
+    rt::Ref<ShopCategory> chestCategory;
+    rt::Ref<rt::Transform> chestIconTF;
+    std::shared_ptr<AccessoryAsset> accessoryAsset;
+    NewDataShop* dataShop = nullptr;
+    AccessoryType typeToOpen = AccessoryType::HAT;
+    rt::Ref<ShopCategory> categoryToOpen;
+
+    // Hidden; the cards are made 0.02 s later; video and colour controls attached.
+    void OnInit() override;
+    // The preview on and dressed, the sparkle, the saved tab.
+    void OnShow() override;
+    // The preview off, and the home screen's colour control brought up to date.
+    void OnHide() override;
+
+    void OpenFirstCategory();
+    void OnClicked_BtnHat();
+    void OnClicked_BtnSet();
+    void OnClicked_BtnChest();
+    void UpdateBtnChangeColor();
+    void UpdateUICharacter();
+    void PlaySparkle();
+    void SpawnItemShop();
+    // `accessoryType` chosen: the buy control is live when it is locked and affordable.
+    void InitiateTypeToOpen(AccessoryType accessoryType, CurrencyType currencyType);
+    int GetPrice(AccessoryType accessoryType) const;
+    // The buy control.
+    void OpenItem();
+
+private:
+    void OpenCategory(ShopCategory* category, rt::Transform* board, rt::Transform* icon, bool showBottom);
+    void OnClickChangeColor();
+    void OnClickOpenAds();
+    void ShowPreview(bool shown);
+};
