@@ -113,12 +113,10 @@ protected:
 
 private:
     friend class Physics;
-    friend class CharacterJoint;
 
     void ApplyMassProperties();
     void ApplyDamping();
     void ApplyConstraints();
-    bool Dynamic() const { return !kinematic_; }
 
     std::unique_ptr<btRigidBody> body_;
     std::unique_ptr<btCompoundShape> compound_;  // when its shape has several parts
