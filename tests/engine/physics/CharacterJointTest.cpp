@@ -55,3 +55,42 @@ TEST_F(PhysicsFixture, JointedChainFallsAndStaysConnected) {
     EXPECT_TRUE(links[2]->GetComponent<CharacterJoint>()->inWorld());
     EXPECT_TRUE(links[3]->GetComponent<CharacterJoint>()->inWorld());
 }
+
+TEST(PhysicsTeardown, EitherTheWorldOrTheRuntimeMayGoFirst) {
+    // Each order tears down bodies, colliders, triggers and joints that are
+    // in the world, with nothing left pointing at anything gone.
+    auto build = [] {
+        GameObject* root = GameObject::Create("root");
+        root->AddComponent<Rigidbody>();
+        root->AddComponent<SphereCollider>();
+        GameObject* arm = GameObject::Create("arm", &root->transform());
+        arm->transform().SetLocalPosition({1, 0, 0});
+        arm->AddComponent<Rigidbody>();
+        arm->AddComponent<BoxCollider>()->SetIsTrigger(true);
+        arm->AddComponent<CapsuleCollider>();
+        arm->AddComponent<CharacterJoint>()->SetConnectedBody(root->GetComponent<Rigidbody>());
+        GameObject::Create("floor")->AddComponent<BoxCollider>()->SetSize({10, 1, 10});
+    };
+    auto step = [](Physics& physics) {
+        physics.SyncTransforms();
+        physics.Step(Time::kFixedDeltaTime);
+        physics.DispatchTriggers();
+    };
+    {
+        auto physics = std::make_unique<Physics>();
+        Runtime runtime;
+        build();
+        step(*physics);
+        EXPECT_EQ(physics->bodyCount(), 2u);
+        // The runtime goes first here.
+    }
+    {
+        Runtime runtime;
+        auto physics = std::make_unique<Physics>();
+        build();
+        step(*physics);
+        physics.reset();
+        // Components outlive the world and still work on their own.
+        runtime.scenes().active().objects().front()->GetComponent<Rigidbody>()->SetVelocity({1, 0, 0});
+    }
+}
