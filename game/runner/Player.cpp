@@ -1,0 +1,318 @@
+#include "game/runner/Player.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Haptics.h"
+#include "engine/tween/Tweens.h"
+#include "game/data/DataLevel.h"
+#include "game/data/DataManager.h"
+#include "game/data/DataPlayer.h"
+#include "game/data/NewDataShop.h"
+#include "game/data/NewSkinAsset.h"
+#include "game/flow/GameManager.h"
+#include "game/foundation/PoolManager.h"
+#include "game/runner/AnimationKeyHash.h"
+#include "game/runner/CrowdLinks.h"
+#include "game/runner/PlayerEntity.h"
+#include "game/services/AudioManager.h"
+#include "game/services/EffectInHierarchy.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/foundation/FrameworkUtility.h"
+#include <algorithm>
+#include <exception>
+
+namespace {
+const glm::quat kIdentity{1.0f, 0.0f, 0.0f, 0.0f};
+
+int CurrentLevelId() {
+    const DataLevel* dataLevel = DataManager::Instance()->GetData<DataLevel>();
+    return dataLevel ? dataLevel->CurrentLevelId() : 0;
+}
+
+void Despawn(PlayerEntity* entity) {
+    if (entity) PoolManager::Instance()->DespawnObject(&entity->transform());
+}
+}  // namespace
+
+PlayerEntity* Player::FirstEntity() const { return firstEntity.get(); }
+
+void Player::SetFirstEntity(PlayerEntity* value) { firstEntity = value; }
+
+void Player::Created() {
+    if (!cachedTransform) cachedTransform = &transform();
+    GameManager* gameManager = GameManager::Instance();
+    gameManager->AddLevelHandler(this);
+    gameManager->AddPlayer(this);
+}
+
+// --- touch ------------------------------------------------------------------
+
+void Player::OnTouchDown() {
+    StopTutorial();
+    isTouch = true;
+    for (const auto& entity : entitiesList)
+        if (entity) entity->Idle();
+}
+
+glm::vec3 Player::GetEntityMoveDirection(float value) const {
+    return {value / GetEntityMoveSpeedFactor(), 0.0f, 1.0f};
+}
+
+void Player::OnTouchUpdate(float value) {
+    inputValue = value;
+    const float factor = GetEntityMoveSpeedFactor();
+    const glm::vec3 velocity = GetEntityMoveDirection(value) * factor;
+    // Members lean their heading into the drag.
+    const glm::quat lean = rt::rotation::FromEuler({0.0f, value * 1.2f, 0.0f});
+    const float turn = rt::Time::deltaTime() * 3.0f;
+    for (std::size_t i = 0; i < entitiesList.size(); ++i) {
+        PlayerEntity* entity = entitiesList[i].get();
+        if (!entity) continue;
+        entity->Move(velocity);
+        rt::Transform& tf = entity->transform();
+        tf.SetRotation(glm::slerp(tf.rotation(), lean, turn));
+    }
+}
+
+void Player::OnTouchUp() {
+    ShowTutorial();
+    isTouch = false;
+    inputValue = 0.0f;
+    if (isSpeedUp || isMerge) return;
+    for (const auto& entity : entitiesList) {
+        if (!entity) continue;
+        entity->Idle();
+        entity->transform().SetRotation(kIdentity);
+    }
+}
+
+// --- level ------------------------------------------------------------------
+
+void Player::OnLevelLoad(int level) {
+    (void)level;
+    GameManager* gameManager = GameManager::Instance();
+    reviveCount = 0;
+    skinData = gameManager->SkinData();
+    skinId = skinData ? skinData->id : 0;
+    entityCollected = 0;
+    isTouch = false;
+    isMerge = false;
+    isSpeedUp = false;
+    firstEntityTween.Kill();
+    firstEntityTween = {};
+    Despawn(firstEntity.get());
+    firstEntity.reset();
+    ReturnMembers();
+    firstEntityTween = rt::Tweens::DelayedCall(0.1f, [this] { SpawnFirstEntity(); }, true).SetTarget(this);
+}
+
+void Player::ReturnMembers() {
+    for (const auto& entity : entitiesList) {
+        if (!entity) continue;
+        entity->gameObject().SetActive(true);
+        Despawn(entity.get());
+    }
+    entitiesList.clear();
+}
+
+void Player::SpawnFirstEntity() {
+    firstEntityTween = {};
+    rt::Transform* spawned = PoolManager::Instance()->SpawnObject(
+        PoolType::Player_Entity, {0.0f, 20.0f, 0.0f}, rt::rotation::FromEuler({0.0f, 180.0f, 0.0f}), nullptr);
+    firstEntity = spawned ? spawned->gameObject().GetComponent<PlayerEntity>() : nullptr;
+    if (!firstEntity) return;
+    firstEntity->SetSize(1.0f, 0.0f);
+    const NewDataShop* shop = DataManager::Instance()->GetData<NewDataShop>();
+    const AccessoryType accessory =
+        shop && shop->newShopSave ? shop->newShopSave->currentAccessory : AccessoryType::HAT;
+    firstEntity->ChangeAccessory(accessory);
+    if (static_cast<int>(accessory) <= static_cast<int>(AccessoryType::SET_0)) firstEntity->ChangeSkin(skinData);
+    firstEntity->gameObject().SetActive(true);
+    AudioManager::Instance()->PlayOnceShot(AudioType::SFX_STOMP);
+    DropFirstEntity();
+}
+
+void Player::DropFirstEntity() {
+    rt::Transform* tf = &firstEntity->transform();
+    rt::Tween::Move(tf, glm::vec3(0.0f), 0.75f).SetEase(rt::Ease::InExpo).OnComplete([tf] {
+        rt::Tween::Scale(tf, {1.0f, 0.7f, 1.0f}, 0.1f).OnComplete([tf] {
+            FrameworkUtility::RestartParticleSystem(EffectInHierarchy::Instance()->appearPS.get());
+            rt::Tween::Scale(tf, glm::vec3(1.0f), 0.1f);
+        });
+    });
+}
+
+void Player::Spin(std::function<void()> OnCompleted) {
+    if (!firstEntity) return;
+    AudioManager::Instance()->PlayOnceShot(AudioType::SFX_YEEHA);
+    firstEntity->OnControl();
+    firstEntity->ChangeAnimation(AnimationKeyHash::SPIN_HASH);
+    rt::Transform* tf = &firstEntity->transform();
+    rt::Tweens::DelayedCall(
+        0.6f,
+        [tf] {
+            CrowdLinks::CameraInGame();
+            rt::Tween::Rotate(tf, kIdentity, 0.4f);
+        },
+        true)
+        .SetTarget(tf);
+    rt::Tween::MoveZ(tf, 15.0f, 1.0f).SetDelay(0.6f).SetEase(rt::Ease::Flash).OnComplete(std::move(OnCompleted));
+}
+
+void Player::DestroyCurrentLevel() {
+    ReturnMembers();
+    if (firstEntity) {
+        firstEntity->gameObject().SetActive(false);
+        Despawn(firstEntity.get());
+    }
+}
+
+// --- the run ----------------------------------------------------------------
+
+void Player::OnUpdate(float deltaTime) {
+    if (isSpeedUp) {
+        speedUpDuration -= deltaTime;
+        if (speedUpDuration <= 0.0f) OnSpeedUpComplete();
+    }
+    glm::vec3 sum(0.0f);
+    int alive = 0;
+    for (std::size_t i = 0; i < entitiesList.size(); ++i) {
+        PlayerEntity* entity = entitiesList[i].get();
+        if (!entity) continue;
+        entity->OnUpdate(deltaTime);
+        if (entity->IsDead()) continue;
+        sum += entity->transform().position();
+        ++alive;
+    }
+    if (alive == 0) return;
+    // The crowd's own transform is its centre; the level progress is read on it.
+    const glm::vec3 mean = sum / static_cast<float>(alive);
+    const glm::vec3 position = cachedTransform->position();
+    cachedTransform->SetPosition(position + (mean - position) * std::clamp(deltaTime * 10.0f, 0.0f, 1.0f));
+}
+
+void Player::AddEntity(PlayerEntity* entity) {
+    if (!entity) return;
+    ++entityCollected;
+    entity->transform().SetParent(cachedTransform->parent());
+    entitiesList.emplace_back(entity);
+    if (isSpeedUp) entity->Move({inputValue, 0.0f, speedUpValue});
+}
+
+void Player::RemoveEntity(PlayerEntity* entity) {
+    if (GameManager::Instance()->IsLevelFight()) return;
+    const auto listed = std::find(entitiesList.begin(), entitiesList.end(), entity);
+    if (listed == entitiesList.end()) return;
+    try {
+        entity->transform().SetParent(nullptr);
+        entitiesList.erase(listed);
+    } catch (const std::exception&) {
+        rt::Log::Error("Invalid entity {}", entity->gameObject().name());
+    }
+    if (entitiesList.empty()) OnDead();
+}
+
+void Player::OnDead() {
+    rt::Tweens::DelayedCall(
+        1.0f,
+        [this] {
+            rt::Haptics::Play(rt::HapticKind::MediumImpact);
+            GameManager::Instance()->LoseLevel(CurrentLevelId(), reviveCount == 0);
+        },
+        true)
+        .SetTarget(this);
+}
+
+void Player::Revive() {
+    ++reviveCount;
+    const glm::vec3 centre = cachedTransform->position();
+    for (int i = 0; i < entityCollected; ++i) {
+        const glm::vec3 at{centre.x + rt::Random::Range(-1.0f, 1.0f), 0.0f, centre.z + rt::Random::Range(-1.0f, 1.0f)};
+        rt::Transform* spawned = PoolManager::Instance()->SpawnObject(PoolType::Player_Entity, at, kIdentity, nullptr);
+        PlayerEntity* entity = spawned ? spawned->gameObject().GetComponent<PlayerEntity>() : nullptr;
+        if (!entity) continue;
+        entity->ChangeAnimatorSet(AccessoryType::SET_0);
+        entity->ChangeSkin(skinData);
+        entity->SetSize(rt::Random::Range(0.5f, 0.85f), 0.0f);
+        entity->gameObject().SetActive(true);
+        entity->SetIsControl(true);
+        entity->playerControl = this;
+        entity->transform().SetParent(cachedTransform->parent());
+        entity->SetImmortal(3.0f);
+        entitiesList.emplace_back(entity);
+    }
+}
+
+void Player::EnterFight(PlayerEntity* entity) {
+    for (const auto& member : entitiesList) {
+        if (!member || !member->cachedRigidbody) continue;
+        member->cachedRigidbody->SetVelocity({0.0f, 0.0f, member->cachedRigidbody->velocity().z});
+    }
+    if (isMerge) return;
+    isMerge = true;
+    GameManager::Instance()->OnEnterFight(entity);
+}
+
+void Player::OnSpeedUpStart() {
+    CrowdLinks::CameraSpeedUpStart();
+    isSpeedUp = true;
+    speedUpDuration = speedUpTimes;
+    AudioManager::Instance()->PlayOnceShot(AudioType::SFX_SPEED_BOOST);
+    for (std::size_t i = 0; i < entitiesList.size(); ++i) {
+        PlayerEntity* entity = entitiesList[i].get();
+        if (!entity) continue;
+        entity->SetAnimationSpeed(2.0f);
+        entity->Move({inputValue, 0.0f, speedUpValue});
+    }
+}
+
+void Player::OnSpeedUpComplete() {
+    CrowdLinks::CameraSpeedUpComplete();
+    speedUpDuration = 0.0f;
+    isSpeedUp = false;
+    for (std::size_t i = 0; i < entitiesList.size(); ++i) {
+        PlayerEntity* entity = entitiesList[i].get();
+        if (!entity) continue;
+        entity->SetAnimationSpeed(1.0f);
+        if (!isTouch && !isMerge) entity->Idle();
+    }
+}
+
+void Player::Celebrate() {
+    for (std::size_t i = 0; i < entitiesList.size(); ++i) {
+        PlayerEntity* entity = entitiesList[i].get();
+        if (!entity) continue;
+        entity->SetAnimationSpeed(1.0f);
+        entity->Celebrate();
+    }
+}
+
+// --- looks and hints ----------------------------------------------------------
+
+int Player::NextSkinId(int id) { return std::max(id + 1 <= 4 ? id + 1 : id - 3, 1); }
+
+void Player::RandomSkin() {
+    rt::Log::Error("RandomSkin");
+    skinId = NextSkinId(skinId);
+    if (DataPlayer* dataPlayer = DataManager::Instance()->GetData<DataPlayer>()) dataPlayer->SetSkinId(skinId);
+    GameManager* gameManager = GameManager::Instance();
+    skinData = gameManager->newSkinAsset ? gameManager->newSkinAsset->FindByID(skinId) : nullptr;
+    gameManager->skinId = skinId;
+    if (firstEntity) firstEntity->ChangeSkin(skinData);
+}
+
+void Player::ShowTutorial() {
+    rt::StopRoutine(C_ShowTutorial);
+    C_ShowTutorial = rt::StartRoutine(this, I_ShowTutorial());
+}
+
+void Player::StopTutorial() {
+    CrowdLinks::SetTutorialHint(false);
+    rt::StopRoutine(C_ShowTutorial);
+}
+
+rt::Routine Player::I_ShowTutorial() {
+    co_await rt::WaitSeconds{5.0f};
+    CrowdLinks::SetTutorialHint(true);
+}

@@ -1,0 +1,90 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/routine/Routines.h"
+#include "engine/tween/Tween.h"
+#include "game/flow/ILevelHandler.h"
+#include "game/flow/ITouchHandler.h"
+#include <glm/vec3.hpp>
+#include <functional>
+#include <vector>
+
+class PlayerEntity;
+struct NewSkinAssetData;
+
+// The player's crowd: its members, the first member dropped onto the road
+// at each level load, the finger that makes it run and steer, and the
+// crowd-wide moments of a run (speed-up, the fight, the celebration, dying
+// out, the revive). The crowd runs only while a finger is down, unless a
+// speed-up carries it.
+class Player : public rt::Component, public ILevelHandler, public ITouchHandler {
+public:
+    bool isTouch = false;
+    float inputValue = 0.0f;
+    bool isMerge = false;
+    bool isSpeedUp = false;
+    float speedUpValue = 2.0f;
+    float speedUpTimes = 1.0f;
+    float speedUpDuration = 0.0f;
+    rt::Ref<rt::Transform> cachedTransform;
+    std::vector<rt::Ref<PlayerEntity>> entitiesList;
+    rt::Ref<PlayerEntity> firstEntity;
+    rt::Tween firstEntityTween;
+    int entityCollected = 0;
+    int skinId = 0;
+    const NewSkinAssetData* skinData = nullptr;
+    int reviveCount = 0;
+    rt::RoutineHandle C_ShowTutorial;
+
+    // The game manager drives OnUpdate; touch comes through the input dispatcher.
+    Player() { SkipPerFrameHooks(); }
+
+    bool IsSpeedUp() const { return isSpeedUp; }
+    void SetIsSpeedUp(bool value) { isSpeedUp = value; }
+    PlayerEntity* FirstEntity() const;
+    void SetFirstEntity(PlayerEntity* value);
+    const rt::Tween& FirstEntityTween() const { return firstEntityTween; }
+    void SetFirstEntityTween(const rt::Tween& value) { firstEntityTween = value; }
+
+    // Touch handling
+    void OnTouchDown() override;
+    void OnTouchUpdate(float value) override;
+    void OnTouchUp() override;
+    float GetEntityMoveSpeedFactor() const { return isSpeedUp ? speedUpValue : 1.0f; }
+    glm::vec3 GetEntityMoveDirection(float value) const;
+
+    // Level handler
+    void OnLevelLoad(int level) override;
+    void OnLevelStart(int level) override { (void)level; }
+    void OnLevelSuccess(int level) override { (void)level; }
+    void OnLevelFail(int level) override { (void)level; }
+
+    // Crowd events
+    void OnUpdate(float deltaTime);
+    void AddEntity(PlayerEntity* entity);
+    void RemoveEntity(PlayerEntity* entity);
+    void OnDead();
+    void Revive();
+    void EnterFight(PlayerEntity* entity);
+    void OnSpeedUp() { OnSpeedUpStart(); }
+    void OnSpeedUpStart();
+    void OnSpeedUpComplete();
+    void Celebrate();
+    void Spin(std::function<void()> OnCompleted);
+    void RandomSkin();
+    void ShowTutorial();
+    void StopTutorial();
+    void DestroyCurrentLevel();
+
+    // The skin that follows `id` in the colour cycle 1, 2, 3, 4, 1, ...
+    static int NextSkinId(int id);
+
+protected:
+    void Created() override;
+
+private:
+    void SpawnFirstEntity();
+    void DropFirstEntity();
+    void ReturnMembers();
+    rt::Routine I_ShowTutorial();
+};

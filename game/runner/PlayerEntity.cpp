@@ -1,0 +1,539 @@
+#include "game/runner/PlayerEntity.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Haptics.h"
+#include "engine/tween/Tweens.h"
+#include "game/data/AccessoryAsset.h"
+#include "game/data/DataLevel.h"
+#include "game/data/DataManager.h"
+#include "game/data/NewSkinAsset.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/NewInputManager.h"
+#include "game/foundation/FrameworkUtility.h"
+#include "game/foundation/Layers.h"
+#include "game/foundation/PoolManager.h"
+#include "game/foundation/Tags.h"
+#include "game/prefabs/HatPrefabs.h"
+#include "game/runner/AnimationEvent.h"
+#include "game/runner/AnimationKeyHash.h"
+#include "game/runner/CharacterAnimation.h"
+#include "game/runner/CharacterOutfit.h"
+#include "game/runner/CrowdLinks.h"
+#include "game/runner/Player.h"
+#include "game/services/ColoredParticleSystem.h"
+#include "game/services/EffectInHierarchy.h"
+#include "game/services/AudioManager.h"
+#include <algorithm>
+
+namespace {
+const glm::quat kIdentity{1.0f, 0.0f, 0.0f, 0.0f};
+
+void PlaySound(AudioType type) { AudioManager::Instance()->PlayOnceShot(type); }
+
+int CurrentLevelId() {
+    const DataLevel* dataLevel = DataManager::Instance()->GetData<DataLevel>();
+    return dataLevel ? dataLevel->CurrentLevelId() : 0;
+}
+
+// A pooled coloured effect takes the colour given.
+void Tint(rt::Transform* effect, const glm::vec4& color) {
+    if (effect)
+        if (auto* colored = effect->gameObject().GetComponent<ColoredParticleSystem>()) colored->SetColor(color);
+}
+
+// Effects face across the road, as the attack and burst effects were made.
+glm::quat EffectRotation() { return rt::rotation::FromEuler({0.0f, 90.0f, 0.0f}); }
+}  // namespace
+
+rt::Transform* PlayerEntity::SpawnEffect(PoolType type, const glm::vec3& position, const glm::quat& rotation,
+                                         rt::Transform* parent, float lifetime) {
+    rt::Transform* effect = PoolManager::Instance()->SpawnObject(type, position, rotation, parent);
+    if (!effect) return nullptr;
+    if (auto* element = effect->gameObject().GetComponent<PoolElement>()) {
+        element->DespawnSelf(lifetime);
+    } else {
+        const rt::Ref<rt::Transform> handle = effect;
+        const unsigned life = effect->gameObject().activationEpoch();
+        rt::Tweens::DelayedCall(
+            lifetime,
+            [handle, life] {
+                if (handle && handle->gameObject().activationEpoch() == life)
+                    PoolManager::Instance()->DespawnObject(handle.get());
+            },
+            true);
+    }
+    return effect;
+}
+
+Player* PlayerEntity::PlayerControl() const { return playerControl.get(); }
+
+void PlayerEntity::SetPlayerControl(Player* value) { playerControl = value; }
+
+void PlayerEntity::SetIsControl(bool value) {
+    isControl = value;
+    if (playerToPlayerCol) playerToPlayerCol->SetEnabled(!value);
+}
+
+// What spawn and despawn both put back.
+void PlayerEntity::ResetState() {
+    StopDead();
+    rt::Tweens::Kill(cachedTransform.get());
+    if (body_TF) {
+        rt::Tweens::Kill(body_TF.get());
+        body_TF->SetLocalRotation(kIdentity);
+    }
+    ChangePhysicsLayer(Layers::Default.Get());
+    targetMerge.reset();
+    playerControl.reset();
+    SetIsControl(false);
+    isMerge = false;
+    isImmortal = false;
+    isFighting = false;
+    isJumping = false;
+    isSliding = false;
+    if (FX_Shield) FX_Shield->SetActive(false);
+    cachedRigidbody->SetIsKinematic(true);
+    cachedRigidbody->SetVelocity(glm::vec3(0.0f));
+    cachedRigidbody->SetAngularVelocity(glm::vec3(0.0f));
+    cachedRigidbody->SetDetectCollisions(true);
+    cachedCollider->SetEnabled(true);
+}
+
+void PlayerEntity::OnSpawned() {
+    if (characterOutfit) characterOutfit->DestroyHat();
+    ResetState();
+    ChangeAnimatorSet(AccessoryType::SET_0);
+    SetGloves(false);
+    const rt::Ref<PlayerEntity> self = this;
+    const unsigned life = gameObject().activationEpoch();
+    rt::Tweens::DelayedCall(
+        rt::Random::Range(0.0f, 0.5f),
+        [self, life] {
+            if (self && self->gameObject().activationEpoch() == life) self->Idle();
+        },
+        true);
+    OnAlive();
+}
+
+void PlayerEntity::OnDespawned() {
+    ResetState();
+    cachedTransform->SetLocalPosition(glm::vec3(0.0f));
+    cachedTransform->SetLocalRotation(kIdentity);
+    cachedTransform->SetLocalScale(glm::vec3(1.0f));
+}
+
+// --- control and state ------------------------------------------------------
+
+void PlayerEntity::OnControl() {
+    SetIsControl(true);
+    cachedRigidbody->SetIsKinematic(false);
+    cachedRigidbody->SetVelocity(glm::vec3(0.0f));
+    cachedRigidbody->SetAngularVelocity(glm::vec3(0.0f));
+    GameManager* gameManager = GameManager::Instance();
+    if (!gameManager->IsLevelStart()) return;
+    playerControl = gameManager->GetPlayer();
+    if (playerControl) playerControl->AddEntity(this);
+}
+
+bool PlayerEntity::CanDead() const {
+    if (!isControl || isImmortal) return false;
+    return !(playerControl && playerControl->IsSpeedUp());
+}
+
+bool PlayerEntity::CanTrigger() const { return isTrigger || GameManager::Instance()->IsLevelStart(); }
+
+void PlayerEntity::SetImmortal(float duration) {
+    if (FX_Shield) FX_Shield->SetActive(true);
+    isImmortal = true;
+    const rt::Ref<PlayerEntity> self = this;
+    const unsigned life = gameObject().activationEpoch();
+    rt::Tweens::DelayedCall(
+        duration,
+        [self, life] {
+            if (!self || self->gameObject().activationEpoch() != life) return;
+            if (self->FX_Shield) self->FX_Shield->SetActive(false);
+            self->isImmortal = false;
+        },
+        true);
+}
+
+void PlayerEntity::ChangePhysicsLayer(int layer) {
+    if (physicsCol) physicsCol->gameObject().SetLayer(layer);
+}
+
+void PlayerEntity::Pause() {
+    cachedVelocity = cachedRigidbody->velocity();
+    cachedRigidbody->SetVelocity(glm::vec3(0.0f));
+    cachedRigidbody->SetIsKinematic(true);
+}
+
+void PlayerEntity::UnPause() {
+    cachedRigidbody->SetIsKinematic(false);
+    cachedRigidbody->SetVelocity(cachedVelocity);
+}
+
+void PlayerEntity::SpeedUp() {
+    if (playerControl) playerControl->OnSpeedUpStart();
+}
+
+// --- movement ---------------------------------------------------------------
+
+void PlayerEntity::PlayRun() {
+    if (characterAnimation)
+        characterAnimation->ChangeAnimation(AnimationKeyHash::RUN_HASH, 1.0f, false, rt::Random::Range(0.0f, 0.1f));
+    // The dust trails run with the legs; Idle and Celebrate stop them.
+    if (FX_4_Move_Left) FX_4_Move_Left->Play();
+    if (FX_4_Move_Right) FX_4_Move_Right->Play();
+}
+
+void PlayerEntity::Move(const glm::vec3& moveVelocity) {
+    cachedRigidbody->SetIsKinematic(false);
+    const float s = moveSpeed;
+    if (isFighting) {
+        moveDirection = {moveVelocity.x * s * 0.5f, 0.0f, moveVelocity.z * s * 0.5f};
+        PlayRun();
+        cachedRigidbody->AddForce(moveDirection, rt::ForceMode::Acceleration);
+        return;
+    }
+    moveDirection = {moveVelocity.x, 0.0f, moveVelocity.z * s};
+    if (isJumping) return;
+    PlayRun();
+    const glm::vec3 current = cachedRigidbody->velocity();
+    const float blend = std::clamp(rt::Time::deltaTime() * 10.0f, 0.0f, 1.0f);
+    cachedRigidbody->SetVelocity(current + (moveDirection - current) * blend);
+}
+
+void PlayerEntity::Move2(const glm::vec3& moveVelocity) {
+    cachedRigidbody->SetIsKinematic(false);
+    moveDirection = {moveVelocity.x, 0.0f, moveVelocity.z * moveSpeed};
+    if (isJumping) return;
+    PlayRun();
+    cachedRigidbody->SetVelocity(moveDirection);
+}
+
+void PlayerEntity::Rotate(const glm::vec3& direction) {
+    const glm::quat look = rt::rotation::LookRotation(direction);
+    cachedTransform->SetRotation(glm::slerp(look, cachedTransform->rotation(), rt::Time::deltaTime()));
+}
+
+void PlayerEntity::StopTrails() {
+    if (FX_4_Move_Left) FX_4_Move_Left->Stop();
+    if (FX_4_Move_Right) FX_4_Move_Right->Stop();
+}
+
+void PlayerEntity::ShowShadow(bool shown) {
+    if (fakeShadow) fakeShadow->SetActive(shown);
+}
+
+void PlayerEntity::Idle() {
+    ShowShadow(true);
+    cachedRigidbody->SetIsKinematic(true);
+    cachedRigidbody->SetVelocity(glm::vec3(0.0f));
+    if (!isJumping) ChangeAnimation(AnimationKeyHash::IDLE_HASH);
+    StopTrails();
+}
+
+void PlayerEntity::Celebrate() {
+    ShowShadow(true);
+    cachedRigidbody->SetIsKinematic(true);
+    cachedRigidbody->SetVelocity(glm::vec3(0.0f));
+    const float yaw = rt::Random::Value() < 0.5f ? 180.0f : -180.0f;
+    rt::Tween::LocalRotate(cachedTransform.get(), {0.0f, yaw, 0.0f}, 1.0f, rt::RotateMode::FastBeyond360);
+    if (characterAnimation)
+        characterAnimation->ChangeAnimation(AnimationKeyHash::CELEBRATE_HASH, 1.0f, true, rt::Random::Range(0.0f, 0.5f));
+    StopTrails();
+}
+
+void PlayerEntity::Fight(rt::Transform* target) {
+    isFighting = target != nullptr;
+    CrowdLinks::FightChase(characterFight, target);
+}
+
+void PlayerEntity::Attack(int value) {
+    PlaySound(AudioType::WHOOSH);
+    const int state = value == 2   ? AnimationKeyHash::ATTACK_2_HASH
+                      : value == 3 ? AnimationKeyHash::ATTACK_SPECIAL_HASH
+                                   : AnimationKeyHash::ATTACK_1_HASH;
+    if (characterAnimation) characterAnimation->ChangeAnimation(state, 1.0f, true, 0.0f);
+}
+
+void PlayerEntity::Merge(PlayerEntity* target) {
+    isMerge = true;
+    cachedRigidbody->SetDetectCollisions(false);
+    cachedCollider->SetEnabled(false);
+    targetMerge = target;
+    if (target == this) return;
+    ChangeAnimation(AnimationKeyHash::RUN_HASH);
+    if (!target) return;
+    FrameworkUtility::MoveToTarget(this, cachedTransform.get(), target->cachedTransform.get(),
+                                   rt::Random::Range(0.5f, 1.0f), 0.0f, [this] {
+                                       PlaySound(AudioType::SFX_COLLECT);
+                                       rt::Haptics::Play(rt::HapticKind::LightImpact);
+                                       if (characterOutfit) characterOutfit->DestroyHat();
+                                       DespawnSelf();
+                                   });
+}
+
+// --- airborne moves ---------------------------------------------------------
+
+void PlayerEntity::Somersault() {
+    if (body_TF)
+        rt::Tween::LocalRotate(body_TF.get(), {360.0f, 0.0f, 0.0f}, 1.0f, rt::RotateMode::FastBeyond360)
+            .SetEase(rt::Ease::Flash);
+}
+
+void PlayerEntity::JumpNormal() {
+    ShowShadow(false);
+    rt::Haptics::Play(rt::HapticKind::LightImpact);
+    isJumping = true;
+    PlaySound(AudioType::PLAYER_JUMP);
+    if (rt::Random::Value() < 0.75f) ChangeAnimation(AnimationKeyHash::JUMP_HASH);
+    else Somersault();
+    rt::Tweens::Kill(cachedTransform.get());
+    const glm::vec3 position = cachedTransform->position();
+    const float height = rt::Random::Range(jumpHeight - 0.25f, jumpHeight + 0.5f);
+    rt::Tween::LocalJump(cachedTransform.get(), {position.x, 0.0f, position.z + jumpDistance}, height, 1, jumpDuration)
+        .SetEase(rt::Ease::Flash)
+        .OnComplete([this] {
+            isJumping = false;
+            ShowShadow(true);
+            const glm::vec3 landed = cachedTransform->position();
+            cachedTransform->SetPosition({landed.x, 0.0f, landed.z});
+        });
+}
+
+void PlayerEntity::JumpToTarget(const glm::vec3& target, std::function<void()> onJumpComplete) {
+    ShowShadow(false);
+    rt::Haptics::Play(rt::HapticKind::LightImpact);
+    isJumping = true;
+    PlaySound(AudioType::PLAYER_JUMP);
+    if (rt::Random::Value() < 0.75f) ChangeAnimation(AnimationKeyHash::JUMP_HASH);
+    else Somersault();
+    const float height = rt::Random::Range(jumpHeight - 0.25f, jumpHeight + 0.5f);
+    rt::Tween::LocalJump(cachedTransform.get(), target, height, 1, jumpDuration)
+        .SetEase(rt::Ease::Flash)
+        .OnComplete([this, onJumpComplete = std::move(onJumpComplete)] {
+            isJumping = false;
+            ShowShadow(true);
+            if (onJumpComplete) onJumpComplete();
+        });
+}
+
+void PlayerEntity::Leap(const glm::vec3& targetPos, std::function<void()> OnCompleted, bool withThunder) {
+    ShowShadow(false);
+    rt::Tweens::Kill(cachedTransform.get());
+    if (withThunder) PlaySound(AudioType::WHOOSH);
+    const bool flip = rt::Random::Value() < 0.7f;
+    rt::Tween::Jump(cachedTransform.get(), targetPos, flip ? 15.0f : 12.0f, 1, 1.0f)
+        .OnComplete([this, OnCompleted = std::move(OnCompleted)] {
+            ShowShadow(true);
+            if (OnCompleted) OnCompleted();
+        });
+    if (withThunder) {
+        // Mid-leap: a short slow motion and a thunder clap, lower for the flip.
+        const rt::Ref<PlayerEntity> self = this;
+        rt::Tweens::DelayedCall(
+            flip ? 0.4f : 0.6f,
+            [self, flip] {
+                GameManager::Instance()->SetTimeScale(0.25f, 0.5f);
+                if (self) {
+                    const glm::vec3 at = self->cachedTransform->position() + glm::vec3(0.0f, flip ? -1.0f : 2.0f, 0.0f);
+                    FrameworkUtility::RestartParticleSystem(EffectInHierarchy::Instance()->thunderPS.get(), at,
+                                                            kIdentity);
+                }
+                PlaySound(AudioType::SFX_THUNDER);
+                rt::Haptics::Play(rt::HapticKind::HeavyImpact);
+            },
+            true);
+    }
+    if (flip) Somersault();
+    else ChangeAnimation(AnimationKeyHash::JUMP_BOSS_HASH);
+}
+
+void PlayerEntity::Santo(const glm::vec3& targetPos, std::function<void()> OnCompleted) {
+    Leap(targetPos, std::move(OnCompleted), true);
+}
+
+void PlayerEntity::Santo2(const glm::vec3& targetPos, std::function<void()> OnCompleted) {
+    Leap(targetPos, std::move(OnCompleted), false);
+}
+
+void PlayerEntity::Slide() {
+    isSliding = true;
+    ChangeAnimation(AnimationKeyHash::SLIDE_HASH);
+    rt::Tween::MoveZ(cachedTransform.get(), cachedTransform->position().z + slideDistance, slideDuration)
+        .SetEase(rt::Ease::Linear)
+        .OnComplete([this] {
+            cachedRigidbody->SetVelocity(glm::vec3(0.0f));
+            cachedRigidbody->SetAngularVelocity(glm::vec3(0.0f));
+            isSliding = false;
+        });
+}
+
+// --- looks ------------------------------------------------------------------
+
+void PlayerEntity::ChangeSkin(const NewSkinAssetData* skinData) {
+    if (skinData && characterAnimation && characterAnimation->currentAnimator)
+        characterAnimation->currentAnimator->ChangeSkin(*skinData);
+}
+
+void PlayerEntity::Grayscale() {
+    const NewSkinAsset* skins = GameManager::Instance()->newSkinAsset;
+    if (skins) ChangeSkin(skins->FindByID(0));
+}
+
+void PlayerEntity::UnGrayscale() {
+    if (playerControl) ChangeSkin(playerControl->skinData);
+}
+
+void PlayerEntity::ChangeAccessory(AccessoryType type) {
+    if (type == AccessoryType::HAT) return;
+    if (static_cast<int>(type) > static_cast<int>(AccessoryType::SET_0)) {
+        ChangeAnimatorSet(type);
+        if (characterAnimation->currentAnimator)
+            FrameworkUtility::SetLayerRecursively(&characterAnimation->currentAnimator->transform(),
+                                                  Layers::Default.Get());
+        rt::Log::Error("Change Outfit");
+        return;
+    }
+    ChangeAnimatorSet(AccessoryType::SET_0);
+    CharacterAnimator* body = characterAnimation->currentAnimator.get();
+    const auto accessories = DataManager::Instance()->GetDataConfig<AccessoryAsset>();
+    const AccessoryAssetData* data = accessories ? accessories->FindByType(type) : nullptr;
+    if (body && data && characterOutfit) {
+        characterOutfit->ChangeHat(HatPrefabs::Find(data->model), body->hatContainer.get());
+        if (characterOutfit->currentHat)
+            FrameworkUtility::SetLayerRecursively(characterOutfit->currentHat.get(), Layers::Default.Get());
+    }
+    ChangeSkin(GameManager::Instance()->SkinData());
+}
+
+void PlayerEntity::SetGloves(bool value) {
+    if (characterAnimation && characterAnimation->currentAnimator) characterAnimation->currentAnimator->SetGloves(value);
+}
+
+// --- death ------------------------------------------------------------------
+
+void PlayerEntity::DeathEffects() {
+    const glm::vec4 color = GameManager::Instance()->GetPlayerColor();
+    const glm::vec3 at = cachedTransform->position() + glm::vec3(0.0f, 0.6f, 0.0f);
+    Tint(SpawnEffect(PoolType::FX_6, at, kIdentity, nullptr, 2.0f), color);
+    rt::Transform* splash = SpawnEffect(PoolType::FX_23, at, kIdentity, nullptr, 2.0f);
+    if (splash) splash->SetLocalScale(glm::vec3(0.35f));
+    Tint(splash, color);
+}
+
+void PlayerEntity::OnDead() {
+    cachedRigidbody->SetVelocity(glm::vec3(0.0f));
+    cachedRigidbody->SetIsKinematic(true);
+    cachedCollider->SetEnabled(false);
+    PlaySound(AudioType::SFX_POP);
+    Character::OnDead();
+    rt::Haptics::Play(rt::HapticKind::Warning);
+    if (!GameManager::Instance()->IsLevelFight() && playerControl) playerControl->RemoveEntity(this);
+    DeathEffects();
+    DespawnSelf();
+}
+
+void PlayerEntity::Dead(float delay) {
+    if (delay <= 0.0f) {
+        OnDead();
+        return;
+    }
+    const rt::Ref<PlayerEntity> self = this;
+    deadTween = rt::Tweens::DelayedCall(
+        delay,
+        [self] {
+            if (!self) return;
+            self->deadTween = {};
+            self->OnDead();
+        },
+        true);
+}
+
+void PlayerEntity::StopDead() {
+    deadTween.Kill();
+    deadTween = {};
+}
+
+void PlayerEntity::SimulateDead() {
+    cachedRigidbody->SetVelocity(glm::vec3(0.0f));
+    cachedRigidbody->SetIsKinematic(true);
+    cachedCollider->SetEnabled(false);
+    PlaySound(AudioType::SFX_POP);
+    DeathEffects();
+    DespawnSelf();
+}
+
+// --- clip events ------------------------------------------------------------
+
+void PlayerEntity::OnAnimationEvent(int animationHash, std::string_view animationEvent) {
+    (void)animationHash;
+    const glm::vec3 position = cachedTransform->position();
+    const glm::quat turned = EffectRotation();
+    if (animationEvent == AnimationEvent::ATTACK_POINT) {
+        rt::Haptics::Play(rt::HapticKind::MediumImpact);
+        PlaySound(AudioType::SFX_PUNCH);
+        SpawnEffect(PoolType::FX_9, position + glm::vec3(0.0f, 2.0f, 2.5f), turned, nullptr, 1.0f);
+        rt::Transform* impact = SpawnEffect(PoolType::FX_23, position + glm::vec3(0.0f, 3.0f, 7.5f), turned, nullptr, 2.0f);
+        if (impact) impact->SetLocalScale(glm::vec3(1.0f));
+        Tint(impact, GameManager::Instance()->GetBossColor());
+    } else if (animationEvent == AnimationEvent::ATTACK_POINT_SPECIAL) {
+        SpawnEffect(PoolType::FX_10, position + glm::vec3(0.0f, 8.0f, 8.0f), turned, nullptr, 2.0f);
+        SpawnEffect(PoolType::FX_9, position + glm::vec3(0.0f, 6.0f, 3.5f), turned, nullptr, 1.0f);
+        rt::Transform* impact = SpawnEffect(PoolType::FX_23, position + glm::vec3(0.0f, 4.0f, 7.0f), turned, nullptr, 2.0f);
+        if (impact) impact->SetLocalScale(glm::vec3(1.0f));
+        Tint(impact, GameManager::Instance()->GetBossColor());
+    }
+}
+
+// --- contacts ---------------------------------------------------------------
+
+void PlayerEntity::TriggerEntered(rt::Component& other) {
+    if (!CanTrigger() || isDead) return;
+    rt::GameObject& touched = other.gameObject();
+    if (isControl) {
+        if (touched.CompareTag(Tags::Obstacle)) CrowdLinks::TouchObstacle(touched, this);
+        else if (touched.CompareTag(Tags::Item)) CrowdLinks::TouchItem(touched, this);
+    }
+    if (!isControl && touched.CompareTag(Tags::Player)) {
+        PlaySound(AudioType::SFX_BUBBLE);
+        const PlayerEntity* toucher = touched.GetComponentInParent<PlayerEntity>();
+        if (!toucher) return;
+        if (toucher->isControl) Join();
+    }
+    if (!playerControl) return;
+    if (touched.CompareTag(Tags::MergeLine)) playerControl->EnterFight(this);
+    else if (touched.CompareTag(Tags::EndLine)) CrossEndLine(other);
+}
+
+void PlayerEntity::Join() {
+    const rt::Ref<PlayerEntity> self = this;
+    rt::Tween::Rotate(cachedTransform.get(), kIdentity, rt::Random::Range(0.15f, 0.3f)).OnComplete([self] {
+        rt::Haptics::Play(rt::HapticKind::MediumImpact);
+        if (!self) return;
+        rt::Transform* pop = SpawnEffect(PoolType::FX_3, self->cachedTransform->position(), kIdentity,
+                                         self->cachedTransform.get(), 2.0f);
+        if (!pop) return;
+        pop->SetLocalPosition({0.0f, 8.0f, 0.0f});
+        pop->SetLocalScale(glm::vec3(1.5f));
+    });
+    OnControl();
+    UnGrayscale();
+}
+
+void PlayerEntity::CrossEndLine(rt::Component& endLine) {
+    // Only the first member over the line counts.
+    endLine.SetEnabled(false);
+    NewInputManager::Instance()->RemoveTouchHandler(playerControl.get());
+    PlaySound(AudioType::SFX_CROWD_CHEER);
+    const rt::Ref<Player> crowd = playerControl;
+    rt::Tweens::DelayedCall(
+        1.5f,
+        [crowd] {
+            if (crowd) crowd->Celebrate();
+        },
+        true);
+    rt::Tweens::DelayedCall(3.0f, [] { GameManager::Instance()->WinLevel(CurrentLevelId()); }, true);
+}
