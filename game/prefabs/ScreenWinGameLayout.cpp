@@ -1,0 +1,175 @@
+#include "game/prefabs/ScreenWinGameLayout.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/tween/Tweens.h"
+#include "game/prefabs/UiBuilder.h"
+#include "game/ui/ScreenWinGame.h"
+
+#include <glm/trigonometric.hpp>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kSortOrder = 20;
+constexpr float kDialRadius = 430.0f;
+constexpr float kZoneDepth = 110.0f;
+
+// The dial's zones, left to right, as the needle's multiplier reads them.
+struct Zone {
+    float from, to;  // degrees, positive to the left
+    const char* label;
+    glm::vec4 color;
+};
+constexpr Zone kZones[] = {
+    {25.0f, 20.0f, "x1", ui::colors::kRed},     {20.0f, 14.0f, "x2", ui::colors::kOrange},
+    {14.0f, 4.0f, "x3", ui::colors::kBlue},     {4.0f, -4.0f, "x5", ui::colors::kGreen},
+    {-4.0f, -14.0f, "x3", ui::colors::kBlue},   {-14.0f, -20.0f, "x2", ui::colors::kOrange},
+    {-20.0f, -25.0f, "x1", ui::colors::kRed},
+};
+
+// A square icon of `size` placed in its parent.
+rt::UiImage* PlacedIcon(rt::Transform& parent, const char* name, const char* sprite, glm::vec2 anchor,
+                        glm::vec2 position, float size, glm::vec4 color = ui::colors::kWhite) {
+    return ui::Icon(*ui::Rect(name, parent, anchor, position, {size, size}), sprite, color);
+}
+
+void BuildHeader(ScreenWinGame& screen, rt::Transform& content) {
+    rt::RectTransform* celebration = ui::Rect("Celebration", content, {0.5f, 1.0f}, {0.0f, -170.0f}, {0.0f, 0.0f});
+    celebration->SetPivot({0.5f, 0.5f});
+    for (int i = 0; i < 10; ++i) {
+        const float angle = glm::radians(36.0f * static_cast<float>(i));
+        PlacedIcon(celebration->transform(), "Star", "Star", {0.5f, 0.5f},
+             {std::cos(angle) * 460.0f, std::sin(angle) * 140.0f - 80.0f}, i % 2 == 0 ? 90.0f : 60.0f,
+             {1.0f, 0.86f, 0.3f, 0.9f});
+    }
+    rt::Tween::PunchScale(&celebration->transform(), glm::vec3(0.12f), 1.2f, 2, 1.0f)
+        .SetLoops(-1, rt::LoopType::Restart)
+        .SetRealTime();
+    screen.goEffectWin = &celebration->gameObject();
+
+    screen.tmpLevel = ui::Label(*ui::Rect("Level", content, {0.5f, 1.0f}, {0.0f, -170.0f}, {1000.0f, 160.0f}),
+                                "LEVEL 1", 130.0f);
+    ui::Label(*ui::Rect("Completed", content, {0.5f, 1.0f}, {0.0f, -330.0f}, {1000.0f, 90.0f}), "COMPLETED!", 72.0f,
+              ui::colors::kGreen);
+
+    rt::RectTransform* stats = ui::Rect("Stats", content, {0.5f, 1.0f}, {0.0f, -460.0f}, {940.0f, 170.0f});
+    ui::Panel(*stats, ui::colors::kShade)->SetRaycastTarget(false);
+    PlacedIcon(stats->transform(), "Crowd", "Fist", {0.0f, 0.5f}, {30.0f, 0.0f}, 100.0f);
+    screen.tmpEntity = ui::Label(*ui::Rect("Entity", stats->transform(), {0.0f, 0.5f}, {140.0f, 0.0f}, {230.0f, 120.0f}),
+                                 "0/0", 64.0f, ui::colors::kWhite, rt::HorizontalAlign::Left);
+    PlacedIcon(stats->transform(), "Coin", "Coin", {0.5f, 0.5f}, {-40.0f, 0.0f}, 100.0f);
+    screen.tmpCoin = ui::Label(*ui::Rect("Coins", stats->transform(), {0.5f, 0.5f}, {110.0f, 0.0f}, {200.0f, 120.0f}),
+                               "+0", 64.0f, ui::colors::kWhite, rt::HorizontalAlign::Left);
+    screen.tmpFactor = ui::Label(*ui::Rect("Factor", stats->transform(), {1.0f, 0.5f}, {-30.0f, 0.0f}, {200.0f, 120.0f}),
+                                 "x1", 72.0f, ui::colors::kGold, rt::HorizontalAlign::Right);
+}
+
+struct VideoButton {
+    rt::Button* button;
+    rt::Text* coins;
+};
+
+// A video control: the camera, a caption and the gold it would pay.
+VideoButton BuildVideoButton(rt::Transform& parent, const char* caption) {
+    rt::RectTransform* rect = ui::Rect("Video", parent, {0.5f, 0.5f}, {0.0f, -270.0f}, {720.0f, 190.0f});
+    rt::Button* button = ui::Button(*rect, ui::colors::kGreen, "");
+    PlacedIcon(rect->transform(), "Camera", "VideoCamera", {0.0f, 0.5f}, {36.0f, 0.0f}, 120.0f);
+    ui::Label(*ui::Rect("Caption", rect->transform(), {0.0f, 0.5f}, {170.0f, 0.0f}, {270.0f, 150.0f}), caption, 76.0f);
+    rt::RectTransform* pay = ui::Rect("Pay", rect->transform(), {1.0f, 0.5f}, {-30.0f, 0.0f}, {250.0f, 110.0f});
+    ui::Panel(*pay, ui::colors::kShade)->SetRaycastTarget(false);
+    return {button, ui::Label(*ui::Stretched("Coins", pay->transform()), "+0", 58.0f, ui::colors::kGold)};
+}
+
+void BuildNeedleOffer(ScreenWinGame& screen, rt::Transform& content) {
+    rt::RectTransform* group = ui::Stretched("SpecialAds", content);
+    screen.specialAdsGroup = &group->gameObject();
+    rt::RectTransform* pivot = ui::Rect("Dial", group->transform(), {0.5f, 0.5f}, {0.0f, -150.0f}, {0.0f, 0.0f});
+    pivot->SetPivot({0.5f, 0.5f});
+    for (const Zone& zone : kZones) {
+        const float middle = 0.5f * (zone.from + zone.to);
+        const float span = glm::radians(zone.from - zone.to);
+        const float radius = kDialRadius - 0.5f * kZoneDepth;
+        rt::RectTransform* rect = ui::Rect(zone.label, pivot->transform(), {0.5f, 0.5f},
+                                           {-std::sin(glm::radians(middle)) * radius, std::cos(glm::radians(middle)) * radius},
+                                           {span * kDialRadius + 2.0f, kZoneDepth});
+        rect->SetPivot({0.5f, 0.5f});
+        rect->transform().SetLocalEulerAngles({0.0f, 0.0f, middle});
+        ui::Icon(*rect, "White", zone.color);
+        rt::Text* label = ui::Label(*ui::Stretched("Label", rect->transform()), zone.label, 54.0f);
+        label->SetAutoSize(true, 18.0f);
+    }
+    rt::RectTransform* hand = ui::Rect("Needle", pivot->transform(), {0.5f, 0.5f}, {0.0f, 0.0f},
+                                       {22.0f, kDialRadius + 30.0f});
+    hand->SetPivot({0.5f, 0.0f});
+    ui::Panel(*hand, ui::colors::kWhite)->SetRaycastTarget(false);
+    screen.tfHand = &hand->transform();
+    PlacedIcon(pivot->transform(), "Hub", "Circle", {0.5f, 0.5f}, {0.0f, 0.0f}, 70.0f, ui::colors::kWhite);
+
+    const VideoButton video = BuildVideoButton(group->transform(), "CLAIM");
+    screen.btnWatchAds_Special = video.button;
+    screen.tmpCoinAds_Special = video.coins;
+}
+
+void BuildFixedOffer(ScreenWinGame& screen, rt::Transform& content) {
+    rt::RectTransform* group = ui::Stretched("NormalAds", content);
+    screen.normalAdsGroup = &group->gameObject();
+    rt::RectTransform* badge = ui::Rect("Badge", group->transform(), {0.5f, 0.5f}, {0.0f, 40.0f}, {300.0f, 300.0f});
+    ui::Icon(*badge, "Circle", ui::colors::kGold);
+    ui::Label(*ui::Stretched("Text", badge->transform()), "x3", 150.0f, ui::colors::kInk);
+    const VideoButton video = BuildVideoButton(group->transform(), "x3");
+    screen.btnWatchAds_Normal = video.button;
+    screen.tmpCoinAds_Normal = video.coins;
+}
+
+void BuildOutfitProgress(ScreenWinGame& screen, rt::Transform& content) {
+    rt::RectTransform* reward = ui::Rect("Outfit", content, {0.5f, 0.0f}, {0.0f, 70.0f}, {720.0f, 250.0f});
+    screen.reward_GO = &reward->gameObject();
+    ui::Panel(*reward, ui::colors::kShade)->SetRaycastTarget(false);
+    rt::RectTransform* frame = ui::Rect("Icon", reward->transform(), {0.0f, 0.5f}, {25.0f, 0.0f}, {210.0f, 210.0f});
+    screen.imgIconBG = ui::Image(*frame, {1.0f, 1.0f, 1.0f, 0.35f}, "Gift");
+    screen.imgIconBG->SetRaycastTarget(false);
+    rt::UiImage* icon = ui::Image(*ui::Stretched("Fill", frame->transform()), ui::colors::kGold, "Gift");
+    icon->SetRaycastTarget(false);
+    icon->SetType(rt::UiImage::Type::Filled);
+    icon->SetFillMethod(rt::FillMethod::Vertical);
+    screen.imgIcon = icon;
+    ui::Label(*ui::Rect("Caption", reward->transform(), {1.0f, 1.0f}, {-30.0f, -25.0f}, {440.0f, 80.0f}), "NEW OUTFIT",
+              54.0f, ui::colors::kWhite, rt::HorizontalAlign::Right);
+    screen.tmpPercent = ui::Label(*ui::Rect("Percent", reward->transform(), {1.0f, 0.0f}, {-30.0f, 25.0f},
+                                            {440.0f, 120.0f}),
+                                  "0%", 100.0f, ui::colors::kGold, rt::HorizontalAlign::Right);
+}
+
+}  // namespace
+
+ScreenWinGame* BuildScreenWinGame(rt::Transform* parent) {
+    rt::Canvas* canvas = ui::MakeCanvas("ScreenWinGame", kSortOrder, parent);
+    rt::GameObject& root = canvas->gameObject();
+    root.SetActive(false);
+    auto* screen = root.AddComponent<ScreenWinGame>();
+    rt::CanvasGroup* group = ui::Group("Group", root.transform());
+    screen->cvGroup = group;
+    group->gameObject().AddComponent<rt::UiImage>()->SetColor(ui::colors::kShade);
+    rt::Transform& content = group->transform();
+
+    BuildHeader(*screen, content);
+    BuildNeedleOffer(*screen, content);
+    BuildFixedOffer(*screen, content);
+    screen->tfCoinAds = &ui::Rect("CoinAds", content, {0.5f, 0.5f}, {0.0f, -270.0f}, {0.0f, 0.0f})->transform();
+
+    rt::RectTransform* next = ui::Rect("Next", content, {0.5f, 0.5f}, {0.0f, -490.0f}, {620.0f, 130.0f});
+    screen->btnNext = ui::Button(*next, ui::colors::kInk, "");
+    screen->tmpCoinNormal = ui::Label(*ui::Stretched("Caption", next->transform()), "COLLECT", 60.0f);
+    screen->tfCoinNext = &next->transform();
+
+    BuildOutfitProgress(*screen, content);
+
+    rt::RectTransform* coin = ui::Rect("FlyingCoin", content, {0.5f, 0.5f}, {0.0f, 0.0f}, {130.0f, 130.0f});
+    ui::Icon(*coin, "Coin", ui::colors::kWhite);
+    coin->gameObject().SetActive(false);
+    screen->goEffectCoin = &coin->gameObject();
+
+    root.SetActive(true);
+    return screen;
+}

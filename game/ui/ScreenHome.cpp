@@ -1,0 +1,196 @@
+#include "game/ui/ScreenHome.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/Haptics.h"
+#include "engine/tween/Tweens.h"
+#include "game/data/DataCurrency.h"
+#include "game/data/DataLevel.h"
+#include "game/data/DataManager.h"
+#include "game/data/DataPlayer.h"
+#include "game/data/NewDataShop.h"
+#include "game/data/NewSkinAsset.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/MapController.h"  // GameManager.h reads its map and crowd inline
+#include "game/foundation/PoolManager.h"
+#include "game/foundation/UIManager.h"
+#include "game/services/AudioManager.h"
+#include "game/ui/NumberFormat.h"
+#include "game/ui/PopupCurrency.h"
+#include "game/ui/ScreenLinks.h"
+#include "game/runner/Player.h"
+
+namespace {
+
+void Listen(rt::Button* button, std::function<void()> handler) {
+    if (button) button->onClick().AddListener(std::move(handler));
+}
+
+// A pooled one-shot effect that gives itself back after `seconds` of real time.
+rt::Transform* SpawnEffect(PoolType type, const glm::vec3& position, float seconds) {
+    PoolElement* effect = PoolManager::Instance()->SpawnPoolElement(type, position, glm::quat(1, 0, 0, 0), nullptr);
+    if (!effect) return nullptr;
+    effect->DespawnSelf(seconds);
+    return &effect->transform();
+}
+
+}  // namespace
+
+void ScreenHome::Created() { gameManager = GameManager::Instance(); }
+
+void ScreenHome::Destroyed() {
+    // The wallet may outlive this screen; its handler must not.
+    if (dataCurrency && currencyListener != 0) dataCurrency->OnValueChange.Remove(currencyListener);
+}
+
+GameManager* ScreenHome::Game() {
+    if (!gameManager) gameManager = GameManager::Instance();
+    return gameManager;
+}
+
+void ScreenHome::OnInit() {
+    ScreenBase::OnInit();
+    dataPlayer = DataManager::Instance()->GetData<DataPlayer>();
+    dataCurrency = DataManager::Instance()->GetData<DataCurrency>();
+    if (settingsController) settingsController->Initiate();
+    currentMode = dataPlayer->Mode();
+    if (currencyListener == 0)
+        currencyListener = dataCurrency->OnValueChange.Add([this](CurrencyType, int, bool) {
+            LoadButtonHealthUI(dataPlayer->HealthLevel());
+            LoadButtonStrengthUI(dataPlayer->StrengthLevel());
+        });
+    Listen(btnMode.get(), [this] { OnClickMode(); });
+    Listen(btnShop.get(), [this] { OnClickShop(); });
+    Listen(btnChangeColor.get(), [this] { OnClickChangeColor(); });
+    Listen(btnHealth.get(), [this] { OnClickHealth(); });
+    Listen(btnStrength.get(), [this] { OnClickStrength(); });
+}
+
+void ScreenHome::OnShow() {
+    ScreenBase::OnShow();
+    UpdateBtnChangeColor();
+    ShowModeLabel();
+    if (tmpLevel)
+        tmpLevel->SetText(
+            "LEVEL " + Game()->GetLevelText(DataManager::Instance()->GetData<DataLevel>()->CurrentLevelId()));
+    if (settingsController) settingsController->Reload();
+    BlockPlay();
+    UIManager::Instance()->ShowPopup<PopupCurrency>();
+    LoadButtonHealthUI(dataPlayer->HealthLevel());
+    LoadButtonStrengthUI(dataPlayer->StrengthLevel());
+}
+
+bool ScreenHome::OnBack() {
+    if (!cvGroup || cvGroup->alpha() == 0.0f) return false;
+    ScreenLinks::ShowQuitPopup();
+    return true;
+}
+
+void ScreenHome::OnEvtPlayDown() {
+    UIManager::Instance()->HideScreen<ScreenHome>();
+    Game()->SetIsLevelStart(true);
+    ScreenLinks::SpinPlayer([] {
+        GameManager::Instance()->StartLevel(DataManager::Instance()->GetData<DataLevel>()->CurrentLevelId());
+    });
+}
+
+void ScreenHome::LoadButtonHealthUI(int level) {
+    LoadUpgradeUI(level, dataPlayer->GetHealthPrice(level + 1), imgHealth.get(), goHealthOn.get(), tmpHealth.get(),
+                  tmpHealthPrice.get());
+}
+
+void ScreenHome::LoadButtonStrengthUI(int level) {
+    LoadUpgradeUI(level, dataPlayer->GetStrengthPrice(level + 1), imgStrength.get(), goStrengthOn.get(),
+                  tmpStrength.get(), tmpStrengthPrice.get());
+}
+
+void ScreenHome::LoadUpgradeUI(int level, int price, rt::UiImage* image, rt::GameObject* marker, rt::Text* levelText,
+                               rt::Text* priceText) {
+    const bool affordable = dataCurrency->Enough(CurrencyType::Gold, price);
+    (affordable ? sprOn : sprOff).ApplyTo(image);
+    if (marker) marker->SetActive(affordable);
+    if (priceText) priceText->SetText(FormatN0(price));
+    if (levelText) levelText->SetText("LV." + std::to_string(level));
+}
+
+void ScreenHome::UpdateBtnChangeColor() {
+    const auto* shop = DataManager::Instance()->GetData<NewDataShop>();
+    const bool plainBody = static_cast<int>(shop->newShopSave->currentAccessory) <= 100;
+    if (btnChangeColor) btnChangeColor->gameObject().SetActive(plainBody);
+}
+
+void ScreenHome::BlockPlay() {
+    if (!cvg_Play) return;
+    cvg_Play->SetBlocksRaycasts(false);
+    // Each window re-opens the control when it ends; overlapping ones are not merged.
+    rt::Ref<rt::CanvasGroup> group = cvg_Play;
+    rt::Tweens::DelayedCall(
+        kPlayBlockSeconds,
+        [group] {
+            if (group) group->SetBlocksRaycasts(true);
+        },
+        true);
+}
+
+void ScreenHome::ShowModeLabel() {
+    if (tmpMode) tmpMode->SetText(std::string(currentMode != 0 ? "HARD" : "NORMAL") + " MODE");
+}
+
+void ScreenHome::OnClickMode() {
+    dataPlayer->SetMode(currentMode == 0 ? 1 : 0);
+    currentMode = dataPlayer->Mode();
+    BlockPlay();
+    (currentMode == 1 ? hardModeIcon : normalModeIcon).ApplyTo(imgMode.get());
+    ShowModeLabel();
+    ScreenLinks::ReloadMapAsset();
+    Game()->LoadLevel(DataManager::Instance()->GetData<DataLevel>()->CurrentLevelId());
+}
+
+void ScreenHome::OnClickShop() { ScreenLinks::ShowShop(); }
+
+void ScreenHome::OnClickChangeColor() {
+    rt::Haptics::Play(rt::HapticKind::LightImpact);
+    AudioManager::Instance()->PlayOnceShot(AudioType::WHOOSH);
+    ScreenLinks::RandomSkin();
+    SpawnEffect(PoolType::FX_8_2, {0.0f, 0.0f, -1.5f}, 2.0f);
+}
+
+void ScreenHome::OnClickHealth() {
+    rt::Haptics::Play(rt::HapticKind::Success);
+    const int level = dataPlayer->HealthLevel() + 1;
+    const int price = dataPlayer->GetHealthPrice(level);
+    rt::Log::Error("price Health: {}", price);
+    if (!dataCurrency->Enough(CurrencyType::Gold, price)) {
+        ScreenLinks::ShowNotification("Not enough Gold.");
+        return;
+    }
+    LoadButtonHealthUI(level);
+    dataPlayer->SetHealthLevel(level);
+    dataCurrency->Debit(CurrencyType::Gold, price);
+    AudioManager::Instance()->PlaySound(AudioType::PLAYER_UPGRADE);
+    SpawnUpgradeEffect();
+}
+
+void ScreenHome::OnClickStrength() {
+    rt::Haptics::Play(rt::HapticKind::Success);
+    const int level = dataPlayer->StrengthLevel() + 1;
+    const int price = dataPlayer->GetStrengthPrice(level);
+    rt::Log::Error("price Strength: {}", price);
+    if (!dataCurrency->Enough(CurrencyType::Gold, price)) {
+        ScreenLinks::ShowNotification("Not enough Gold.");
+        return;
+    }
+    LoadButtonStrengthUI(level);
+    dataPlayer->SetStrengthLevel(level);
+    dataCurrency->Debit(CurrencyType::Gold, price);
+    AudioManager::Instance()->PlaySound(AudioType::PLAYER_UPGRADE);
+    SpawnUpgradeEffect();
+}
+
+void ScreenHome::SpawnUpgradeEffect() {
+    rt::Transform* effect = SpawnEffect(PoolType::FX_Upgrade, glm::vec3(0.0f), 2.0f);
+    if (const NewSkinAssetData* skin = Game()->SkinData()) {
+        glm::vec4 color = skin->mainColor;
+        color.a = 0.5f;
+        ScreenLinks::TintEffect(effect, color);
+    }
+}

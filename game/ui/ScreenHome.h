@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
+#include "game/data/DataCurrency.h"
+#include "game/data/DataPlayer.h"
+#include "game/data/Multicast.h"
+#include "game/foundation/ScreenBase.h"
+#include "game/ui/SettingsController.h"
+#include "game/ui/UiPicture.h"
+
+class GameManager;
+
+// Between levels: the level and the mode, the two upgrades for gold, the
+// shop, the colour step, the settings panel and the play control. The
+// level is already loaded behind it.
+class ScreenHome : public ScreenBase {
+public:
+    rt::Ref<SettingsController> settingsController;
+    // Stops taking touches for a moment after every showing and mode switch.
+    rt::Ref<rt::CanvasGroup> cvg_Play;
+    rt::Ref<rt::Button> btnChangeColor, btnShop;
+    rt::Ref<rt::Text> tmpLevel;
+    rt::Ref<rt::Button> btnMode;
+    rt::Ref<rt::UiImage> imgMode;
+    rt::Ref<rt::Text> tmpMode;
+    UiPicture normalModeIcon, hardModeIcon;
+    // Upgrade background when affordable / out of reach.
+    UiPicture sprOn, sprOff;
+    rt::Ref<rt::Button> btnStrength;
+    rt::Ref<rt::Text> tmpStrength, tmpStrengthPrice;
+    rt::Ref<rt::UiImage> imgStrength;
+    rt::Ref<rt::GameObject> goStrengthOn;
+    rt::Ref<rt::Button> btnHealth;
+    rt::Ref<rt::Text> tmpHealth, tmpHealthPrice;
+    rt::Ref<rt::UiImage> imgHealth;
+    rt::Ref<rt::GameObject> goHealthOn;
+    rt::Ref<DataPlayer> dataPlayer;
+    rt::Ref<DataCurrency> dataCurrency;
+    // 0 NORMAL, 1 HARD.
+    int currentMode = 0;
+    GameManager* gameManager = nullptr;
+
+    // How long the play control ignores touches, in seconds of real time.
+    static constexpr float kPlayBlockSeconds = 1.0f;
+
+    void OnInit() override;
+    void OnShow() override;
+    bool OnBack() override;
+
+    // The play control.
+    void OnEvtPlayDown();
+    void LoadButtonHealthUI(int level);
+    void LoadButtonStrengthUI(int level);
+    // Shown for hats and no accessory, hidden for the outfit sets.
+    void UpdateBtnChangeColor();
+
+protected:
+    void Created() override;
+    void Destroyed() override;
+
+private:
+    GameManager* Game();
+    void OnClickMode();
+    void OnClickShop();
+    void OnClickChangeColor();
+    void OnClickHealth();
+    void OnClickStrength();
+    void LoadUpgradeUI(int level, int price, rt::UiImage* image, rt::GameObject* marker, rt::Text* levelText,
+                       rt::Text* priceText);
+    void BlockPlay();
+    void ShowModeLabel();
+    void SpawnUpgradeEffect();
+
+    Multicast<CurrencyType, int, bool>::Id currencyListener = 0;
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/routine/Routines.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/data/DataPlayer.h"
+#include "game/data/Multicast.h"
+#include "game/foundation/ScreenBase.h"
+
+#include <string_view>
+#include <vector>
+
+// The run HUD of an ordinary level: the level number, the progress along
+// the road, the keys collected, the hold-and-drag hint of the tutorial and
+// a control that gives the level up.
+class ScreenInGame : public ScreenBase {
+public:
+    static constexpr std::string_view UPDATE_TIME_METHOD = "UpdateTime";
+    static constexpr float UPDATE_TIME_RATE = 0.01f;
+    static constexpr float kBonusFontSize = 30.0f;
+    static constexpr float kLevelFontSize = 70.0f;
+
+    rt::Ref<rt::GameObject> holdDrag_GO;
+    rt::Ref<rt::Button> btnReset;
+    rt::Ref<rt::CanvasGroup> groupProgress;
+    rt::Ref<rt::Slider> sliderProgress;
+    rt::Ref<rt::Text> tmpLevel;
+    // One icon per key slot, in order.
+    std::vector<rt::Ref<rt::GameObject>> keysList;
+
+    void OnInit() override;
+    void OnShow() override;
+    void OnHide() override;
+
+    void UpdateTime();
+    void UpdateKeys(int value);
+    void SetTutorial(bool value);
+    void SetProgress(bool isActive);
+
+protected:
+    void Destroyed() override;
+
+private:
+    rt::Routine I_UpdateTime();
+    void OnClickReset();
+
+    rt::RoutineHandle updateTimeRoutine;
+    rt::Ref<DataPlayer> dataPlayer;
+    Multicast<int>::Id keyListener = 0;
+};

@@ -1,0 +1,52 @@
+#include "game/ui/ScreenLoseGame.h"
+
+#include "engine/platform/Haptics.h"
+#include "engine/tween/Tweens.h"
+#include "game/data/DataManager.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/MapController.h"  // GameManager.h reads its map and crowd inline
+#include "game/foundation/UIManager.h"
+#include "game/ui/ScreenHome.h"
+#include "game/runner/Player.h"
+
+void ScreenLoseGame::OnInit() {
+    ScreenBase::OnInit();
+    if (btnReviveByAds) btnReviveByAds->onClick().AddListener([this] { OnClickRevive(); });
+    if (btnReset) btnReset->onClick().AddListener([this] { OnClickReset(); });
+    rt::Ref<ScreenLoseGame> self = this;
+    DataManager::Instance()->SetRewardHandler(AdType::LEVEL_CONTINUE, [self] {
+        if (self) self->OnRevive();
+    });
+}
+
+void ScreenLoseGame::OnShow() {
+    ScreenBase::OnShow();
+    if (tmpCoin) tmpCoin->SetText("+" + std::to_string(GameManager::Instance()->coinCollected));
+}
+
+void ScreenLoseGame::SetButtonRevive(bool value) {
+    if (btnReviveByAds) btnReviveByAds->gameObject().SetActive(value);
+    if (btnReset) btnReset->gameObject().SetActive(!value);
+    if (!value) return;
+    rt::Ref<rt::Button> reset = btnReset;
+    rt::Tweens::DelayedCall(
+        kResetDelaySeconds,
+        [reset] {
+            if (reset) reset->gameObject().SetActive(true);
+        },
+        true);
+}
+
+void ScreenLoseGame::OnRevive() { GameManager::Instance()->ContinueLevel(); }
+
+void ScreenLoseGame::OnClickRevive() {
+    rt::Haptics::Play(rt::HapticKind::Success);
+    DataManager::Instance()->OnShowRewardedAds("LEVEL_CONTINUE", AdType::LEVEL_CONTINUE);
+}
+
+void ScreenLoseGame::OnClickReset() {
+    rt::Haptics::Play(rt::HapticKind::LightImpact);
+    GameManager::Instance()->ResetLevel();
+    UIManager::Instance()->HideScreen<ScreenLoseGame>();
+    UIManager::Instance()->ShowScreen<ScreenHome>();
+}

@@ -1,0 +1,315 @@
+#include "game/ui/ScreenWinGame.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Haptics.h"
+#include "engine/tween/Tweens.h"
+#include "game/data/AccessoryAsset.h"
+#include "game/data/DataCurrency.h"
+#include "game/data/DataLevel.h"
+#include "game/data/DataManager.h"
+#include "game/data/DataPlayer.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/MapController.h"  // GameManager.h reads its map and crowd inline
+#include "game/foundation/FrameworkUtility.h"
+#include "game/foundation/UIManager.h"
+#include "game/services/AudioManager.h"
+#include "game/ui/NumberFormat.h"
+#include "game/ui/PopupCurrency.h"
+#include "game/ui/ScreenHome.h"
+#include "game/ui/ScreenLinks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include "game/runner/Player.h"
+
+namespace {
+
+constexpr float kBonusFactor = 20.0f;
+constexpr float kNextDelaySeconds = 3.0f;
+constexpr float kSpinDelaySeconds = 0.05f;
+constexpr float kRewardPopupDelaySeconds = 1.0f;
+constexpr float kProgressSeconds = 0.5f;
+constexpr float kCoinFlightSeconds = 0.5f;
+constexpr float kClaimWaitSeconds = 0.25f;
+constexpr float kCoinHideSeconds = 2.0f;
+// Levels past this id (the one just won, 22 + 1) no longer fill outfits.
+constexpr int kLastOutfitLevel = 22;
+
+int CurrentLevelId() { return DataManager::Instance()->GetData<DataLevel>()->CurrentLevelId(); }
+
+// Ids 2 and 3 give a half and a whole outfit; from 4 on five wins make one.
+float OutfitProgress(int id) {
+    if (id == 2) return 0.5f;
+    if (id <= 3) return 1.0f;
+    const int m = (id - 3) % 5;
+    return m == 0 ? 1.0f : 0.2f * static_cast<float>(m);
+}
+
+void SetActive(const rt::Ref<rt::GameObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+}  // namespace
+
+void ScreenWinGame::OnInit() {
+    ScreenBase::OnInit();
+    if (btnNext) btnNext->onClick().AddListener([this] { OnClickNext(); });
+    if (btnWatchAds_Normal) btnWatchAds_Normal->onClick().AddListener([this] { OnClickWatchAds(); });
+    if (btnWatchAds_Special)
+        btnWatchAds_Special->onClick().AddListener([this] {
+            StopSpin();
+            OnClickWatchAds();
+        });
+    SetActive(goEffectWin, false);
+    chestList = ScreenLinks::ChestCandidates();
+    dataShop = DataManager::Instance()->GetData<NewDataShop>();
+    rt::Ref<ScreenWinGame> self = this;
+    DataManager::Instance()->SetRewardHandler(AdType::X5_REWARD, [self] {
+        if (self) self->OnClaim(self->multiply);
+    });
+}
+
+void ScreenWinGame::OnShow() {
+    ScreenBase::OnShow();
+    GameManager* game = GameManager::Instance();
+    const int entities = game->cachedIsBonusLevel ? ScreenLinks::CrowdSize() : ScreenLinks::FightEntityRemained();
+    const int total = game->cachedEnemiesTotal;
+    const float factor = game->cachedIsBonusLevel ? kBonusFactor : game->coinFactor;
+    const int id = CurrentLevelId();
+
+    if (tmpLevel) tmpLevel->SetText("LEVEL " + game->GetLevelText(id - 1));
+    if (tmpEntity) tmpEntity->SetText(std::to_string(entities - 1) + "/" + std::to_string(total));
+    if (tmpCoin) tmpCoin->SetText("+" + std::to_string(entities));
+    if (tmpFactor) tmpFactor->SetText("x" + FormatPlain(factor));
+    if (uiAnimator) uiAnimator->SetTrigger(rt::Animator::StringToHash("Show"));
+
+    totalCoin = static_cast<int>((factor > 0.0f ? factor : 1.0f) * (3.0f * static_cast<float>(entities)));
+    if (tmpCoinNormal) tmpCoinNormal->SetText("COLLECT <color=yellow>" + std::to_string(totalCoin) + "</color>");
+
+    if (CanShowSpecialGroup()) {
+        SetActive(specialAdsGroup, true);
+        SetActive(normalAdsGroup, false);
+        rt::Ref<ScreenWinGame> self = this;
+        rt::Tweens::DelayedCall(
+            kSpinDelaySeconds,
+            [self] {
+                if (self) self->Spin();
+            },
+            true);
+    } else {
+        SetActive(specialAdsGroup, false);
+        SetActive(normalAdsGroup, true);
+        multiply = 3;
+        if (tmpCoinAds_Normal) tmpCoinAds_Normal->SetText("+" + std::to_string(3 * totalCoin));
+    }
+
+    if (btnNext) {
+        btnNext->gameObject().SetActive(false);
+        rt::Ref<rt::Button> next = btnNext;
+        rt::Tweens::DelayedCall(
+            kNextDelaySeconds,
+            [next] {
+                if (!next) return;
+                next->gameObject().SetActive(true);
+                next->SetInteractable(true);
+            },
+            true);
+    }
+
+    ShowOutfitProgress();
+}
+
+void ScreenWinGame::SetvisibilityEffect(bool isShow) { SetActive(goEffectWin, isShow); }
+
+bool ScreenWinGame::CanShowSpecialGroup() const {
+    const int id = CurrentLevelId();
+    return (id <= 2 ? id - 1 : (id - 1) % 3) == 1;
+}
+
+void ScreenWinGame::OnClickNext() {
+    if (btnNext) btnNext->SetInteractable(false);
+    rt::Haptics::Play(rt::HapticKind::LightImpact);
+    OnClaim(1);
+}
+
+void ScreenWinGame::OnClickWatchAds() {
+    rt::Haptics::Play(rt::HapticKind::Success);
+    DataManager::Instance()->OnShowRewardedAds("X5_REWARD", AdType::X5_REWARD);
+}
+
+void ScreenWinGame::OnClaim(int mul) {
+    const int claim = mul * totalCoin;
+    totalCoin = 0;
+    rt::Transform* from = mul == 1 ? tfCoinNext.get() : tfCoinAds.get();
+    AudioManager::Instance()->PlayOnceShot(AudioType::SFX_OPEN_BOX);
+    rt::Ref<ScreenWinGame> self = this;
+    ShowCoinEffect(from, [self, claim] {
+        rt::Tweens::DelayedCall(
+            kClaimWaitSeconds,
+            [self, claim] {
+                if (self) self->FinishClaim(claim);
+            },
+            true);
+    });
+}
+
+void ScreenWinGame::FinishClaim(int claim) {
+    try {
+        UIManager::Instance()->HideScreen<ScreenWinGame>();
+        SetvisibilityEffect(false);
+        GameManager::Instance()->NextLevel();
+        DataManager::Instance()->GetData<DataCurrency>()->Credit(CurrencyType::Gold, claim);
+        AudioManager::Instance()->PlayOnceShot(AudioType::SFX_WG_COIN);
+        // Without a key box in the build three keys still lead home rather than nowhere.
+        const bool keyBox = DataManager::Instance()->GetData<DataPlayer>()->KeyCollect() > 2 && ScreenLinks::ShowKeyBox();
+        if (!keyBox) UIManager::Instance()->ShowScreen<ScreenHome>();
+    } catch (const std::exception& exception) {
+        FrameworkUtility::Log(exception);
+    }
+}
+
+void ScreenWinGame::ShowCoinEffect(rt::Transform* from, std::function<void()> OnCoinEffectCallback) {
+    const PopupCurrency* currency = UIManager::Instance()->GetPopup<PopupCurrency>();
+    const glm::vec3 target =
+        currency && currency->RtInGUI() ? currency->RtInGUI()->transform().position() : glm::vec3(0.0f);
+    if (!goEffectCoin) {
+        if (OnCoinEffectCallback) OnCoinEffectCallback();
+        return;
+    }
+    rt::Transform* coin = &goEffectCoin->transform();
+    goEffectCoin->SetActive(false);
+    rt::Tweens::Kill(coin);
+    if (from) coin->SetPosition(from->position());
+    goEffectCoin->SetActive(true);
+    rt::Ref<rt::GameObject> effect = goEffectCoin;
+    rt::Tween::Move(coin, target, kCoinFlightSeconds)
+        .SetEase(rt::Ease::Flash)
+        .OnComplete([effect, callback = std::move(OnCoinEffectCallback)] {
+            if (callback) callback();
+            rt::Tweens::DelayedCall(
+                kCoinHideSeconds,
+                [effect] {
+                    if (effect) effect->SetActive(false);
+                },
+                true);
+        });
+}
+
+void ScreenWinGame::Spin() {
+    if (!tfHand) return;
+    rt::Transform* hand = tfHand.get();
+    rt::Tweens::Kill(hand);
+    hand->SetLocalEulerAngles({0.0f, 0.0f, kNeedleAngle});
+    rt::Ref<ScreenWinGame> self = this;
+    rt::Tween::LocalRotate(hand, {0.0f, 0.0f, -kNeedleAngle}, kNeedleSeconds)
+        .SetLoops(-1, rt::LoopType::Yoyo)
+        .SetEase(rt::Ease::Linear)
+        .OnUpdate([self] {
+            if (!self || !self->tfHand) return;
+            self->multiply = GetSpinValue(FrameworkUtility::WrapAngle(self->tfHand->localEulerAngles().z));
+            self->ShowSpecialCoins();
+        });
+}
+
+void ScreenWinGame::ShowSpecialCoins() {
+    // Written only when the amount changes: the needle moves every frame.
+    const int coins = multiply * totalCoin;
+    if (coins == shownSpecialCoins || !tmpCoinAds_Special) return;
+    shownSpecialCoins = coins;
+    tmpCoinAds_Special->SetText("+" + std::to_string(coins));
+}
+
+void ScreenWinGame::StopSpin() {
+    if (tfHand) rt::Tweens::Kill(tfHand.get());
+}
+
+int ScreenWinGame::GetSpinValue(float angle) {
+    const float a = std::fabs(angle);
+    if (a <= 4.0f) return 5;
+    if (a <= 14.0f) return 3;
+    if (a <= 20.0f) return 2;
+    return 1;
+}
+
+void ScreenWinGame::ShowOutfitProgress() {
+    const int id = CurrentLevelId();
+    if (id - 1 > kLastOutfitLevel || chestList.empty()) {
+        SetActive(reward_GO, false);
+        return;
+    }
+    const float progress = OutfitProgress(id);
+    AccessoryType outfit = dataShop->GetProgressingAccessory();
+    if (progress < 1.0f) {
+        if (outfit == AccessoryType::HAT) {
+            const std::optional<AccessoryType> chosen = ChooseNewOutfit();
+            if (!chosen) {
+                SetActive(reward_GO, false);
+                return;
+            }
+            outfit = *chosen;
+        }
+        dataShop->UpdatePercent(outfit, progress);
+    } else {
+        // A complete outfit with nothing in progress has nothing to hand out.
+        if (IsAccessoryPlaceholder(outfit)) {
+            SetActive(reward_GO, false);
+            return;
+        }
+        if (cvGroup) cvGroup->SetBlocksRaycasts(false);
+        rt::Ref<ScreenWinGame> self = this;
+        rt::Tweens::DelayedCall(
+            kRewardPopupDelaySeconds,
+            [self, outfit] {
+                ScreenLinks::ShowRewardPopup(outfit);
+                if (self && self->cvGroup) self->cvGroup->SetBlocksRaycasts(true);
+            },
+            true);
+    }
+    SetActive(reward_GO, true);
+    ShowOutfit(outfit, progress);
+}
+
+std::optional<AccessoryType> ScreenWinGame::ChooseNewOutfit() {
+    if (chestList.empty()) return std::nullopt;
+    AccessoryType chosen = FrameworkUtility::PickRandom(chestList);
+    if (chosen == dataShop->newShopSave->lastAccessory) {
+        // Not the same outfit twice in a row: it leaves the candidates for this run of the app.
+        chestList.erase(std::find(chestList.begin(), chestList.end(), chosen));
+        if (chestList.empty()) return std::nullopt;
+        chosen = FrameworkUtility::PickRandom(chestList);
+    }
+    dataShop->UpdateLastAccessoryType(chosen);
+    return chosen;
+}
+
+void ScreenWinGame::ShowOutfit(AccessoryType type, float progress) {
+    const auto table = DataManager::Instance()->GetDataConfig<AccessoryAsset>();
+    const AccessoryAssetData* entry = table ? table->FindByType(type) : nullptr;
+    if (!entry) return;
+    if (imgIconBG) imgIconBG->SetSprite(entry->icon_BG);
+    if (rt::UiImage* icon = imgIcon.get()) {
+        icon->SetSprite(entry->icon);
+        rt::Tweens::Kill(icon);
+        icon->SetFillAmount(0.0f);
+        rt::Ref<rt::UiImage> ref = icon;
+        rt::Tween::To([ref] { return ref ? ref->fillAmount() : 0.0f; },
+                      [ref](const float& amount) {
+                          if (ref) ref->SetFillAmount(amount);
+                      },
+                      progress, kProgressSeconds)
+            .SetTarget(icon);
+    }
+    if (rt::Text* percent = tmpPercent.get()) {
+        // The new text appears letter by letter.
+        const std::string text = std::to_string(std::lround(progress * 100.0f)) + "%";
+        rt::Tweens::Kill(percent);
+        rt::Ref<rt::Text> ref = percent;
+        rt::Tween::Value(0.0f, static_cast<float>(text.size()), kProgressSeconds,
+                         [ref, text](const float& shown) {
+                             if (ref) ref->SetText(text.substr(0, std::min(text.size(), static_cast<std::size_t>(shown))));
+                         })
+            .SetTarget(percent);
+    }
+}

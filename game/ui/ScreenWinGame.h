@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
+#include "game/data/AccessoryType.h"
+#include "game/data/NewDataShop.h"
+#include "game/foundation/ScreenBase.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+// Pays a won level's gold: the crowd that survived, the bonus factor, the
+// gold to collect and a video offer to multiply it (a fixed x3, or on every
+// third level a swinging needle from x1 to x5), and the progress towards the
+// next chest outfit.
+class ScreenWinGame : public ScreenBase {
+public:
+    // Outfit progress.
+    rt::Ref<rt::UiImage> imgIconBG, imgIcon;
+    rt::Ref<rt::Text> tmpPercent;
+    rt::Ref<rt::GameObject> reward_GO;
+    rt::Ref<rt::Text> tmpLevel, tmpEntity;
+    rt::Ref<rt::Button> btnNext;
+    rt::Ref<rt::Text> tmpCoin, tmpFactor;
+    rt::Ref<rt::Button> btnWatchAds_Normal;
+    rt::Ref<rt::GameObject> normalAdsGroup;
+    rt::Ref<rt::Text> tmpCoinAds_Normal;
+    rt::Ref<rt::Button> btnWatchAds_Special;
+    rt::Ref<rt::GameObject> specialAdsGroup;
+    rt::Ref<rt::Text> tmpCoinAds_Special;
+    rt::Ref<rt::Text> tmpCoinNormal;
+    rt::Ref<rt::GameObject> goEffectWin, goEffectCoin;
+    // Where the flying coin starts for a video claim and for the plain claim.
+    rt::Ref<rt::Transform> tfCoinAds, tfCoinNext;
+    // The needle.
+    rt::Ref<rt::Transform> tfHand;
+    // The video multiplier on offer.
+    int multiply = 3;
+    // The candidates for a new outfit (the shop's chest category).
+    std::vector<AccessoryType> chestList;
+    rt::Ref<NewDataShop> dataShop;
+
+    static constexpr float kNeedleAngle = 25.0f;
+    static constexpr float kNeedleSeconds = 0.75f;
+
+    void OnInit() override;
+    void OnShow() override;
+
+    void SetvisibilityEffect(bool isShow);
+    bool CanShowSpecialGroup() const;
+    // Pays mul x the plain amount, once.
+    void OnClaim(int mul);
+    void ShowCoinEffect(rt::Transform* from, std::function<void()> OnCoinEffectCallback);
+    void Spin();
+    void StopSpin();
+    static int GetSpinValue(float angle);
+
+private:
+    void OnClickNext();
+    void OnClickWatchAds();
+    void FinishClaim(int claim);
+    void ShowOutfitProgress();
+    // A chest outfit not chosen last time, or nothing when none is left.
+    std::optional<AccessoryType> ChooseNewOutfit();
+    void ShowOutfit(AccessoryType type, float progress);
+    void ShowSpecialCoins();
+
+    int totalCoin = 0;
+    int shownSpecialCoins = -1;
+};

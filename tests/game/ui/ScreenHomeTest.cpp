@@ -1,0 +1,147 @@
+#include "ScreensWorld.h"
+
+#include "engine/ui/Toggle.h"
+#include "game/data/DataUser.h"
+#include "game/data/NewDataShop.h"
+#include "game/services/AudioManager.h"
+
+using ScreenHomeTest = ScreensWorld;
+
+TEST_F(ScreenHomeTest, UpgradeControlsFollowTheGoldAndABuyRaisesTheLevel) {
+    SetGold(124);
+    ui->ShowScreen<ScreenHome>();
+    EXPECT_EQ(home->tmpLevel->text(), "LEVEL 1");
+    for (auto [image, marker, level, price] :
+         {std::tuple{home->imgHealth.get(), home->goHealthOn.get(), home->tmpHealth.get(), home->tmpHealthPrice.get()},
+          std::tuple{home->imgStrength.get(), home->goStrengthOn.get(), home->tmpStrength.get(),
+                     home->tmpStrengthPrice.get()}}) {
+        EXPECT_TRUE(home->sprOff.ShownOn(image));
+        EXPECT_FALSE(marker->activeSelf());
+        EXPECT_EQ(level->text(), "LV.1");
+        EXPECT_EQ(price->text(), "125");
+    }
+
+    // One more coin: the wallet's change refreshes both controls.
+    Wallet().Credit(CurrencyType::Gold, 1);
+    EXPECT_TRUE(home->sprOn.ShownOn(home->imgHealth.get()));
+    EXPECT_TRUE(home->sprOn.ShownOn(home->imgStrength.get()));
+    EXPECT_TRUE(home->goHealthOn->activeSelf());
+    EXPECT_TRUE(home->goStrengthOn->activeSelf());
+
+    Press(home->btnHealth.get());
+    EXPECT_EQ(PlayerData().HealthLevel(), 2);
+    EXPECT_EQ(Wallet().GetCurrency(CurrencyType::Gold), 0);
+    EXPECT_EQ(home->tmpHealth->text(), "LV.2");
+    EXPECT_EQ(home->tmpHealthPrice->text(), "200");
+    EXPECT_TRUE(home->sprOff.ShownOn(home->imgHealth.get()));
+    EXPECT_TRUE(home->sprOff.ShownOn(home->imgStrength.get()));
+    EXPECT_EQ(rt::Haptics::Recorded().back(), rt::HapticKind::Success);
+
+    // Out of reach now: a press changes nothing.
+    Press(home->btnStrength.get());
+    EXPECT_EQ(PlayerData().StrengthLevel(), 1);
+    EXPECT_EQ(Wallet().GetCurrency(CurrencyType::Gold), 0);
+}
+
+TEST_F(ScreenHomeTest, PricesFromAThousandAreGrouped) {
+    PlayerData().SetStrengthLevel(14);  // level 15 costs 1,100
+    SetGold(1100);
+    ui->ShowScreen<ScreenHome>();
+    EXPECT_EQ(home->tmpStrengthPrice->text(), "1,100");
+    EXPECT_EQ(home->tmpStrength->text(), "LV.14");
+    EXPECT_TRUE(home->sprOn.ShownOn(home->imgStrength.get()));
+}
+
+TEST_F(ScreenHomeTest, ModeSwitchSavesTheModeAndReloadsTheLevel) {
+    LevelData().SetCurrentLevelId(4);
+    ui->ShowScreen<ScreenHome>();
+    Run(1.1f);
+    EXPECT_EQ(home->tmpMode->text(), "NORMAL MODE");
+
+    Press(home->btnMode.get());
+    EXPECT_EQ(PlayerData().Mode(), 1);
+    EXPECT_EQ(home->currentMode, 1);
+    EXPECT_EQ(home->tmpMode->text(), "HARD MODE");
+    EXPECT_TRUE(home->hardModeIcon.ShownOn(home->imgMode.get()));
+    EXPECT_EQ(levels.loads, std::vector<int>({4}));
+    // The play control sleeps for a second after the switch.
+    EXPECT_FALSE(home->cvg_Play->blocksRaycasts());
+    Run(1.0f);
+    EXPECT_TRUE(home->cvg_Play->blocksRaycasts());
+
+    Press(home->btnMode.get());
+    EXPECT_EQ(PlayerData().Mode(), 0);
+    EXPECT_EQ(home->tmpMode->text(), "NORMAL MODE");
+    EXPECT_TRUE(home->normalModeIcon.ShownOn(home->imgMode.get()));
+    EXPECT_EQ(levels.loads, std::vector<int>({4, 4}));
+}
+
+TEST_F(ScreenHomeTest, PlayIsBlockedForASecondThenStartsTheLevel) {
+    LevelData().SetCurrentLevelId(3);
+    ui->ShowScreen<ScreenHome>();
+    rt::Component* playArea = home->cvg_Play.get();
+    Press(playArea);
+    EXPECT_TRUE(levels.starts.empty());
+    EXPECT_EQ(home->cvGroup->alpha(), 1.0f);
+
+    Run(1.0f);
+    Press(playArea);
+    EXPECT_EQ(home->cvGroup->alpha(), 0.0f);
+    EXPECT_TRUE(game->IsLevelStart());
+    EXPECT_EQ(levels.starts, std::vector<int>({3}));
+    EXPECT_TRUE(inGame->isShowing);
+}
+
+TEST_F(ScreenHomeTest, SettingsSwitchesSaveAndPulseBeforeTheyChange) {
+    ui->ShowScreen<ScreenHome>();
+    SettingsController& settings = *home->settingsController;
+    EXPECT_FLOAT_EQ(settings.rtf->sizeDelta().y, settings.minHeight);
+
+    Press(settings.tglSettings.get());
+    Run(settings.duration + 0.05f);
+    EXPECT_FLOAT_EQ(settings.rtf->sizeDelta().y, settings.maxHeight);
+    EXPECT_TRUE(settings.spriteSettingOn.ShownOn(settings.imgSetting.get()));
+
+    rt::Haptics::ClearRecorded();
+    Press(settings.tglVibration.get());
+    EXPECT_EQ(rt::Haptics::Recorded().size(), 1u);  // felt as it switched off
+    EXPECT_FALSE(rt::Haptics::Enabled());
+    EXPECT_TRUE(settings.imgVibration->enabled());
+    Press(settings.tglVibration.get());
+    EXPECT_EQ(rt::Haptics::Recorded().size(), 1u);  // switching on gives none
+    EXPECT_TRUE(rt::Haptics::Enabled());
+
+    Press(settings.tglMusic.get());
+    Press(settings.tglSound.get());
+    const DataUser& user = *data->GetData<DataUser>();
+    EXPECT_FALSE(user.HasMusic());
+    EXPECT_FALSE(user.HasSound());
+    EXPECT_FALSE(AudioManager::Instance()->isMusicOn);
+    EXPECT_FALSE(AudioManager::Instance()->isSoundOn);
+    EXPECT_TRUE(settings.imgMusic->enabled());
+
+    // The next showing closes the panel and keeps the switches as saved.
+    ui->HideScreen<ScreenHome>();
+    ui->ShowScreen<ScreenHome>();
+    Run(settings.duration + 0.05f);
+    EXPECT_FALSE(settings.tglSettings->isOn());
+    EXPECT_FLOAT_EQ(settings.rtf->sizeDelta().y, settings.minHeight);
+    EXPECT_FALSE(settings.tglMusic->isOn());
+    EXPECT_TRUE(settings.tglVibration->isOn());
+}
+
+TEST_F(ScreenHomeTest, ColourControlOnlyForHatsAndNoAccessory) {
+    auto& shop = *data->GetData<NewDataShop>();
+    for (auto [worn, shown] : {std::pair{AccessoryType::SET_3, false}, std::pair{AccessoryType::H2, true},
+                               std::pair{AccessoryType::HAT, true}, std::pair{AccessoryType::SET_12, false}}) {
+        shop.newShopSave->currentAccessory = worn;
+        home->UpdateBtnChangeColor();
+        EXPECT_EQ(home->btnChangeColor->gameObject().activeSelf(), shown) << AccessoryTypeName(worn);
+    }
+}
+
+TEST_F(ScreenHomeTest, BackKeyIsTakenOnlyWhileTheScreenIsVisible) {
+    EXPECT_FALSE(home->OnBack());
+    ui->ShowScreen<ScreenHome>();
+    EXPECT_TRUE(home->OnBack());
+}
