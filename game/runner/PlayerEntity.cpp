@@ -116,7 +116,13 @@ void PlayerEntity::OnSpawned() {
     OnAlive();
 }
 
+void PlayerEntity::ReturnPopEffect() {
+    if (popEffect_ && popEffect_->parent() == cachedTransform.get()) PoolManager::Instance()->DespawnObject(popEffect_.get());
+    popEffect_.reset();
+}
+
 void PlayerEntity::OnDespawned() {
+    ReturnPopEffect();
     ResetState();
     cachedTransform->SetLocalPosition(glm::vec3(0.0f));
     cachedTransform->SetLocalRotation(kIdentity);
@@ -516,6 +522,7 @@ void PlayerEntity::Join() {
         rt::Transform* pop = SpawnEffect(PoolType::FX_3, self->cachedTransform->position(), kIdentity,
                                          self->cachedTransform.get(), 2.0f);
         if (!pop) return;
+        self->popEffect_ = pop;
         pop->SetLocalPosition({0.0f, 8.0f, 0.0f});
         pop->SetLocalScale(glm::vec3(1.5f));
     });

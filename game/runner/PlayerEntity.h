@@ -121,4 +121,9 @@ private:
     void Leap(const glm::vec3& targetPos, std::function<void()> OnCompleted, bool withThunder);
     void Somersault();
     void DeathEffects();
+    void ReturnPopEffect();
+
+    // The pop over its head when it joined: it rides on the member, so it
+    // goes back to the pool with it rather than stay parked underneath.
+    rt::Ref<rt::Transform> popEffect_;
 };

@@ -6,6 +6,7 @@
 #include "game/flow/MapController.h"
 #include "game/foundation/UIManager.h"
 #include "game/runner/Player.h"
+#include "game/services/ColoredParticleSystem.h"
 #include "game/ui/PopupNotification.h"
 #include "game/ui/PopupOpenBox.h"
 #include "game/ui/PopupQuit.h"
@@ -16,10 +17,6 @@
 #if __has_include("game/fight/FightController.h")
 #include "game/fight/FightController.h"
 #define SCREENS_HAVE_FIGHT 1
-#endif
-#if __has_include("game/services/ColoredParticleSystem.h")
-#include "game/services/ColoredParticleSystem.h"
-#define SCREENS_HAVE_COLORED 1
 #endif
 
 void ScreenLinks::SpinPlayer(std::function<void()> onCompleted) {
@@ -70,11 +67,6 @@ void ScreenLinks::ShowNotification(const std::string& text) {
 }
 
 void ScreenLinks::TintEffect(rt::Transform* effect, const glm::vec4& color) {
-#ifdef SCREENS_HAVE_COLORED
     if (effect)
         if (auto* colored = effect->gameObject().GetComponent<ColoredParticleSystem>()) colored->SetColor(color);
-#else
-    (void)effect;
-    (void)color;
-#endif
 }

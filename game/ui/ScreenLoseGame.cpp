@@ -6,6 +6,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/MapController.h"  // GameManager.h reads its map and crowd inline
 #include "game/foundation/UIManager.h"
+#include "game/services/ADKeys.h"
 #include "game/ui/ScreenHome.h"
 #include "game/runner/Player.h"
 
@@ -41,7 +42,7 @@ void ScreenLoseGame::OnRevive() { GameManager::Instance()->ContinueLevel(); }
 
 void ScreenLoseGame::OnClickRevive() {
     rt::Haptics::Play(rt::HapticKind::Success);
-    DataManager::Instance()->OnShowRewardedAds("LEVEL_CONTINUE", AdType::LEVEL_CONTINUE);
+    DataManager::Instance()->OnShowRewardedAds(ADKeys::LEVEL_CONTINUE, AdType::LEVEL_CONTINUE);
 }
 
 void ScreenLoseGame::OnClickReset() {

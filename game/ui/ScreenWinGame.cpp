@@ -13,6 +13,7 @@
 #include "game/flow/MapController.h"  // GameManager.h reads its map and crowd inline
 #include "game/foundation/FrameworkUtility.h"
 #include "game/foundation/UIManager.h"
+#include "game/services/ADKeys.h"
 #include "game/services/AudioManager.h"
 #include "game/ui/NumberFormat.h"
 #include "game/ui/PopupCurrency.h"
@@ -136,7 +137,7 @@ void ScreenWinGame::OnClickNext() {
 
 void ScreenWinGame::OnClickWatchAds() {
     rt::Haptics::Play(rt::HapticKind::Success);
-    DataManager::Instance()->OnShowRewardedAds("X5_REWARD", AdType::X5_REWARD);
+    DataManager::Instance()->OnShowRewardedAds(ADKeys::X5_REWARD, AdType::X5_REWARD);
 }
 
 void ScreenWinGame::OnClaim(int mul) {

@@ -8,55 +8,33 @@
 #include "game/runner/Player.h"
 #include "game/runner/PlayerEntity.h"
 #include "game/services/AnalyticsReporter.h"
+#include "game/ui/PopupCurrency.h"
+#include "game/ui/ScreenHome.h"
+#include "game/ui/ScreenWinGame.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 
-#if __has_include("game/ui/ScreenHome.h")
-#include "game/ui/ScreenHome.h"
-#define SHOP_HAS_HOME 1
-#endif
-#if __has_include("game/ui/PopupCurrency.h")
-#include "game/ui/PopupCurrency.h"
-#define SHOP_HAS_CURRENCY 1
-#endif
-
 namespace {
-
-// Screens are registered under their class names, so the home and win
-// screens can be shown and hidden through their base alone.
-ScreenBase* ScreenNamed(const std::string& name) {
-    const auto& screens = UIManager::Instance()->dicScreens;
-    const auto found = screens.find(name);
-    return found == screens.end() ? nullptr : found->second.get();
-}
 
 Player* Crowd() { return GameManager::Instance()->GetPlayer(); }
 
 }  // namespace
 
-void ShopLinks::ShowHome() {
-    if (ScreenBase* home = ScreenNamed("ScreenHome"))
-        home->OnShow();
-    else
-        rt::Log::Error("Invalid screen {}", "ScreenHome");
-}
+void ShopLinks::ShowHome() { UIManager::Instance()->ShowScreen<ScreenHome>(); }
 
 void ShopLinks::RefreshHomeColorControl() {
-#ifdef SHOP_HAS_HOME
     if (ScreenHome* home = UIManager::Instance()->GetScreen<ScreenHome>()) home->UpdateBtnChangeColor();
-#endif
 }
 
 void ShopLinks::SetWinScreenActive(bool isActive) {
-    if (ScreenBase* win = ScreenNamed("ScreenWinGame")) FrameworkUtility::SetActive(win->cvGroup.get(), isActive, 0.0f);
+    if (ScreenWinGame* win = UIManager::Instance()->GetScreen<ScreenWinGame>())
+        FrameworkUtility::SetActive(win->cvGroup.get(), isActive, 0.0f);
 }
 
 rt::Transform* ShopLinks::GoldAnchor() {
-#ifdef SHOP_HAS_CURRENCY
-    if (PopupCurrency* currency = UIManager::Instance()->GetPopup<PopupCurrency>()) if (rt::RectTransform* anchor = currency->RtInGUI()) return &anchor->transform();
-#endif
-    return nullptr;
+    PopupCurrency* currency = UIManager::Instance()->GetPopup<PopupCurrency>();
+    rt::RectTransform* anchor = currency ? currency->RtInGUI() : nullptr;
+    return anchor ? &anchor->transform() : nullptr;
 }
 
 int ShopLinks::LevelSet() {

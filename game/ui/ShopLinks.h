@@ -10,8 +10,7 @@ struct NewSkinAssetData;
 // The one place where the shop and the reward, key-box and rate popups call
 // into the parts built beside them: the home and win screens, the gold
 // counter, the game manager, the crowd's leader and the analytics reporter.
-// Each call reaches its part once that part is in the build; until then the
-// popups go on without it.
+// Each call copes with its part being absent from the scene.
 class ShopLinks {
 public:
     // The home screen: shown again, and its colour-step control refreshed.

@@ -1,0 +1,278 @@
+#include "game/flow/GameManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "game/data/DataLevel.h"
+#include "game/data/DataManager.h"
+#include "game/data/DataPlayer.h"
+#include "game/data/NewSkinAsset.h"
+#include "game/fight/Boss.h"
+#include "game/fight/FightController.h"
+#include "game/flow/Level.h"
+#include "game/flow/MapAsset.h"
+#include "game/flow/MapController.h"
+#include "game/flow/NewInputManager.h"
+#include "game/foundation/FrameworkUtility.h"
+#include "game/foundation/UIManager.h"
+#include "game/runner/Player.h"
+#include "game/services/AnalyticsReporter.h"
+#include "game/services/AudioManager.h"
+#include "game/ui/PopupCurrency.h"
+#include "game/ui/PopupRate.h"
+#include "game/ui/ScreenInGame.h"
+#include "game/ui/ScreenLoseGame.h"
+#include "game/ui/ScreenWinGame.h"
+
+#include <algorithm>
+#include <glm/gtx/color_space.hpp>
+#include <stdexcept>
+
+namespace {
+
+glm::vec4 RandomColor() {
+    // Hue, saturation and value each uniform in [0, 1].
+    const glm::vec3 rgb = glm::rgbColor(glm::vec3(rt::Random::Value() * 360.0f, rt::Random::Value(), rt::Random::Value()));
+    return {rgb, 1.0f};
+}
+
+int CurrentLevelId() { return DataManager::Instance()->GetData<DataLevel>()->CurrentLevelId(); }
+
+}  // namespace
+
+void GameManager::Begin() {
+    rt::Time::SetTargetFrameRate(60);
+    rt::Time::SetVSyncCount(0);
+}
+
+void GameManager::OnInit() {
+    DataManager* data = DataManager::Instance();
+    dataLevel = data->GetData<DataLevel>();
+    skinId = data->GetData<DataPlayer>()->SkinId();
+    if (!newSkinAsset) newSkinAsset = data->GetDataConfig<NewSkinAsset>().get();
+    skinData = newSkinAsset ? newSkinAsset->FindByID(skinId) : nullptr;
+    popupRate = UIManager::Instance()->GetPopup<PopupRate>();
+}
+
+void GameManager::OnUpdate(float deltaTime) {
+    if (!isLevelStart) return;
+    levelTime += deltaTime;
+    if (player) player->OnUpdate(deltaTime);
+}
+
+template <typename Each>
+void GameManager::Broadcast(Each each) {
+    // A handler may register another while the broadcast runs; it is told
+    // from the next broadcast on.
+    const std::size_t count = levelHandlerList.size();
+    for (std::size_t i = 0; i < count; ++i) each(*levelHandlerList[i]);
+}
+
+bool GameManager::RemoveLevelHandler(ILevelHandler* levelHandler) {
+    auto it = std::find(levelHandlerList.begin(), levelHandlerList.end(), levelHandler);
+    if (it == levelHandlerList.end()) return false;
+    levelHandlerList.erase(it);
+    return true;
+}
+
+void GameManager::AddPlayer(Player* value) { player = value; }
+Player* GameManager::GetPlayer() const { return player.get(); }
+MapController* GameManager::GetMap() const { return map.get(); }
+
+void GameManager::AddMap(MapController* value) {
+    map = value;
+    maxLevel = value && value->currentMapAsset ? static_cast<int>(value->currentMapAsset->levelsList.size()) : 0;
+}
+
+void GameManager::RemoveMap(MapController* value) {
+    (void)value;
+    map.reset();
+}
+
+void GameManager::LoadLevel(int level) {
+    isLevelStart = false;
+    isLevelFight = false;
+    if (maxLevel > 0 && level > maxLevel) {
+        level %= maxLevel;
+        if (level == 0) level = 1;
+    }
+    coinCollected = 0;
+    coinFactor = 0.0f;
+    AudioManager::Instance()->PlayMusic(AudioType::MUSIC, 0.5f, true);
+    NewInputManager::Instance()->RemoveTouchHandler(player.get());
+    Broadcast([level](ILevelHandler& h) { h.OnLevelLoad(level); });
+}
+
+void GameManager::StartLevel(int level) {
+    if (map && map->level) {
+        cachedIsBonusLevel = map->level->isBonusLevel;
+        cachedEnemiesTotal = map->level->entityTotal;
+        cachedLevelName = map->level->levelName;
+    }
+    NewInputManager::Instance()->AddTouchHandler(player.get());
+    Broadcast([level](ILevelHandler& h) { h.OnLevelStart(level); });
+    levelTime = 0.0f;
+    rt::Transform* mergeLine = map ? map->GetMergeLineTransform() : nullptr;
+    levelRange = mergeLine ? mergeLine->position().z - 10.0f : 0.0f;
+    UIManager* ui = UIManager::Instance();
+    if (ScreenInGame* screen = ui->ShowScreen<ScreenInGame>()) screen->UpdateTime();
+    ui->ShowPopup<PopupCurrency>();
+    AnalyticsReporter::Instance()->LogLevelPlayEvent(GetLevelToLog());
+    rt::StopRoutine(secondsRoutine);
+    amountSeconds = 0;
+    secondsRoutine = rt::StartRoutine(this, I_CountSeconds());
+}
+
+rt::Routine GameManager::I_CountSeconds() {
+    for (;;) {
+        co_await rt::WaitSeconds{1.0f};
+        ++amountSeconds;
+    }
+}
+
+void GameManager::WinLevel(int level) {
+    try {
+        AnalyticsReporter* analytics = AnalyticsReporter::Instance();
+        const rt::DateTime firstTime = DataManager::Instance()->GetFirstStartTime();
+        const float levelToLog = GetLevelToLog();
+        analytics->LogEndgameEvent(levelToLog, true);
+        analytics->LogPassedLevelOnFirstDayEvent(firstTime, levelToLog);
+        analytics->LogTimeToPassLevelOnFirstDayEvent(firstTime, levelToLog, amountSeconds);
+        analytics->LogTimePlayPerLevel(levelToLog, amountSeconds);
+        dataLevel->PassLevel();
+        Broadcast([level](ILevelHandler& h) { h.OnLevelSuccess(level); });
+        UIManager* ui = UIManager::Instance();
+        ui->HideScreen<ScreenInGame>();
+        rt::StopRoutine(secondsRoutine);
+        if (ScreenWinGame* screen = ui->ShowScreen<ScreenWinGame>()) screen->SetvisibilityEffect(true);
+        if (isLevelFight) dataLevel->PassHighestLevel();
+        AudioManager::Instance()->PlaySound(AudioType::SFX_WIN);
+    } catch (const std::exception& e) {
+        FrameworkUtility::Log(e);
+    }
+}
+
+void GameManager::LoseLevel(int level, bool canRevive) {
+    Broadcast([level](ILevelHandler& h) { h.OnLevelFail(level); });
+    rt::StopRoutine(secondsRoutine);
+    UIManager* ui = UIManager::Instance();
+    ui->HideScreen<ScreenInGame>();
+    if (ScreenLoseGame* screen = ui->ShowScreen<ScreenLoseGame>()) screen->SetButtonRevive(canRevive);
+    AnalyticsReporter::Instance()->LogEndgameEvent(GetLevelToLog(), false);
+    AudioManager::Instance()->PlaySound(AudioType::SFX_LOSE);
+}
+
+void GameManager::NextLevel() {
+    try {
+        const int current = CurrentLevelId();
+        LoadLevel(current);
+        if (popupRate && popupRate->CanShow(current)) UIManager::Instance()->ShowPopup<PopupRate>();
+    } catch (const std::exception& e) {
+        FrameworkUtility::Log(e);
+    }
+}
+
+void GameManager::ContinueLevel() {
+    if (player) player->Revive();
+    UIManager* ui = UIManager::Instance();
+    ui->HideScreen<ScreenLoseGame>();
+    ui->ShowScreen<ScreenInGame>();
+}
+
+void GameManager::ResetLevel() {
+    LoadLevel(CurrentLevelId());
+    UIManager* ui = UIManager::Instance();
+    ui->HideScreen<ScreenInGame>();
+    ui->HideScreen<ScreenWinGame>();
+    ui->HideScreen<ScreenLoseGame>();
+}
+
+void GameManager::DestroyLevel() {
+    if (player) player->DestroyCurrentLevel();
+    if (map) map->DestroyCurrentLevel();
+}
+
+void GameManager::OnEnterFight(PlayerEntity* entity) {
+    isLevelFight = true;
+    NewInputManager::Instance()->RemoveTouchHandler(player.get());
+    if (fightController) fightController->Initiate(entity);
+    UIManager::Instance()->HideScreen<ScreenInGame>();
+}
+
+int GameManager::DisplayNumber(int currentLevelId) const {
+    // Past the last authored level the stored id keeps counting up while the
+    // loaded level wraps: the player sees the id less every bonus level of
+    // the whole list for each lap completed, so the number never goes back.
+    const MapAsset* asset = map ? map->currentMapAsset : nullptr;
+    const int count = asset ? static_cast<int>(asset->levelsList.size()) : 0;
+    if (count == 0 || currentLevelId <= 0) return currentLevelId;
+    const int laps = (currentLevelId - 1) / count;
+    const int inLap = currentLevelId - laps * count;
+    return currentLevelId - laps * asset->GetTotalBonusLevelBefore(count) - asset->GetTotalBonusLevelBefore(inLap);
+}
+
+std::string GameManager::GetLevelText(int currentLevelId) const {
+    if (map && map->level && map->level->isBonusLevel) return "BONUS";
+    return std::to_string(DisplayNumber(currentLevelId));
+}
+
+int GameManager::GetCurrentLevel() const { return DisplayNumber(CurrentLevelId()); }
+
+float GameManager::GetLevelToLog() const {
+    const int n = GetCurrentLevel();
+    const std::string name = map && map->level ? map->level->levelName : cachedLevelName;
+    if (name.size() < 4) return static_cast<float>(n);
+    try {
+        const char last = name.back();
+        if (last < '0' || last > '9') throw std::invalid_argument("level name '" + name + "' does not end in a digit");
+        return std::stof(std::to_string(n) + "." + last);
+    } catch (const std::exception& e) {
+        FrameworkUtility::Log(e);
+        return 0.0f;
+    }
+}
+
+float GameManager::GetLevelProgress() const {
+    if (!player || levelRange <= 0.0f) return 0.0f;
+    return std::clamp(player->transform().position().z / levelRange, 0.0f, 1.0f);
+}
+
+bool GameManager::IsLevelBonus() const { return dataLevel && dataLevel->IsLevelBonus(); }
+bool GameManager::HasReward() const { return !IsLevelBonus() && dataLevel && dataLevel->HasReward(); }
+bool GameManager::IsRewardAds() const { return dataLevel && dataLevel->IsRewardAds(); }
+float GameManager::GetRewardPercent() const { return dataLevel ? dataLevel->GetRewardPercent() : 0.0f; }
+RewardType GameManager::GetReward() const { return dataLevel ? dataLevel->GetReward() : RewardType{}; }
+
+glm::vec4 GameManager::GetPlayerColor() const { return skinData ? skinData->mainColor : RandomColor(); }
+
+glm::vec4 GameManager::GetBossColor() const {
+    if (fightController && fightController->boss) return fightController->boss->bossVisualData.mainColor;
+    return RandomColor();
+}
+
+rt::Transform* GameManager::GetBossStageTransform() const { return map ? map->GetBossStageTransform() : nullptr; }
+rt::Transform* GameManager::GetCameraFightTransform() const { return map ? map->GetCameraFightTransform() : nullptr; }
+rt::Transform* GameManager::GetPlayerFightTransform() const { return map ? map->GetPlayerFightTransform() : nullptr; }
+rt::Transform* GameManager::GetBossFightTransform() const { return map ? map->GetBossFightTransform() : nullptr; }
+rt::Transform* GameManager::GetBonusAreaTransform() const { return map ? map->GetBonusAreaTransform() : nullptr; }
+rt::Transform* GameManager::GetGateTransform() const { return map ? map->GetGateTransform() : nullptr; }
+
+void GameManager::SetTimeScale(float value) {
+    cachedTimeScale = rt::Time::timeScale();
+    rt::Time::SetTimeScale(value);
+}
+
+void GameManager::SetTimeScale(float value, float duration, std::function<void()> OnCompleted) {
+    rt::StopRoutine(timeScaleRoutine);
+    timeScaleRoutine = rt::StartRoutine(this, I_SetTimeScale(value, duration, std::move(OnCompleted)));
+}
+
+rt::Routine GameManager::I_SetTimeScale(float value, float duration, std::function<void()> OnCompleted) {
+    cachedTimeScale = rt::Time::timeScale();
+    rt::Time::SetTimeScale(value);
+    co_await rt::WaitSeconds{duration};
+    rt::Time::SetTimeScale(cachedTimeScale);
+    if (OnCompleted) OnCompleted();
+}
+
+void GameManager::ResumeTimeScale() { rt::Time::SetTimeScale(cachedTimeScale); }

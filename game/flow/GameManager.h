@@ -1,0 +1,124 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/routine/Routines.h"
+#include "game/data/RewardType.h"
+#include "game/flow/ILevelHandler.h"
+#include "game/foundation/SceneSingleton.h"
+
+#include <glm/vec4.hpp>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class CameraController;
+class DataLevel;
+class FightController;
+class MapController;
+class NewSkinAsset;
+struct NewSkinAssetData;
+class Player;
+class PlayerEntity;
+class PopupRate;
+namespace rt {
+class Transform;
+}
+
+// Owns the life of a level: load, start, win, lose, revive, reset, next;
+// broadcasts each moment to the registered level handlers, keeps the run
+// state several parts share, and scales game time for slow-motion moments.
+class GameManager : public SceneSingleton<GameManager> {
+public:
+    // Authored references.
+    NewSkinAsset* newSkinAsset = nullptr;
+    rt::Ref<FightController> fightController;
+    rt::Ref<CameraController> cameraController;
+
+    // Run state.
+    int coinCollected = 0;
+    float coinFactor = 0.0f;
+    float levelTime = 0.0f;
+    float levelRange = 0.0f;
+    int maxLevel = 0;
+    int amountSeconds = 0;
+    int skinId = 0;
+    bool cachedIsBonusLevel = false;
+    int cachedEnemiesTotal = 0;
+    std::string cachedLevelName;
+    float cachedTimeScale = 1.0f;
+
+    void OnInit();
+    void OnUpdate(float deltaTime);
+
+    bool IsLevelStart() const { return isLevelStart; }
+    void SetIsLevelStart(bool value) { isLevelStart = value; }
+    bool IsLevelFight() const { return isLevelFight; }
+
+    void LoadLevel(int level);
+    void StartLevel(int level);
+    void WinLevel(int level);
+    void LoseLevel(int level, bool canRevive);
+    void NextLevel();
+    void ContinueLevel();
+    void ResetLevel();
+    void DestroyLevel();
+    void OnEnterFight(PlayerEntity* entity);
+
+    void AddLevelHandler(ILevelHandler* levelHandler) { levelHandlerList.push_back(levelHandler); }
+    bool RemoveLevelHandler(ILevelHandler* levelHandler);
+
+    void AddPlayer(Player* value);
+    Player* GetPlayer() const;
+    void AddMap(MapController* value);
+    void RemoveMap(MapController* value);
+    MapController* GetMap() const;
+
+    // Queries
+    std::string GetLevelText(int currentLevelId) const;
+    int GetCurrentLevel() const;
+    float GetLevelToLog() const;
+    float GetLevelProgress() const;
+    bool IsLevelBonus() const;
+    bool HasReward() const;
+    bool IsRewardAds() const;
+    float GetRewardPercent() const;
+    RewardType GetReward() const;
+    glm::vec4 GetPlayerColor() const;
+    glm::vec4 GetBossColor() const;
+    const NewSkinAssetData* SkinData() const { return skinData; }
+
+    rt::Transform* GetBossStageTransform() const;
+    rt::Transform* GetCameraFightTransform() const;
+    rt::Transform* GetPlayerFightTransform() const;
+    rt::Transform* GetBossFightTransform() const;
+    rt::Transform* GetBonusAreaTransform() const;
+    rt::Transform* GetGateTransform() const;
+
+    // Time scale
+    void SetTimeScale(float value);
+    void SetTimeScale(float value, float duration, std::function<void()> OnCompleted = nullptr);
+    void ResumeTimeScale();
+
+protected:
+    void Begin() override;
+
+private:
+    template <typename Each>
+    void Broadcast(Each each);
+    // The level number the player sees for a stored level id.
+    int DisplayNumber(int currentLevelId) const;
+    rt::Routine I_CountSeconds();
+    rt::Routine I_SetTimeScale(float value, float duration, std::function<void()> OnCompleted);
+
+    rt::Ref<Player> player;
+    rt::Ref<MapController> map;
+    std::vector<ILevelHandler*> levelHandlerList;
+    DataLevel* dataLevel = nullptr;
+    const NewSkinAssetData* skinData = nullptr;
+    PopupRate* popupRate = nullptr;
+    bool isLevelStart = false;
+    bool isLevelFight = false;
+    rt::RoutineHandle secondsRoutine;
+    rt::RoutineHandle timeScaleRoutine;
+};

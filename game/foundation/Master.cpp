@@ -1,0 +1,71 @@
+#include "game/foundation/Master.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "game/data/DataLevel.h"
+#include "game/data/DataManager.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/LoadingManager.h"
+#include "game/foundation/PoolManager.h"
+#include "game/foundation/UIManager.h"
+#include "game/services/AudioManager.h"
+#include "game/ui/ScreenHome.h"
+
+namespace {
+// Waiting must not conjure a temporary manager: it asks the scenes only.
+template <typename T>
+bool Exists() {
+    return rt::Runtime::Get().scenes().FindComponent<T>() != nullptr;
+}
+}  // namespace
+
+void Master::Initiate() {
+    SceneSingleton::Initiate();
+    if (startUp_ && rt::Routines::Get().IsRunning(startUp_)) return;
+    rt::GameObject::DontDestroyOnLoad(&gameObject());
+    startUp_ = rt::StartRoutine(this, I_StartUp());
+}
+
+rt::Routine Master::I_StartUp() {
+    isMasterLoaded = false;
+    isMasterReady = false;
+
+    co_await rt::WaitUntil{[] { return Exists<DataManager>(); }};
+    DataManager::Instance()->OnInit();
+    isMasterLoaded = true;
+
+    co_await rt::WaitUntil{[] { return Exists<LoadingManager>(); }};
+    co_await rt::WaitUntil{[] { return !LoadingManager::Instance()->isProgress; }};
+    co_await rt::WaitUntil{[] { return Exists<PoolManager>(); }};
+    co_await rt::WaitUntil{[] { return Exists<GameManager>(); }};
+    GameManager::Instance()->OnInit();
+    co_await rt::WaitUntil{[] { return Exists<UIManager>(); }};
+    UIManager::Instance()->OnInit();
+    co_await rt::NextFrame{};
+
+    rt::Log::SetEnabled(false);
+    isMasterReady = true;
+    GameManager::Instance()->LoadLevel(DataManager::Instance()->GetData<DataLevel>()->CurrentLevelId());
+    UIManager::Instance()->ShowScreen<ScreenHome>();
+    AddSoundButton();
+}
+
+void Master::Frame() {
+    // Found, not made: during start-up the game scene (and its manager) may
+    // not be there yet, and a throwaway temporary manager helps no one.
+    if (!gameManager_) gameManager_ = rt::Runtime::Get().scenes().FindComponent<GameManager>();
+    if (gameManager_) gameManager_->OnUpdate(rt::Time::deltaTime());
+}
+
+void Master::AddSoundButton() {
+    std::vector<rt::Button*> buttons;
+    rt::Runtime::Get().scenes().FindComponents(buttons);
+    for (rt::Button* button : buttons) {
+        if (!button->isActiveAndEnabled() || button->transition() == rt::Selectable::Transition::None) continue;
+        button->onClick().AddListener([this] { PlayButtonSound(); });
+    }
+}
+
+void Master::PlayButtonSound() { AudioManager::Instance()->PlaySound(AudioType::BUTTON_CLICK); }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/routine/Routines.h"
+#include "game/foundation/SceneSingleton.h"
+
+class GameManager;
+
+// The bootstrap: brings the managers up in a fixed order at start, loads the
+// saved level, shows the home screen, and then hands every frame to the
+// game manager.
+class Master : public SceneSingleton<Master> {
+public:
+    static constexpr const char* FIRST_TIME_ON_THE_GAME = "FIRST_TIME_ON_THE_GAME";
+    static constexpr const char* RATED = "RATED";
+
+    bool isMasterLoaded = false;
+    bool isMasterReady = false;
+
+    void Initiate() override;
+    // Every active button with a visual transition clicks when pressed.
+    void AddSoundButton();
+    void PlayButtonSound();
+
+protected:
+    void Frame() override;
+
+private:
+    rt::Routine I_StartUp();
+
+    rt::RoutineHandle startUp_;
+    rt::Ref<GameManager> gameManager_;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+class ScreenFight;
+namespace rt {
+class Transform;
+}
+
+// The fight HUD's layout: the player's bar (top left, heart) and the boss's
+// (top right, fist), each with its red trailing bar behind the fill, and
+// the tapping hand with its ripple over the lower half. Built hidden.
+class ScreenFightLayout {
+public:
+    static constexpr float kBarWidth = 430.0f;
+    static ScreenFight* Build(rt::Transform& canvas);
+};

@@ -1,0 +1,62 @@
+#pragma once
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UiImage.h"
+#include "game/foundation/ScreenBase.h"
+
+#include <glm/vec4.hpp>
+
+#include <functional>
+#include <vector>
+
+// The boss-fight HUD: the player's and the boss's health bars, each with a
+// red bar trailing behind it, and a tapping hand until the first tap. The
+// boss fight feeds the bars and hears when a side is beaten.
+class ScreenFight : public ScreenBase {
+public:
+    rt::Ref<rt::GameObject> guide;
+    rt::Ref<rt::GameObject> player_GO;
+    rt::Ref<rt::GameObject> boss_GO;
+    rt::Ref<rt::Slider> slider_Player, slider_Boss;
+    rt::Ref<rt::UiImage> fill_Player, fill_Boss;
+    rt::Ref<rt::Slider> slider_Player_Red, slider_Boss_Red;
+    rt::Ref<rt::UiImage> icon_Player, icon_Boss;
+    // Fill colours for high, middle and low health.
+    std::vector<glm::vec4> hpColorList;
+    rt::Ref<rt::Transform> tfHand, tfHandTap;
+    rt::Ref<rt::UiImage> imgHandTap;
+    float handSize = 1.25f;
+    float handTimes = 0.25f;
+    float handTapSize = 5.0f;
+    float handTapTimes = 0.2f;
+    glm::vec4 circleColor{1.0f};
+    float currentValuePlayer = 1.0f;
+    float currentValueBoss = 1.0f;
+    // Set by the boss fight when it starts.
+    std::function<void()> OnPlayerDead;
+    std::function<void()> OnBossLastHit;
+    std::function<void()> OnBossDead;
+
+    // A bar is dead at or below this (a float's worth above zero, so nine
+    // hits of 0.1 and one more come out as dead despite rounding).
+    static constexpr float kDeadThreshold = 1e-7f;
+
+    void OnShow() override;
+    // The boss hit the player's side for `value` of the bar.
+    void UpdatePlayer(float value);
+    // The player's side hit the boss for `value` of the bar.
+    void UpdateBoss(float value);
+    glm::vec4 GetHPColor(float percentage) const;
+    // The tapping hint: the hand presses, a ripple spreads, forever.
+    void HandTap();
+
+protected:
+    void Created() override;
+
+private:
+    // How much of the player's bar one boss hit takes.
+    float BossDamage() const;
+    void ShowBar(rt::Slider* slider, rt::Slider* red, rt::UiImage* fill, float value);
+};

@@ -1,0 +1,113 @@
+// Draws the shop and the popups in a real window (under xvfb-run in CI) and
+// writes each to /tmp/shop_<name>.png, for the eye; skipped without a display.
+#include "../data/DataTestSupport.h"
+
+#include "game/data/DataManager.h"
+#include "game/data/NewDataShop.h"
+#include "game/foundation/UIManager.h"
+#include "game/prefabs/RewardPopupLayouts.h"
+#include "game/prefabs/SettingsPopupLayouts.h"
+#include "game/prefabs/ShopScreenLayout.h"
+#include "game/prefabs/UiBuilder.h"
+#include "game/ui/PopupDailyReward.h"
+#include "game/ui/PopupNotification.h"
+#include "game/ui/PopupOpenBox.h"
+#include "game/ui/PopupQuit.h"
+#include "game/ui/PopupRate.h"
+#include "game/ui/PopupReward.h"
+#include "game/ui/PopupSetting.h"
+#include "game/ui/ScreenShop.h"
+
+#include "engine/app/App.h"
+#include "engine/app/Display.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+TEST(ScreensRender, ShopAndPopupsDrawToPngs) {
+    rt::WindowOptions window;
+    window.hidden = true;
+    window.vsync = false;
+    std::string error;
+    std::unique_ptr<rt::Display> display = rt::Display::Open(window, &error);
+    if (!display) GTEST_SKIP() << "no display: " << error;
+    rt::App app(rt::AppOptions{}, std::move(display));
+
+    TempFolder folder;
+    DataManager::SetSaveFolder(folder.path());
+    DataManager::SetConfigFolder(std::filesystem::path(CROWDRUN_SOURCE_DIR) / "content" / "config");
+    DataManager* data = DataManager::Create();
+    data->OnInit();
+    data->GetData<NewDataShop>()->Unlock(AccessoryType::H2);
+    data->GetData<NewDataShop>()->UpdateCurrentAccessoryType(AccessoryType::H2, ShopCategoryType::HAT);
+
+    rt::GameObject* eye = rt::GameObject::Create("Camera");
+    eye->SetTag("MainCamera");
+    eye->AddComponent<rt::Camera>();
+    eye->transform().SetPosition({0.0f, 6.0f, -9.0f});
+    eye->transform().LookAt({0.0f, 0.0f, 6.0f});
+    rt::GameObject* road = rt::GameObject::Create("Road");
+    road->AddComponent<rt::MeshRenderer>(rt::MeshKind::Box)->SetColor({0.85f, 0.87f, 0.9f, 1.0f});
+    road->transform().SetLocalScale({8.0f, 0.2f, 60.0f});
+    road->transform().SetPosition({0.0f, -0.1f, 20.0f});
+
+    rt::Canvas* canvas = ui::MakeCanvas("Canvas", 0);
+    auto* manager = rt::GameObject::Create("UIManager")->AddComponent<UIManager>();
+    ScreenShop* shop = BuildScreenShop(canvas->transform());
+    manager->arrScreens.emplace_back(shop);
+    manager->arrPopups.emplace_back(BuildPopupReward(canvas->transform()));
+    manager->arrPopups.emplace_back(BuildPopupOpenBox(canvas->transform()));
+    manager->arrPopups.emplace_back(BuildPopupDailyReward(canvas->transform()));
+    manager->arrPopups.emplace_back(BuildPopupRate(canvas->transform()));
+    manager->arrPopups.emplace_back(BuildPopupSetting(canvas->transform()));
+    manager->arrPopups.emplace_back(BuildPopupQuit(canvas->transform()));
+    manager->arrPopups.emplace_back(BuildPopupNotification(canvas->transform()));
+    manager->OnInit();
+    app.Steps(3);
+
+    const auto capture = [&](const std::string& name, const std::function<void()>& show,
+                             const std::function<void()>& hide, int frames) {
+        show();
+        app.Steps(frames);
+        const std::string path = "/tmp/shop_" + name + ".png";
+        std::filesystem::remove(path);
+        app.RequestScreenshot(path);
+        app.Step();
+        EXPECT_TRUE(std::filesystem::exists(path)) << path;
+        hide();
+        app.Steps(2);
+    };
+    capture("screen", [&] { manager->ShowScreen<ScreenShop>(); }, [&] { manager->HideScreen<ScreenShop>(); }, 30);
+    capture(
+        "reward",
+        [&] { manager->ShowPopup<PopupReward>()->SetType(AccessoryType::SET_9); },
+        [&] { manager->HidePopup<PopupReward>(); }, 30);
+    capture(
+        "keybox",
+        [&] {
+            manager->ShowPopup<PopupOpenBox>();
+            auto* box = manager->GetPopup<PopupOpenBox>();
+            box->boxList[0]->OnClick_ButtonBox();
+            box->OnBoxOpened();
+        },
+        [&] { manager->HidePopup<PopupOpenBox>(); }, 30);
+    capture("daily", [&] { manager->ShowPopup<PopupDailyReward>(); }, [&] { manager->HidePopup<PopupDailyReward>(); }, 5);
+    capture("rate", [&] { manager->ShowPopup<PopupRate>(); }, [&] { manager->HidePopup<PopupRate>(); }, 70);
+    capture("setting", [&] { manager->ShowPopup<PopupSetting>(); }, [&] { manager->HidePopup<PopupSetting>(); }, 5);
+    capture("quit", [&] { manager->ShowPopup<PopupQuit>(); }, [&] { manager->HidePopup<PopupQuit>(); }, 5);
+    capture(
+        "notification",
+        [&] { manager->ShowPopup<PopupNotification>()->SetNotification("Ads not ready yet."); },
+        [] {}, 50);
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+#include "PopupWorld.h"
+
+#include "game/data/DataCurrency.h"
+#include "game/data/NewDataShop.h"
+#include "game/data/NewSkinAsset.h"
+#include "game/prefabs/ShopScreenLayout.h"
+#include "game/runner/CharacterAnimation.h"
+#include "game/ui/ItemShop.h"
+#include "game/ui/ScreenShop.h"
+
+#include "engine/ui/ToggleGroup.h"
+
+#include <vector>
+
+namespace {
+
+class ShopScreenTest : public PopupWorld {
+protected:
+    ScreenShop* shop = nullptr;
+    LogCapture log;
+
+    ShopScreenTest() {
+        shop = BuildScreenShop(canvas->transform());
+        manager->arrScreens.emplace_back(shop);
+        Init();
+    }
+
+    ItemShop* Card(ShopCategory& category, AccessoryType type) { return category.FindItem(type); }
+    void Choose(ShopCategory& category, AccessoryType type) {
+        ItemShop* card = Card(category, type);
+        category.ShowPage(static_cast<int>(std::find(category.itemShopList.begin(), category.itemShopList.end(),
+                                                     rt::Ref<ItemShop>(card)) -
+                                           category.itemShopList.begin()) /
+                          ShopCategory::kCardsPerBoard);
+        Tap(*card->tgl);
+    }
+    int Gold() { return Get<DataCurrency>().GetCurrency(CurrencyType::Gold); }
+    void SetGold(int amount) { Get<DataCurrency>().Credit(CurrencyType::Gold, amount - Gold()); }
+    NewDataShop& Shop() { return Get<NewDataShop>(); }
+};
+
+TEST_F(ShopScreenTest, ACategoryMakesOneBoardPerNineCardsAndAnEmptyOneAfterAMultipleOfNine) {
+    struct Case {
+        int accessories;
+        std::vector<std::size_t> cardsPerBoard;
+    };
+    for (const Case& c : std::vector<Case>{{0, {0}}, {9, {9, 0}}, {10, {9, 1}}, {19, {9, 9, 1}}}) {
+        rt::RectTransform* area = ui::Stretched("Area", shop->transform());
+        auto* category = area->gameObject().AddComponent<ShopCategory>();
+        rt::RectTransform* pages = ui::Stretched("Pages", area->transform());
+        pages->gameObject().AddComponent<rt::ToggleGroup>();
+        category->boardContainer = &pages->transform();
+        for (int i = 1; i <= c.accessories; ++i) category->accessoriesList.push_back(static_cast<AccessoryType>(i));
+        category->SpawnItemShop(shop);
+        ASSERT_EQ(category->boardList.size(), c.cardsPerBoard.size()) << c.accessories << " accessories";
+        for (std::size_t b = 0; b < c.cardsPerBoard.size(); ++b)
+            EXPECT_EQ(category->boardList[b]->children().size(), c.cardsPerBoard[b]) << c.accessories << " board " << b;
+        EXPECT_EQ(category->itemShopList.size(), static_cast<std::size_t>(c.accessories));
+    }
+    EXPECT_EQ(shop->hatCategory->boardList.size(), 3u) << "the nineteen hats";
+}
+
+TEST_F(ShopScreenTest, OpeningAfterWearingASetOpensTheSetTabOnItsCardAndHidesTheColourStep) {
+    Shop().Unlock(AccessoryType::SET_3);
+    Shop().UpdateCurrentAccessoryType(AccessoryType::SET_3, ShopCategoryType::SET);
+    manager->ShowScreen<ScreenShop>();
+    app.Steps(3);
+    EXPECT_EQ(shop->categoryToOpen.get(), shop->setCategory.get());
+    EXPECT_EQ(shop->setBoard->GetSiblingIndex(), static_cast<int>(shop->setBoard->parent()->children().size()) - 1)
+        << "its board in front";
+    ItemShop* card = Card(*shop->setCategory, AccessoryType::SET_3);
+    EXPECT_TRUE(card->tgl->isOn());
+    EXPECT_TRUE(card->fxCard->activeSelf());
+    EXPECT_FALSE(shop->btnChangeColor->gameObject().activeSelf());
+    EXPECT_TRUE(shop->uiCharacter->gameObject().activeSelf());
+    EXPECT_EQ(shop->uiCharacter->characterAnimation->currentSet, AccessoryType::SET_3) << "the preview wears it";
+
+    shop->uiCharacter->ChangeColor(nullptr);
+    EXPECT_EQ(shop->uiCharacter->characterAnimation->currentSet, AccessoryType::SET_3) << "sets keep their colours";
+    EXPECT_EQ(log.Count("Can not Change Color for Sets"), 1);
+}
+
+TEST_F(ShopScreenTest, ALockedHatShowsItsPriceSellsWhenAffordableAndIsWornOnceBought) {
+    manager->ShowScreen<ScreenShop>();
+    app.Steps(3);
+    const int price = shop->GetPrice(AccessoryType::H2);
+    SetGold(price - 1);
+    Choose(*shop->hatCategory, AccessoryType::H2);
+    EXPECT_EQ(shop->tmpPrice->text(), std::to_string(price));
+    EXPECT_FALSE(shop->btnOpen->interactable()) << "one gold short";
+    EXPECT_EQ(Shop().newShopSave->currentAccessory, AccessoryType::HAT) << "a locked hat is not worn";
+
+    const int price3 = shop->GetPrice(AccessoryType::H3);
+    SetGold(price3);
+    Choose(*shop->hatCategory, AccessoryType::H3);
+    EXPECT_EQ(shop->tmpPrice->text(), std::to_string(price3));
+    ASSERT_TRUE(shop->btnOpen->interactable());
+    Tap(*shop->btnOpen);
+    EXPECT_EQ(Gold(), 0);
+    EXPECT_TRUE(Shop().IsUnlocked(AccessoryType::H3));
+    EXPECT_EQ(Shop().newShopSave->openCount, 1);
+    EXPECT_EQ(Shop().newShopSave->currentAccessory, AccessoryType::H3);
+    EXPECT_EQ(Shop().newShopSave->shopCategoryType, ShopCategoryType::HAT);
+    EXPECT_EQ(shop->tmpPrice->text(), "");
+    EXPECT_FALSE(shop->btnOpen->interactable());
+    ItemShop* card = Card(*shop->hatCategory, AccessoryType::H3);
+    EXPECT_TRUE(card->fxCard->activeSelf());
+    EXPECT_TRUE(card->icon->enabled()) << "an unlocked card shows its picture";
+    EXPECT_FALSE(Card(*shop->hatCategory, AccessoryType::H2)->icon->enabled());
+    EXPECT_NE(shop->uiCharacter->CurrentAccessory(), nullptr) << "the preview wears the hat";
+}
+
+TEST_F(ShopScreenTest, TheChestTabHidesTheBottomControlsAndCloseHidesTheShopAndItsPreview) {
+    manager->ShowScreen<ScreenShop>();
+    app.Steps(3);
+    rt::Button* chest = shop->chestIconTF->parent()->gameObject().GetComponent<rt::Button>();
+    Tap(*chest);
+    EXPECT_EQ(shop->categoryToOpen.get(), shop->chestCategory.get());
+    EXPECT_FALSE(shop->buttonBot->activeSelf());
+    Tap(*shop->hatIconTF->parent()->gameObject().GetComponent<rt::Button>());
+    EXPECT_TRUE(shop->buttonBot->activeSelf());
+
+    rt::Button* close = shop->transform().Find("TopBar")->Find("Close")->gameObject().GetComponent<rt::Button>();
+    Tap(*close);
+    EXPECT_FALSE(shop->isShowing);
+    EXPECT_FALSE(shop->uiCharacter->gameObject().activeSelf());
+}
+
+TEST_F(ShopScreenTest, TheVideoControlPaysFiveHundredGold) {
+    manager->ShowScreen<ScreenShop>();
+    const int before = Gold();
+    Tap(*shop->btnOpenAds);
+    EXPECT_EQ(video.shown, 1);
+    data->OnShowRewardedAdsComplete();
+    EXPECT_EQ(Gold(), before + 500);
+}
+
+}  // namespace
