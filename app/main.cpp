@@ -1,6 +1,9 @@
 #include "app/CommandLine.h"
 #include "engine/app/App.h"
 #include "engine/app/Display.h"
+#include "game/data/DataManager.h"
+#include "game/scenes/GameScene.h"
+#include "game/scenes/StartScene.h"
 
 #include <iostream>
 
@@ -26,6 +29,10 @@ int main(int argc, char** argv) {
         }
     }
     rt::App app(appOptions, std::move(display));
+    DataManager::SetSaveFolder(options.saveDir);
+    GameScene::Register(app.runtime().scenes());
+    StartScene::Build(app.display() ? &app.display()->backend() : nullptr);
+
     for (long frame = 0; !app.quitRequested() && (!options.frames || frame < *options.frames); ++frame) {
         if (options.frames && frame + 1 == *options.frames && !options.screenshot.empty())
             app.RequestScreenshot(options.screenshot);

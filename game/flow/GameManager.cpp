@@ -166,6 +166,9 @@ void GameManager::NextLevel() {
     try {
         const int current = CurrentLevelId();
         LoadLevel(current);
+        // At start-up the screen manager registers its popups after this
+        // manager's OnInit, so the first look may have found none.
+        if (!popupRate) popupRate = UIManager::Instance()->GetPopup<PopupRate>();
         if (popupRate && popupRate->CanShow(current)) UIManager::Instance()->ShowPopup<PopupRate>();
     } catch (const std::exception& e) {
         FrameworkUtility::Log(e);

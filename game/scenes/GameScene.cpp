@@ -1,0 +1,157 @@
+#include "game/scenes/GameScene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Light.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+#include "game/fight/FightController.h"
+#include "game/flow/CameraController.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/MapController.h"
+#include "game/flow/NewInputManager.h"
+#include "game/foundation/UIManager.h"
+#include "game/prefabs/BonusPrefabs.h"
+#include "game/prefabs/BossTemplate.h"
+#include "game/prefabs/CameraRig.h"
+#include "game/prefabs/FightEffects.h"
+#include "game/prefabs/MapPrefabs.h"
+#include "game/prefabs/PopupCurrencyLayout.h"
+#include "game/prefabs/RewardPopupLayouts.h"
+#include "game/prefabs/ScreenFightLayout.h"
+#include "game/prefabs/ScreenHomeLayout.h"
+#include "game/prefabs/ScreenInGameLayout.h"
+#include "game/prefabs/ScreenLoseGameLayout.h"
+#include "game/prefabs/ScreenWinGameLayout.h"
+#include "game/prefabs/SettingsPopupLayouts.h"
+#include "game/prefabs/ShopScreenLayout.h"
+#include "game/prefabs/UiBuilder.h"
+#include "game/runner/BonusArea.h"
+#include "game/runner/Player.h"
+#include "game/services/EffectInHierarchy.h"
+#include "game/services/SkyBoxController.h"
+#include "game/ui/PopupCurrency.h"
+#include "game/ui/PopupDailyReward.h"
+#include "game/ui/PopupNotification.h"
+#include "game/ui/PopupOpenBox.h"
+#include "game/ui/PopupQuit.h"
+#include "game/ui/PopupRate.h"
+#include "game/ui/PopupReward.h"
+#include "game/ui/PopupSetting.h"
+#include "game/ui/ScreenFight.h"
+#include "game/ui/ScreenHome.h"
+#include "game/ui/ScreenInGame.h"
+#include "game/ui/ScreenLoseGame.h"
+#include "game/ui/ScreenShop.h"
+#include "game/ui/ScreenWinGame.h"
+
+namespace {
+
+constexpr int kScreenCanvasOrder = 15;
+constexpr int kPopupCanvasOrder = 40;
+
+// A bright midday sky for NORMAL, a dusky violet one for HARD.
+void BuildSky() {
+    rt::GameObject* sky = rt::GameObject::Create("SkyBoxController");
+    sky->SetActive(false);
+    auto* settings = sky->AddComponent<rt::RenderSettings>();
+    settings->SetFogDistances(60.0f, 190.0f);
+    settings->SetAmbientLight({0.62f, 0.64f, 0.72f, 1.0f});
+    auto* controller = sky->AddComponent<SkyBoxController>();
+    controller->skyBoxDatasList = {
+        {{{0.25f, 0.58f, 0.97f, 1.0f}, {0.78f, 0.91f, 1.0f, 1.0f}, {0.86f, 0.94f, 1.0f, 1.0f}},
+         {0.80f, 0.91f, 1.0f, 1.0f}},
+        {{{0.30f, 0.18f, 0.52f, 1.0f}, {0.98f, 0.62f, 0.55f, 1.0f}, {0.99f, 0.75f, 0.62f, 1.0f}},
+         {0.93f, 0.66f, 0.62f, 1.0f}},
+    };
+    sky->SetActive(true);
+
+    rt::GameObject* sun = rt::GameObject::Create("Directional Light");
+    sun->transform().SetEulerAngles({50.0f, -30.0f, 0.0f});
+    sun->AddComponent<rt::Light>()->SetIntensity(0.75f);
+}
+
+// The sparkle where the first member drops onto the road.
+rt::ParticleSystem* BuildAppearEffect(rt::Transform& parent) {
+    rt::ParticleSettings burst;
+    burst.playOnAwake = false;
+    burst.bursts = {{0.0f, 40}};
+    burst.startColor = {1.0f, 0.95f, 0.55f, 1.0f};
+    burst.startSize = {0.15f, 0.35f};
+    burst.startSpeed = {3.0f, 7.0f};
+    burst.startLifetime = {0.4f, 0.8f};
+    burst.gravity = 0.6f;
+    burst.shapeRadius = 0.6f;
+    burst.coneAngle = 60.0f;
+    burst.maxParticles = 40;
+    rt::GameObject* fx = rt::GameObject::Create("Appear_FX", &parent);
+    return fx->AddComponent<rt::ParticleSystem>(burst);
+}
+
+void BuildSceneEffects() {
+    rt::GameObject* holder = rt::GameObject::Create("EffectInHierarchy");
+    holder->SetActive(false);
+    auto* effects = holder->AddComponent<EffectInHierarchy>();
+    effects->appearPS = BuildAppearEffect(holder->transform());
+    effects->thunderPS = FightEffects::BuildThunder(&holder->transform());
+    holder->SetActive(true);
+}
+
+Player* BuildCrowd() { return rt::GameObject::Create("Player")->AddComponent<Player>(); }
+
+void BuildMap() {
+    rt::GameObject* holder = rt::GameObject::Create("MapController");
+    holder->SetActive(false);  // both lists set before it picks one
+    auto* map = holder->AddComponent<MapController>();
+    map->mapAsset_Normal = &MapPrefabs::Asset(0);
+    map->mapAsset_Wide = &MapPrefabs::Asset(1);
+    holder->SetActive(true);
+}
+
+FightController* BuildFight() {
+    rt::GameObject* holder = rt::GameObject::Create("FightController");
+    holder->SetActive(false);
+    auto* fight = holder->AddComponent<FightController>();
+    fight->bossTemplate = &BossTemplate::Template();
+    fight->bonusArea = BonusPrefabs::BuildArea(&holder->transform())->GetComponent<BonusArea>();
+    holder->SetActive(true);
+    return fight;
+}
+
+// Screens in the order they are initialised; the back key asks them from
+// the last one back, so the shop answers before the home screen beneath it.
+void BuildScreensAndPopups() {
+    rt::Canvas* screens = ui::MakeCanvas("Screens", kScreenCanvasOrder);
+    rt::Canvas* popups = ui::MakeCanvas("Popups", kPopupCanvasOrder);
+
+    rt::GameObject* holder = rt::GameObject::Create("UIManager");
+    holder->SetActive(false);
+    auto* manager = holder->AddComponent<UIManager>();
+    manager->arrScreens = {BuildScreenHome(),
+                           BuildScreenInGame(),
+                           ScreenFightLayout::Build(screens->transform()),
+                           BuildScreenWinGame(),
+                           BuildScreenLoseGame(),
+                           BuildScreenShop(screens->transform())};
+    rt::Transform& top = popups->transform();
+    manager->arrPopups = {BuildPopupCurrency(),        BuildPopupReward(top), BuildPopupOpenBox(top),
+                          BuildPopupDailyReward(top), BuildPopupRate(top),   BuildPopupSetting(top),
+                          BuildPopupQuit(top),        BuildPopupNotification(top)};
+    holder->SetActive(true);
+}
+
+}  // namespace
+
+void GameScene::Register(rt::SceneManager& scenes) { scenes.Register(kName, Build); }
+
+void GameScene::Build(rt::Scene&) {
+    auto* game = rt::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    BuildSky();
+    BuildSceneEffects();
+    rt::GameObject::Create("NewInputManager")->AddComponent<NewInputManager>();
+    Player* crowd = BuildCrowd();
+    BuildMap();
+    game->cameraController = BuildCameraRig(&crowd->transform());
+    game->fightController = BuildFight();
+    BuildScreensAndPopups();
+}
