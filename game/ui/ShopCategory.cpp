@@ -45,8 +45,10 @@ void ShopCategory::OnShown() {
     if (!item) return;
     const auto it = std::find(itemShopList.begin(), itemShopList.end(), rt::Ref<ItemShop>(item));
     ShowPage(static_cast<int>(it - itemShopList.begin()) / kCardsPerBoard);
-    if (item->tgl) item->tgl->SetIsOn(true);
+    // Refreshed first: an outfit won on the win screen was unlocked after the
+    // card was made, and the toggle's handler must see it as unlocked to wear it.
     item->Initiate(screenShop.get(), this, item->type);
+    if (item->tgl) item->tgl->SetIsOn(true);
 }
 
 void ShopCategory::OpenItem(AccessoryType typeToOpen, int openPrice) {
