@@ -24,6 +24,12 @@ struct BonusWorld : MapWorld {
         area->cubeAmount = 10;
     }
 
+    // A row as the boss meets it: laid out, then shown once the fight is won.
+    void LayOutShown(int fromValue) {
+        area->Spawn(glm::vec3(0.0f), fromValue);
+        area->SetVisible(true);
+    }
+
     void Touch(BonusCube& cube, rt::Component& other) {
         rt::Runtime::Get().lifecycle().SendTriggerEntered(cube.gameObject(), other);
     }
@@ -52,8 +58,7 @@ TEST(BonusArea, LaysOutARowOfLabelledCubesBehindThePivot) {
 
 TEST(BonusArea, TheLastCubeTheBossReachesSetsTheCoinFactor) {
     BonusWorld world;
-    world.area->Spawn(glm::vec3(0.0f), 3);
-    world.area->SetVisible(true);
+    world.LayOutShown(3);
     const int before = world.Spawned();
 
     for (int i = 0; i < 5; ++i) world.Touch(*world.area->cubeList[static_cast<std::size_t>(i)], *world.bossCollider);
@@ -70,7 +75,7 @@ TEST(BonusArea, TheLastCubeTheBossReachesSetsTheCoinFactor) {
 
 TEST(BonusArea, ALandingOnACubeThrowsConfetti) {
     BonusWorld world;
-    world.area->Spawn(glm::vec3(0.0f), 1);
+    world.LayOutShown(1);
     world.controller->isOnGrounded = true;
     const int before = world.Spawned();
     world.Touch(*world.area->cubeList[2], *world.bossCollider);
@@ -80,7 +85,7 @@ TEST(BonusArea, ALandingOnACubeThrowsConfetti) {
 
 TEST(BonusArea, OnlyTheBossWithItsColliderOnColoursACube) {
     BonusWorld world;
-    world.area->Spawn(glm::vec3(0.0f), 2);
+    world.LayOutShown(2);
     PlayerEntity* member = world.Member(true);
     world.Touch(*world.area->cubeList[0], *member->CachedCollider());
     world.bossCollider->SetEnabled(false);

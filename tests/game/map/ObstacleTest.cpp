@@ -59,12 +59,14 @@ TEST_P(KillingObstacle, KillsWhoCanDieAndIsSmashedByWhoCannot) {
 
     EXPECT_EQ(member->isDead, c.killed);
     EXPECT_EQ(obstacle->gameObject().activeSelf(), c.obstacleStays);
-    if (!c.killed) EXPECT_GT(world.Spawned(), spawnedBefore) << "the smash burst";
+    if (!c.killed) {
+        EXPECT_GT(world.Spawned(), spawnedBefore) << "the smash burst";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, KillingObstacle, ::testing::ValuesIn(kKillCases),
-                         [](const ::testing::TestParamInfo<KillCase>& info) {
-                             return std::string(info.param.kind) + kToucherNames[static_cast<int>(info.param.toucher)];
+                         [](const ::testing::TestParamInfo<KillCase>& param) {
+                             return std::string(param.param.kind) + kToucherNames[static_cast<int>(param.param.toucher)];
                          });
 
 TEST(Obstacles, ABombIsUsedUpByItsFirstContactAndExplodesOnce) {
