@@ -6,6 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderAssets.h"
+#include "game/fight/CharacterFight.h"
 #include "game/foundation/Layers.h"
 #include "game/foundation/PoolAsset.h"
 #include "game/foundation/Tags.h"
@@ -13,7 +14,6 @@
 #include "game/runner/CharacterAnimation.h"
 #include "game/runner/CharacterOutfit.h"
 #include "game/runner/CharacterRun.h"
-#include "game/runner/CrowdLinks.h"
 #include "game/runner/PlayerEntity.h"
 #include <string>
 
@@ -109,7 +109,7 @@ rt::GameObject* CrowdMemberPrefab::Build(rt::Transform* parent) {
     entity->characterAnimation = animation;
     entity->characterOutfit = root->AddComponent<CharacterOutfit>();
     entity->characterRun = root->AddComponent<CharacterRun>();
-    entity->characterFight = CrowdLinks::AddFight(*root);
+    entity->characterFight = root->AddComponent<CharacterFight>();
     entity->cachedTransform = &root->transform();
     entity->cachedCollider = capsule;
     entity->cachedRigidbody = body;

@@ -1,6 +1,6 @@
 #include "game/runner/Character.h"
 #include "engine/tween/Tween.h"
-#include "game/runner/CrowdLinks.h"
+#include "game/fight/CharacterFight.h"
 #include "game/runner/AnimationKeyHash.h"
 #include "game/runner/CharacterAnimation.h"
 #include "game/runner/CharacterOutfit.h"
@@ -10,6 +10,8 @@ CharacterAnimation* Character::GetCharacterAnimation() const { return characterA
 void Character::SetCharacterAnimation(CharacterAnimation* value) { characterAnimation = value; }
 CharacterOutfit* Character::GetCharacterOutfit() const { return characterOutfit.get(); }
 void Character::SetCharacterOutfit(CharacterOutfit* value) { characterOutfit = value; }
+CharacterFight* Character::GetCharacterFight() const { return characterFight.get(); }
+void Character::SetCharacterFight(CharacterFight* value) { characterFight = value; }
 CharacterRun* Character::GetCharacterRun() const { return characterRun.get(); }
 void Character::SetCharacterRun(CharacterRun* value) { characterRun = value; }
 
@@ -28,7 +30,7 @@ void Character::OnInit() {
         [this](int animationHash, std::string_view eventName) { OnAnimationEvent(animationHash, eventName); });
     characterAnimation->OnAnimationComplete.Add([this](int animationHash) { OnAnimationComplete(animationHash); });
     if (characterOutfit) characterOutfit->OnInit(this);
-    CrowdLinks::FightInit(characterFight, this);
+    if (characterFight) characterFight->OnInit(this);
     if (characterRun) characterRun->OnInit(this);
 }
 
@@ -47,7 +49,7 @@ void Character::OnAnimationEvent(int animationHash, std::string_view animationEv
 void Character::OnAnimationComplete(int animationHash) { (void)animationHash; }
 
 void Character::OnUpdate(float deltaTime) {
-    CrowdLinks::FightUpdate(characterFight, deltaTime);
+    characterFight->OnUpdate(deltaTime);
     characterRun->OnUpdate(deltaTime);
 }
 

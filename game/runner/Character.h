@@ -42,8 +42,8 @@ public:
     void SetCharacterAnimation(CharacterAnimation* value);
     CharacterOutfit* GetCharacterOutfit() const;
     void SetCharacterOutfit(CharacterOutfit* value);
-    const rt::Ref<CharacterFight>& GetCharacterFight() const { return characterFight; }
-    void SetCharacterFight(const rt::Ref<CharacterFight>& value) { characterFight = value; }
+    CharacterFight* GetCharacterFight() const;
+    void SetCharacterFight(CharacterFight* value);
     CharacterRun* GetCharacterRun() const;
     void SetCharacterRun(CharacterRun* value);
     float MoveSpeed() const { return moveSpeed; }

@@ -10,12 +10,14 @@
 #include "game/data/DataPlayer.h"
 #include "game/data/NewDataShop.h"
 #include "game/data/NewSkinAsset.h"
+#include "game/flow/CameraController.h"
 #include "game/flow/GameManager.h"
+#include "game/foundation/UIManager.h"
 #include "game/foundation/PoolManager.h"
 #include "game/runner/AnimationKeyHash.h"
-#include "game/runner/CrowdLinks.h"
 #include "game/runner/PlayerEntity.h"
 #include "game/services/AudioManager.h"
+#include "game/ui/ScreenInGame.h"
 #include "game/services/EffectInHierarchy.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/foundation/FrameworkUtility.h"
@@ -32,6 +34,11 @@ int CurrentLevelId() {
 
 void Despawn(PlayerEntity* entity) {
     if (entity) PoolManager::Instance()->DespawnObject(&entity->transform());
+}
+
+// The run screen's "hold to run" hint; absent while no screens are loaded.
+void SetTutorialHint(bool shown) {
+    if (ScreenInGame* screen = UIManager::Instance()->GetScreen<ScreenInGame>()) screen->SetTutorial(shown);
 }
 }  // namespace
 
@@ -152,7 +159,7 @@ void Player::Spin(std::function<void()> OnCompleted) {
     rt::Tweens::DelayedCall(
         0.6f,
         [tf] {
-            CrowdLinks::CameraInGame();
+            CameraController::Instance()->DoTransformInGame();
             rt::Tween::Rotate(tf, kIdentity, 0.4f);
         },
         true)
@@ -255,7 +262,7 @@ void Player::EnterFight(PlayerEntity* entity) {
 }
 
 void Player::OnSpeedUpStart() {
-    CrowdLinks::CameraSpeedUpStart();
+    CameraController::Instance()->OnSpeedUpStart();
     isSpeedUp = true;
     speedUpDuration = speedUpTimes;
     AudioManager::Instance()->PlayOnceShot(AudioType::SFX_SPEED_BOOST);
@@ -268,7 +275,7 @@ void Player::OnSpeedUpStart() {
 }
 
 void Player::OnSpeedUpComplete() {
-    CrowdLinks::CameraSpeedUpComplete();
+    CameraController::Instance()->OnSpeedUpComplete();
     speedUpDuration = 0.0f;
     isSpeedUp = false;
     for (std::size_t i = 0; i < entitiesList.size(); ++i) {
@@ -308,11 +315,11 @@ void Player::ShowTutorial() {
 }
 
 void Player::StopTutorial() {
-    CrowdLinks::SetTutorialHint(false);
+    SetTutorialHint(false);
     rt::StopRoutine(C_ShowTutorial);
 }
 
 rt::Routine Player::I_ShowTutorial() {
     co_await rt::WaitSeconds{5.0f};
-    CrowdLinks::SetTutorialHint(true);
+    SetTutorialHint(true);
 }

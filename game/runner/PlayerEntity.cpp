@@ -8,6 +8,7 @@
 #include "game/data/DataLevel.h"
 #include "game/data/DataManager.h"
 #include "game/data/NewSkinAsset.h"
+#include "game/fight/CharacterFight.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/NewInputManager.h"
 #include "game/foundation/FrameworkUtility.h"
@@ -19,7 +20,8 @@
 #include "game/runner/AnimationKeyHash.h"
 #include "game/runner/CharacterAnimation.h"
 #include "game/runner/CharacterOutfit.h"
-#include "game/runner/CrowdLinks.h"
+#include "game/runner/Item.h"
+#include "game/runner/Obstacle.h"
 #include "game/runner/Player.h"
 #include "game/services/ColoredParticleSystem.h"
 #include "game/services/EffectInHierarchy.h"
@@ -253,7 +255,7 @@ void PlayerEntity::Celebrate() {
 
 void PlayerEntity::Fight(rt::Transform* target) {
     isFighting = target != nullptr;
-    CrowdLinks::FightChase(characterFight, target);
+    characterFight->Chase(target);
 }
 
 void PlayerEntity::Attack(int value) {
@@ -500,8 +502,11 @@ void PlayerEntity::TriggerEntered(rt::Component& other) {
     if (!CanTrigger() || isDead) return;
     rt::GameObject& touched = other.gameObject();
     if (isControl) {
-        if (touched.CompareTag(Tags::Obstacle)) CrowdLinks::TouchObstacle(touched, this);
-        else if (touched.CompareTag(Tags::Item)) CrowdLinks::TouchItem(touched, this);
+        if (touched.CompareTag(Tags::Obstacle)) {
+            if (Obstacle* obstacle = touched.GetComponentInParent<Obstacle>()) obstacle->AffectPlayer(this);
+        } else if (touched.CompareTag(Tags::Item)) {
+            if (Item* item = touched.GetComponentInParent<Item>()) item->AffectPlayer(this);
+        }
     }
     if (!isControl && touched.CompareTag(Tags::Player)) {
         PlaySound(AudioType::SFX_BUBBLE);
