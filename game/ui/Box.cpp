@@ -4,8 +4,9 @@
 #include "game/data/DataCurrency.h"
 #include "game/data/DataManager.h"
 #include "game/data/DataPlayer.h"
+#include "game/foundation/UIManager.h"
 #include "game/services/AudioManager.h"
-#include "game/ui/ShopLinks.h"
+#include "game/ui/PopupCurrency.h"
 
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
@@ -18,7 +19,9 @@ constexpr float kCoinFlight = 0.75f;
 
 void Box::Initiate(int gold) {
     value = gold;
-    targetTF = ShopLinks::GoldAnchor();
+    const PopupCurrency* currency = UIManager::Instance()->GetPopup<PopupCurrency>();
+    rt::RectTransform* anchor = currency ? currency->RtInGUI() : nullptr;
+    targetTF = anchor ? &anchor->transform() : nullptr;
     if (closed) closed->SetActive(true);
     if (opened_Empty) opened_Empty->SetActive(false);
     if (opened) {

@@ -3,10 +3,13 @@
 #include "game/data/CurrencyType.h"
 #include "game/data/DataManager.h"
 #include "game/data/NewDataShop.h"
+#include "game/flow/GameManager.h"
+#include "game/runner/CharacterOutfit.h"
+#include "game/runner/Player.h"
+#include "game/runner/PlayerEntity.h"
 #include "game/services/AudioManager.h"
 #include "game/ui/ScreenShop.h"
 #include "game/ui/ShopCategory.h"
-#include "game/ui/ShopLinks.h"
 #include "game/ui/UICharacter.h"
 
 #include "engine/tween/Tween.h"
@@ -14,6 +17,13 @@
 #include "engine/ui/ToggleGroup.h"
 
 #include <algorithm>
+
+namespace {
+
+// The crowd's leading member, while the level has one.
+PlayerEntity* Leader() { return GameManager::Instance()->GetPlayer()->FirstEntity(); }
+
+}  // namespace
 
 void ItemShop::Initiate(ScreenShop* shop, ShopCategory* owner, AccessoryType accessoryType) {
     screenShop = shop;
@@ -52,7 +62,7 @@ void ItemShop::UpdateData(bool unlocked, bool equipped) {
 void ItemShop::OnToggleValueChange(bool isOn) {
     ScreenShop* shop = screenShop.get();
     if (!isOn) {
-        ShopLinks::TakeHatOffLeader();
+        if (PlayerEntity* leader = Leader()) leader->GetCharacterOutfit()->DestroyHat();
         if (fxCard) fxCard->SetActive(false);
         isEquipped = false;
         return;
@@ -60,7 +70,7 @@ void ItemShop::OnToggleValueChange(bool isOn) {
     if (isUnlocked) {
         AudioManager::Instance()->PlayOnceShot(AudioType::SFX_SELECT_SKIN);
         if (shop && shop->uiCharacter) shop->uiCharacter->ChangeAccessory(type);
-        ShopLinks::WearOnLeader(type);
+        if (PlayerEntity* leader = Leader()) leader->ChangeAccessory(type);
         if (auto* shopData = DataManager::Instance()->GetData<NewDataShop>(); shopData && category)
             shopData->UpdateCurrentAccessoryType(type, category->shopCategoryType);
         if (shop) shop->UpdateBtnChangeColor();

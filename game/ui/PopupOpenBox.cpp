@@ -5,7 +5,7 @@
 #include "game/foundation/FrameworkUtility.h"
 #include "game/foundation/UIManager.h"
 #include "game/services/ADKeys.h"
-#include "game/ui/ShopLinks.h"
+#include "game/ui/ScreenHome.h"
 
 #include <algorithm>
 #include <string>
@@ -89,5 +89,5 @@ void PopupOpenBox::AddKeys() {
 
 void PopupOpenBox::OnClick_BtnClose() {
     UIManager::Instance()->HidePopup<PopupOpenBox>();
-    ShopLinks::ShowHome();
+    UIManager::Instance()->ShowScreen<ScreenHome>();
 }

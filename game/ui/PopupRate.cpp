@@ -3,7 +3,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/DataUser.h"
 #include "game/foundation/UIManager.h"
-#include "game/ui/ShopLinks.h"
+#include "game/services/AnalyticsReporter.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -20,7 +20,7 @@ constexpr glm::vec4 kStarOn{1.0f, 1.0f, 1.0f, 1.0f};
 
 void PopupRate::OnInit() {
     PopupBase::OnInit();
-    currentLevelsList = ShopLinks::LevelSet() == 2 ? levelsList_2 : levelsList_1;
+    currentLevelsList = AnalyticsReporter::Instance()->levelSet == 2 ? levelsList_2 : levelsList_1;
     for (std::size_t i = 0; i < btnArray.size(); ++i)
         if (btnArray[i]) btnArray[i]->onClick().AddListener([this, i] { OnClickStar(static_cast<int>(i)); });
     if (btnLater) btnLater->onClick().AddListener([this] { OnClickLater(); });

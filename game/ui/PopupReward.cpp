@@ -3,13 +3,25 @@
 #include "game/data/DataLevel.h"
 #include "game/data/DataManager.h"
 #include "game/data/NewDataShop.h"
+#include "game/foundation/FrameworkUtility.h"
+#include "game/foundation/UIManager.h"
 #include "game/services/ADKeys.h"
 #include "game/services/AudioManager.h"
-#include "game/ui/ShopLinks.h"
+#include "game/ui/ScreenWinGame.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
+
+namespace {
+
+// The win screen steps aside while the outfit is on offer: seen and touched, or neither.
+void ShowWinScreen(bool shown) {
+    if (ScreenWinGame* win = UIManager::Instance()->GetScreen<ScreenWinGame>())
+        FrameworkUtility::SetActive(win->cvGroup.get(), shown, 0.0f);
+}
+
+}  // namespace
 
 void PopupReward::OnInit() {
     PopupBase::OnInit();
@@ -31,7 +43,7 @@ void PopupReward::OnShow() {
     if (btnClaimNormal) btnClaimNormal->gameObject().SetActive(id - 1 < 3);
     if (btnClaimAds) btnClaimAds->gameObject().SetActive(id - 1 >= 3);
     if (btnLoseIt) btnLoseIt->gameObject().SetActive(id - 1 >= 3);
-    ShopLinks::SetWinScreenActive(false);
+    ShowWinScreen(false);
 }
 
 void PopupReward::OnHide() { PopupBase::OnHide(); }
@@ -45,7 +57,7 @@ void PopupReward::SetType(AccessoryType accessoryType) {
 
 void PopupReward::ClaimNormal() {
     Unlock();
-    ShopLinks::SetWinScreenActive(true);
+    ShowWinScreen(true);
     AudioManager::Instance()->PlayOnceShot(AudioType::SFX_END_RANDOM_SHOP);
     OnHide();
 }
@@ -54,13 +66,13 @@ void PopupReward::ClaimAds() { DataManager::Instance()->OnShowRewardedAds(ADKeys
 
 void PopupReward::LoseIt() {
     if (auto* shop = DataManager::Instance()->GetData<NewDataShop>()) shop->UpdatePercent(type, 0.0f);
-    ShopLinks::SetWinScreenActive(true);
+    ShowWinScreen(true);
     OnHide();
 }
 
 void PopupReward::OnClaimAdsRewarded() {
     Unlock();
-    ShopLinks::SetWinScreenActive(true);
+    ShowWinScreen(true);
     OnHide();
 }
 

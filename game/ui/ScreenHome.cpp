@@ -10,14 +10,19 @@
 #include "game/data/NewDataShop.h"
 #include "game/data/NewSkinAsset.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/MapController.h"  // GameManager.h reads its map and crowd inline
+#include "game/flow/MapController.h"
 #include "game/foundation/PoolManager.h"
 #include "game/foundation/UIManager.h"
+#include "game/runner/Player.h"
 #include "game/services/AudioManager.h"
+#include "game/services/ColoredParticleSystem.h"
 #include "game/ui/NumberFormat.h"
 #include "game/ui/PopupCurrency.h"
-#include "game/ui/ScreenLinks.h"
-#include "game/runner/Player.h"
+#include "game/ui/PopupNotification.h"
+#include "game/ui/PopupQuit.h"
+#include "game/ui/ScreenShop.h"
+
+#include <string>
 
 namespace {
 
@@ -31,6 +36,10 @@ rt::Transform* SpawnEffect(PoolType type, const glm::vec3& position, float secon
     if (!effect) return nullptr;
     effect->DespawnSelf(seconds);
     return &effect->transform();
+}
+
+void ShowNotification(const std::string& text) {
+    if (PopupNotification* popup = UIManager::Instance()->ShowPopup<PopupNotification>()) popup->SetNotification(text);
 }
 
 }  // namespace
@@ -81,14 +90,14 @@ void ScreenHome::OnShow() {
 
 bool ScreenHome::OnBack() {
     if (!cvGroup || cvGroup->alpha() == 0.0f) return false;
-    ScreenLinks::ShowQuitPopup();
+    UIManager::Instance()->ShowPopup<PopupQuit>();
     return true;
 }
 
 void ScreenHome::OnEvtPlayDown() {
     UIManager::Instance()->HideScreen<ScreenHome>();
     Game()->SetIsLevelStart(true);
-    ScreenLinks::SpinPlayer([] {
+    Game()->GetPlayer()->Spin([] {
         GameManager::Instance()->StartLevel(DataManager::Instance()->GetData<DataLevel>()->CurrentLevelId());
     });
 }
@@ -141,16 +150,16 @@ void ScreenHome::OnClickMode() {
     BlockPlay();
     (currentMode == 1 ? hardModeIcon : normalModeIcon).ApplyTo(imgMode.get());
     ShowModeLabel();
-    ScreenLinks::ReloadMapAsset();
+    Game()->GetMap()->ReloadMapAsset();
     Game()->LoadLevel(DataManager::Instance()->GetData<DataLevel>()->CurrentLevelId());
 }
 
-void ScreenHome::OnClickShop() { ScreenLinks::ShowShop(); }
+void ScreenHome::OnClickShop() { UIManager::Instance()->ShowScreen<ScreenShop>(); }
 
 void ScreenHome::OnClickChangeColor() {
     rt::Haptics::Play(rt::HapticKind::LightImpact);
     AudioManager::Instance()->PlayOnceShot(AudioType::WHOOSH);
-    ScreenLinks::RandomSkin();
+    Game()->GetPlayer()->RandomSkin();
     SpawnEffect(PoolType::FX_8_2, {0.0f, 0.0f, -1.5f}, 2.0f);
 }
 
@@ -160,7 +169,7 @@ void ScreenHome::OnClickHealth() {
     const int price = dataPlayer->GetHealthPrice(level);
     rt::Log::Error("price Health: {}", price);
     if (!dataCurrency->Enough(CurrencyType::Gold, price)) {
-        ScreenLinks::ShowNotification("Not enough Gold.");
+        ShowNotification("Not enough Gold.");
         return;
     }
     LoadButtonHealthUI(level);
@@ -176,7 +185,7 @@ void ScreenHome::OnClickStrength() {
     const int price = dataPlayer->GetStrengthPrice(level);
     rt::Log::Error("price Strength: {}", price);
     if (!dataCurrency->Enough(CurrencyType::Gold, price)) {
-        ScreenLinks::ShowNotification("Not enough Gold.");
+        ShowNotification("Not enough Gold.");
         return;
     }
     LoadButtonStrengthUI(level);
@@ -188,9 +197,10 @@ void ScreenHome::OnClickStrength() {
 
 void ScreenHome::SpawnUpgradeEffect() {
     rt::Transform* effect = SpawnEffect(PoolType::FX_Upgrade, glm::vec3(0.0f), 2.0f);
-    if (const NewSkinAssetData* skin = Game()->SkinData()) {
+    auto* colored = effect ? effect->gameObject().GetComponent<ColoredParticleSystem>() : nullptr;
+    if (const NewSkinAssetData* skin = Game()->SkinData(); colored && skin) {
         glm::vec4 color = skin->mainColor;
         color.a = 0.5f;
-        ScreenLinks::TintEffect(effect, color);
+        colored->SetColor(color);
     }
 }

@@ -3,9 +3,12 @@
 #include "game/data/DataCurrency.h"
 #include "game/data/DataManager.h"
 #include "game/data/NewDataShop.h"
+#include "game/flow/GameManager.h"
+#include "game/foundation/UIManager.h"
+#include "game/runner/Player.h"
 #include "game/services/ADKeys.h"
 #include "game/services/AudioManager.h"
-#include "game/ui/ShopLinks.h"
+#include "game/ui/ScreenHome.h"
 
 #include "engine/platform/Haptics.h"
 #include "engine/render/Camera.h"
@@ -43,7 +46,7 @@ void ScreenShop::OnShow() {
 void ScreenShop::OnHide() {
     ScreenBase::OnHide();
     ShowPreview(false);
-    ShopLinks::RefreshHomeColorControl();
+    if (ScreenHome* home = UIManager::Instance()->GetScreen<ScreenHome>()) home->UpdateBtnChangeColor();
 }
 
 void ScreenShop::OpenFirstCategory() {
@@ -87,7 +90,7 @@ void ScreenShop::UpdateBtnChangeColor() {
 void ScreenShop::UpdateUICharacter() {
     if (!uiCharacter || !dataShop || !dataShop->newShopSave) return;
     uiCharacter->OnShow(dataShop->newShopSave->currentAccessory);
-    uiCharacter->ChangeColor(ShopLinks::PlayerSkin());
+    uiCharacter->ChangeColor(GameManager::Instance()->GetPlayer()->skinData);
 }
 
 void ScreenShop::PlaySparkle() {
@@ -124,7 +127,7 @@ void ScreenShop::OpenItem() {
 void ScreenShop::OnClickChangeColor() {
     rt::Haptics::Play(rt::HapticKind::LightImpact);
     AudioManager::Instance()->PlayOnceShot(AudioType::WHOOSH);
-    ShopLinks::RandomSkin();
+    GameManager::Instance()->GetPlayer()->RandomSkin();
     PlaySparkle();
     UpdateUICharacter();
     if (btnChangeColor) {

@@ -9,21 +9,23 @@
 #include "game/data/DataLevel.h"
 #include "game/data/DataManager.h"
 #include "game/data/DataPlayer.h"
+#include "game/fight/FightController.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/MapController.h"  // GameManager.h reads its map and crowd inline
 #include "game/foundation/FrameworkUtility.h"
 #include "game/foundation/UIManager.h"
+#include "game/runner/Player.h"
 #include "game/services/ADKeys.h"
 #include "game/services/AudioManager.h"
 #include "game/ui/NumberFormat.h"
 #include "game/ui/PopupCurrency.h"
+#include "game/ui/PopupOpenBox.h"
+#include "game/ui/PopupReward.h"
 #include "game/ui/ScreenHome.h"
-#include "game/ui/ScreenLinks.h"
+#include "game/ui/ScreenShop.h"
 
 #include <algorithm>
 #include <cmath>
 #include <exception>
-#include "game/runner/Player.h"
 
 namespace {
 
@@ -64,7 +66,9 @@ void ScreenWinGame::OnInit() {
             OnClickWatchAds();
         });
     SetActive(goEffectWin, false);
-    chestList = ScreenLinks::ChestCandidates();
+    // A copy: a candidate dropped here must not leave the shop's chest tab.
+    if (const ScreenShop* shop = UIManager::Instance()->GetScreen<ScreenShop>(); shop && shop->chestCategory)
+        chestList = shop->chestCategory->accessoriesList;
     dataShop = DataManager::Instance()->GetData<NewDataShop>();
     rt::Ref<ScreenWinGame> self = this;
     DataManager::Instance()->SetRewardHandler(AdType::X5_REWARD, [self] {
@@ -75,7 +79,8 @@ void ScreenWinGame::OnInit() {
 void ScreenWinGame::OnShow() {
     ScreenBase::OnShow();
     GameManager* game = GameManager::Instance();
-    const int entities = game->cachedIsBonusLevel ? ScreenLinks::CrowdSize() : ScreenLinks::FightEntityRemained();
+    const int entities = game->cachedIsBonusLevel ? static_cast<int>(game->GetPlayer()->entitiesList.size())
+                                                  : game->fightController->entityRemained;
     const int total = game->cachedEnemiesTotal;
     const float factor = game->cachedIsBonusLevel ? kBonusFactor : game->coinFactor;
     const int id = CurrentLevelId();
@@ -163,9 +168,10 @@ void ScreenWinGame::FinishClaim(int claim) {
         GameManager::Instance()->NextLevel();
         DataManager::Instance()->GetData<DataCurrency>()->Credit(CurrencyType::Gold, claim);
         AudioManager::Instance()->PlayOnceShot(AudioType::SFX_WG_COIN);
-        // Without a key box in the build three keys still lead home rather than nowhere.
-        const bool keyBox = DataManager::Instance()->GetData<DataPlayer>()->KeyCollect() > 2 && ScreenLinks::ShowKeyBox();
-        if (!keyBox) UIManager::Instance()->ShowScreen<ScreenHome>();
+        if (DataManager::Instance()->GetData<DataPlayer>()->KeyCollect() > 2)
+            UIManager::Instance()->ShowPopup<PopupOpenBox>();
+        else
+            UIManager::Instance()->ShowScreen<ScreenHome>();
     } catch (const std::exception& exception) {
         FrameworkUtility::Log(exception);
     }
@@ -263,7 +269,7 @@ void ScreenWinGame::ShowOutfitProgress() {
         rt::Tweens::DelayedCall(
             kRewardPopupDelaySeconds,
             [self, outfit] {
-                ScreenLinks::ShowRewardPopup(outfit);
+                if (PopupReward* popup = UIManager::Instance()->ShowPopup<PopupReward>()) popup->SetType(outfit);
                 if (self && self->cvGroup) self->cvGroup->SetBlocksRaycasts(true);
             },
             true);

@@ -2,12 +2,12 @@
 
 #include "game/data/AccessoryAsset.h"
 #include "game/data/DataManager.h"
+#include "game/flow/GameManager.h"
 #include "game/foundation/FrameworkUtility.h"
 #include "game/foundation/Layers.h"
 #include "game/prefabs/BodyRig.h"
 #include "game/prefabs/HatPrefabs.h"
 #include "game/runner/CharacterAnimation.h"
-#include "game/ui/ShopLinks.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -52,8 +52,7 @@ void UICharacter::ChangeAccessory(AccessoryType type) {
     }
     characterAnimation->ChangeAnimatorSet(AccessoryType::SET_0);
     CharacterAnimator* body = characterAnimation->currentAnimator.get();
-    // The crowd's own skin: it has just changed if the colour was stepped.
-    if (const NewSkinAssetData* skin = ShopLinks::PlayerSkin(); body && skin) body->ChangeSkin(*skin);
+    if (const NewSkinAssetData* skin = GameManager::Instance()->SkinData(); body && skin) body->ChangeSkin(*skin);
     MoveBodyToUiLayer();
     if (type == AccessoryType::HAT || !body) return;
 

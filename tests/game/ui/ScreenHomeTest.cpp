@@ -63,6 +63,7 @@ TEST_F(ScreenHomeTest, ModeSwitchSavesTheModeAndReloadsTheLevel) {
     EXPECT_EQ(home->currentMode, 1);
     EXPECT_EQ(home->tmpMode->text(), "HARD MODE");
     EXPECT_TRUE(home->hardModeIcon.ShownOn(home->imgMode.get()));
+    EXPECT_EQ(map->currentMapAsset, &hardMaps) << "the level list of the new mode";
     EXPECT_EQ(levels.loads, std::vector<int>({4}));
     // The play control sleeps for a second after the switch.
     EXPECT_FALSE(home->cvg_Play->blocksRaycasts());
@@ -73,21 +74,26 @@ TEST_F(ScreenHomeTest, ModeSwitchSavesTheModeAndReloadsTheLevel) {
     EXPECT_EQ(PlayerData().Mode(), 0);
     EXPECT_EQ(home->tmpMode->text(), "NORMAL MODE");
     EXPECT_TRUE(home->normalModeIcon.ShownOn(home->imgMode.get()));
+    EXPECT_EQ(map->currentMapAsset, &normalMaps);
     EXPECT_EQ(levels.loads, std::vector<int>({4, 4}));
 }
 
-TEST_F(ScreenHomeTest, PlayIsBlockedForASecondThenStartsTheLevel) {
+TEST_F(ScreenHomeTest, PlayIsBlockedForASecondThenTheLeaderSpinsAndTheLevelStarts) {
     LevelData().SetCurrentLevelId(3);
+    game->LoadLevel(3);
     ui->ShowScreen<ScreenHome>();
     rt::Component* playArea = home->cvg_Play.get();
     Press(playArea);
     EXPECT_TRUE(levels.starts.empty());
     EXPECT_EQ(home->cvGroup->alpha(), 1.0f);
 
-    Run(1.0f);
+    Run(1.0f);  // the leader has dropped onto the road meanwhile
+    ASSERT_NE(player->FirstEntity(), nullptr);
     Press(playArea);
     EXPECT_EQ(home->cvGroup->alpha(), 0.0f);
     EXPECT_TRUE(game->IsLevelStart());
+    EXPECT_TRUE(levels.starts.empty()) << "the leader spins first";
+    Run(1.6f);
     EXPECT_EQ(levels.starts, std::vector<int>({3}));
     EXPECT_TRUE(inGame->isShowing);
 }

@@ -9,6 +9,7 @@
 #include "game/prefabs/SettingsPopupLayouts.h"
 #include "game/prefabs/ShopScreenLayout.h"
 #include "game/prefabs/UiBuilder.h"
+#include "game/runner/Player.h"
 #include "game/ui/PopupDailyReward.h"
 #include "game/ui/PopupNotification.h"
 #include "game/ui/PopupOpenBox.h"
@@ -60,6 +61,7 @@ TEST(ScreensRender, ShopAndPopupsDrawToPngs) {
     road->transform().SetLocalScale({8.0f, 0.2f, 60.0f});
     road->transform().SetPosition({0.0f, -0.1f, 20.0f});
 
+    rt::GameObject::Create("Player")->AddComponent<Player>();
     rt::Canvas* canvas = ui::MakeCanvas("Canvas", 0);
     auto* manager = rt::GameObject::Create("UIManager")->AddComponent<UIManager>();
     ScreenShop* shop = BuildScreenShop(canvas->transform());

@@ -15,23 +15,36 @@
 #include "game/data/DataLevel.h"
 #include "game/data/DataManager.h"
 #include "game/data/DataPlayer.h"
+#include "game/fight/FightController.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/ILevelHandler.h"
+#include "game/flow/MapAsset.h"
 #include "game/flow/MapController.h"
 #include "game/foundation/AutoDespawn.h"
 #include "game/foundation/PoolAsset.h"
 #include "game/foundation/PoolManager.h"
 #include "game/foundation/UIManager.h"
+#include "game/prefabs/CrowdMemberPrefab.h"
 #include "game/prefabs/PopupCurrencyLayout.h"
+#include "game/prefabs/RewardPopupLayouts.h"
 #include "game/prefabs/ScreenHomeLayout.h"
 #include "game/prefabs/ScreenInGameLayout.h"
 #include "game/prefabs/ScreenLoseGameLayout.h"
 #include "game/prefabs/ScreenWinGameLayout.h"
+#include "game/prefabs/SettingsPopupLayouts.h"
+#include "game/prefabs/ShopScreenLayout.h"
+#include "game/prefabs/UiBuilder.h"
 #include "game/runner/Player.h"
 #include "game/ui/PopupCurrency.h"
+#include "game/ui/PopupDailyReward.h"
+#include "game/ui/PopupNotification.h"
+#include "game/ui/PopupOpenBox.h"
+#include "game/ui/PopupQuit.h"
+#include "game/ui/PopupReward.h"
 #include "game/ui/ScreenHome.h"
 #include "game/ui/ScreenInGame.h"
 #include "game/ui/ScreenLoseGame.h"
+#include "game/ui/ScreenShop.h"
 #include "game/ui/ScreenWinGame.h"
 
 #include <gtest/gtest.h>
@@ -49,9 +62,10 @@ struct LevelRecorder : ILevelHandler {
 };
 
 // A headless run with the game's data on a fresh save folder, the game
-// manager, the pool with the screens' effects, and the home, run, result
-// screens and gold counter registered with the screen manager, as the
-// scene builds them. The window is 540 x 960: half the reference canvas.
+// manager with the crowd, an empty map of each mode and the boss fight, the
+// pool with the crowd and the screens' effects, and the screens and popups
+// of a level's end registered with the screen manager, as the scene builds
+// them. The window is 540 x 960: half the reference canvas.
 struct ScreensWorld : ::testing::Test {
     TempFolder folder;
     rt::App app;
@@ -62,14 +76,23 @@ struct ScreensWorld : ::testing::Test {
                           return object;
                       }};
     LevelRecorder levels;
+    MapAsset normalMaps, hardMaps;
     DataManager* data = nullptr;
     GameManager* game = nullptr;
+    Player* player = nullptr;
+    MapController* map = nullptr;
+    FightController* fight = nullptr;
     UIManager* ui = nullptr;
     ScreenHome* home = nullptr;
     ScreenInGame* inGame = nullptr;
     ScreenWinGame* win = nullptr;
     ScreenLoseGame* lose = nullptr;
+    ScreenShop* shop = nullptr;
     PopupCurrency* currency = nullptr;
+    PopupReward* reward = nullptr;
+    PopupOpenBox* keyBox = nullptr;
+    PopupDailyReward* daily = nullptr;
+    PopupQuit* quit = nullptr;
 
     ScreensWorld() {
         rt::UiEvents::Reset();
@@ -79,21 +102,39 @@ struct ScreensWorld : ::testing::Test {
         DataManager::SetConfigFolder(std::filesystem::path(CROWDRUN_SOURCE_DIR) / "content" / "config");
         data = DataManager::Create();
         data->OnInit();
-        poolAsset.Add(PoolType::FX_Upgrade, &effect);
-        poolAsset.Add(PoolType::FX_8_2, &effect);
+        RegisterRunnerPrefabs(poolAsset);
+        for (PoolType type : {PoolType::FX_Upgrade, PoolType::FX_8_2, PoolType::FX_3, PoolType::FX_6, PoolType::FX_9,
+                              PoolType::FX_10, PoolType::FX_23})
+            poolAsset.Add(type, &effect);
         PoolManager::Instance()->poolAsset = &poolAsset;
         game = rt::GameObject::Create("GameManager")->AddComponent<GameManager>();
         game->OnInit();
         game->AddLevelHandler(&levels);
+        player = rt::GameObject::Create("Player")->AddComponent<Player>();
+        rt::GameObject* maps = rt::GameObject::Create("MapController");
+        maps->SetActive(false);  // both lists set before it picks one
+        map = maps->AddComponent<MapController>();
+        map->mapAsset_Normal = &normalMaps;
+        map->mapAsset_Wide = &hardMaps;
+        maps->SetActive(true);
+        fight = rt::GameObject::Create("FightController")->AddComponent<FightController>();
+        game->fightController = fight;
 
+        rt::Canvas* screens = ui::MakeCanvas("Screens", 15);
+        rt::Canvas* popups = ui::MakeCanvas("Popups", 40);
         home = BuildScreenHome();
         inGame = BuildScreenInGame();
         win = BuildScreenWinGame();
         lose = BuildScreenLoseGame();
+        shop = BuildScreenShop(screens->transform());
         currency = BuildPopupCurrency();
+        reward = BuildPopupReward(popups->transform());
+        keyBox = BuildPopupOpenBox(popups->transform());
+        daily = BuildPopupDailyReward(popups->transform());
+        quit = BuildPopupQuit(popups->transform());
         ui = rt::GameObject::Create("UIManager")->AddComponent<UIManager>();
-        ui->arrScreens = {home, inGame, win, lose};
-        ui->arrPopups = {currency};
+        ui->arrScreens = {home, inGame, win, lose, shop};
+        ui->arrPopups = {currency, reward, keyBox, daily, quit, BuildPopupNotification(popups->transform())};
         ui->OnInit();
         app.Step();
     }

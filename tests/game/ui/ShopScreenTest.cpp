@@ -5,6 +5,7 @@
 #include "game/data/NewSkinAsset.h"
 #include "game/prefabs/ShopScreenLayout.h"
 #include "game/runner/CharacterAnimation.h"
+#include "game/runner/Player.h"
 #include "game/ui/ItemShop.h"
 #include "game/ui/ScreenShop.h"
 
@@ -20,6 +21,7 @@ protected:
     LogCapture log;
 
     ShopScreenTest() {
+        rt::GameObject::Create("Player")->AddComponent<Player>();  // the crowd whose colour the shop steps
         shop = BuildScreenShop(canvas->transform());
         manager->arrScreens.emplace_back(shop);
         Init();
