@@ -87,6 +87,33 @@ TEST(Obstacles, ABombIsUsedUpByItsFirstContactAndExplodesOnce) {
     EXPECT_EQ(log.Count("Bomb"), 1);
 }
 
+// The whole way: members walk into the bomb's trigger, which sits on a part below the bomb itself.
+TEST(Obstacles, OnTheRoadABombTakesTheFirstControlledMemberAndLetsTheNextPass) {
+    MapWorld world;
+    Obstacle* bomb = Place("O7");
+    bomb->transform().SetPosition(glm::vec3(0.0f, 0.0f, 10.0f));
+    PlayerEntity* neutral = world.Member(false, glm::vec3(4.0f, 0.0f, 10.0f));
+    PlayerEntity* first = world.Member(true, glm::vec3(-4.0f, 0.0f, 10.0f));
+    PlayerEntity* next = world.Member(true, glm::vec3(-4.0f, 0.0f, 20.0f));
+    world.app().Steps(2);
+    auto walkIn = [&world](PlayerEntity* member) {
+        member->SetTrigger(true);
+        member->transform().SetPosition(glm::vec3(0.0f, 0.0f, 10.0f));
+        world.app().Steps(3);
+    };
+
+    walkIn(neutral);
+    EXPECT_FALSE(neutral->isDead) << "grey runners are not tested against obstacles";
+    EXPECT_TRUE(bomb->gameObject().activeSelf());
+
+    walkIn(first);
+    EXPECT_TRUE(first->isDead);
+    EXPECT_FALSE(bomb->gameObject().activeSelf());
+
+    walkIn(next);
+    EXPECT_FALSE(next->isDead);
+}
+
 TEST(Obstacles, AnUntouchedBombExplodesWhenTheRoadIsCleared) {
     MapWorld world;
     LogCapture log;
