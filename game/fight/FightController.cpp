@@ -95,13 +95,16 @@ void FightController::Created() { rt::StartRoutine(this, I_WaitForScreen()); }
 
 rt::Routine FightController::I_WaitForScreen() {
     // The screens are initialised by the bootstrap after the scene is built.
-    co_await rt::WaitUntil{[] {
+    // The screen is taken from the very manager that was asked.
+    ScreenFight* screen = nullptr;
+    co_await rt::WaitUntil{[&screen] {
         const UIManager* ui = rt::Runtime::Get().scenes().FindComponent<UIManager>();
-        return ui && ui->GetScreen<ScreenFight>();
+        screen = ui ? ui->GetScreen<ScreenFight>() : nullptr;
+        return screen != nullptr;
     }};
     gameManager = GameManager::Instance();
     cameraController = CameraController::Instance();
-    screenFight = UIManager::Instance()->GetScreen<ScreenFight>();
+    screenFight = screen;
     screenFight->OnPlayerDead = [this] { OnPlayerDeadHandler(); };
     screenFight->OnBossLastHit = [this] { OnBossLastHitHandler(); };
     screenFight->OnBossDead = [this] { OnBossDeadHandler(); };

@@ -4,6 +4,7 @@
 #include "engine/app/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/foundation/PoolAsset.h"
 #include "game/foundation/PoolManager.h"
@@ -16,8 +17,9 @@
 
 #include <gtest/gtest.h>
 
-#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -155,7 +157,9 @@ protected:
     }
     static void ExpectGripPose(const rt::Transform& weapon) {
         EXPECT_EQ(weapon.localPosition(), glm::vec3(0.0f));
-        EXPECT_LT(glm::distance(weapon.localEulerAngles(), glm::vec3(-90.0f, 0.0f, 0.0f)), 1e-3f);
+        // The rotation, not its Euler angles: -90 may read back as 270.
+        const glm::quat grip = rt::rotation::FromEuler({-90.0f, 0.0f, 0.0f});
+        EXPECT_GT(std::abs(glm::dot(weapon.localRotation(), grip)), 1.0f - 1e-6f);
         EXPECT_EQ(weapon.localScale(), glm::vec3(1.0f));
     }
 

@@ -3,6 +3,7 @@
 #include "../data/LogCapture.h"
 
 #include "engine/physics/Rigidbody.h"
+#include "game/flow/Level.h"
 #include "game/prefabs/BossClips.h"
 #include "game/runner/AnimationKeyHash.h"
 
@@ -29,17 +30,31 @@ TEST_F(DuelTest, TheControllerRegistersAndABossStandsReadyAtLevelLoad) {
     EXPECT_NE(world.fight->boss.get(), first);
 }
 
+TEST_F(DuelTest, ABonusLevelHasNoBossAndTheOneBeforeIsGone) {
+    world.fight->OnLevelLoad(1);
+    const rt::Ref<Boss> before = world.fight->boss;
+    ASSERT_TRUE(before);
+    auto* map = rt::GameObject::Create("MapController")->AddComponent<MapController>();
+    map->level = rt::GameObject::Create("BonusLevel")->AddComponent<Level>();
+    map->level->isBonusLevel = true;
+    world.fight->OnLevelLoad(2);
+    EXPECT_FALSE(world.fight->boss);
+    world.app->Step();
+    EXPECT_FALSE(before);
+}
+
 TEST_F(DuelTest, TapsFasterThanEveryThirtyFiveHundredthsAreIgnored) {
     world.OpenDuel(1);
     world.Tap();
     EXPECT_EQ(world.fight->hitCount, 1);
+    // A tap takes a frame of its own: five more make the taps 0.1 s apart.
     for (int i = 0; i < 3; ++i) {
-        world.Seconds(0.1f);
+        world.app->Steps(5);
         world.Tap();
     }
     EXPECT_EQ(world.fight->hitCount, 1);  // 0.1, 0.2, 0.3 s after the first
-    world.Seconds(0.1f);
-    world.Tap();  // 0.42 s
+    world.app->Steps(3);
+    world.Tap();  // 0.37 s
     EXPECT_EQ(world.fight->hitCount, 2);
     EXPECT_FLOAT_EQ(world.screen->currentValueBoss, 1.0f - 0.105f - 0.105f);
 }

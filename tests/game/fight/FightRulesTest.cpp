@@ -45,9 +45,14 @@ TEST_P(FightRulesTest, CrowdSizeSetsEveryNumberOfTheFight) {
         if (deadAtTap == 0) deadAtTap = tap;
     };
 
-    const float hp = FightController::HpPercentageFor(row.crowd);
-    const int required = FightController::HitRequiredFor(hp);
+    // The numbers the merge gives the controller.
+    auto* fight = rt::GameObject::Create("FightController")->AddComponent<FightController>();
+    fight->ApplyCrowdSize(row.crowd);
+    const float hp = fight->hpPercentage;
+    const int required = fight->hitRequired;
+    EXPECT_EQ(fight->entityRemained, row.crowd);
     EXPECT_FLOAT_EQ(hp, row.hpPercentage);
+    EXPECT_FLOAT_EQ(fight->GetHpPercentage(), row.hpPercentage);
     EXPECT_EQ(required, row.hitRequired);
 
     int attack = 0;
@@ -60,7 +65,7 @@ TEST_P(FightRulesTest, CrowdSizeSetsEveryNumberOfTheFight) {
     EXPECT_EQ(attack == 3, row.special);
     EXPECT_EQ(screen->currentValueBoss, 0.0f);
 
-    const glm::vec3 force = FightController::ThrowForceFor(FightController::PowerFor(row.crowd));
+    const glm::vec3 force = FightController::ThrowForceFor(fight->power);
     EXPECT_FLOAT_EQ(force.x, 0.0f);
     EXPECT_FLOAT_EQ(force.y, row.forceY);
     EXPECT_FLOAT_EQ(force.z, row.forceZ);

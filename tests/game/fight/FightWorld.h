@@ -45,13 +45,15 @@ public:
         pool = rt::GameObject::Create("PoolManager")->AddComponent<PoolManager>();
         RegisterFightPrefabs(table);
         pool->poolAsset = &table;
-        gameManager = rt::GameObject::Create("GameManager")->AddComponent<GameManager>();
-        gameManager->newSkinAsset = data->GetDataConfig<NewSkinAsset>().get();
-        gameManager->OnInit();
+        // The screen manager first, as in the game scene: the game manager
+        // looks its popups up when it starts.
         screen = ScreenFightLayout::Build(ui::MakeCanvas("Canvas", 0)->transform());
         uiManager = rt::GameObject::Create("UIManager")->AddComponent<UIManager>();
         uiManager->arrScreens.emplace_back(screen);
         uiManager->OnInit();
+        gameManager = rt::GameObject::Create("GameManager")->AddComponent<GameManager>();
+        gameManager->newSkinAsset = data->GetDataConfig<NewSkinAsset>().get();
+        gameManager->OnInit();
 
         rt::GameObject* holder = rt::GameObject::Create("FightController");
         holder->SetActive(false);
