@@ -1,11 +1,26 @@
+#include "app/Autoplay.h"
 #include "app/CommandLine.h"
+#include "app/LevelReport.h"
 #include "engine/app/App.h"
 #include "engine/app/Display.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "game/data/DataManager.h"
+#include "game/flow/GameManager.h"
+#include "game/foundation/Master.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/StartScene.h"
 
 #include <iostream>
+
+namespace {
+
+bool GameReady() {
+    const Master* master = rt::Runtime::Get().scenes().FindComponent<Master>();
+    return master && master->isMasterReady;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CommandLine options;
@@ -32,11 +47,25 @@ int main(int argc, char** argv) {
     DataManager::SetSaveFolder(options.saveDir);
     GameScene::Register(app.runtime().scenes());
     StartScene::Build(app.display() ? &app.display()->backend() : nullptr);
+    if (options.autoplay) {
+        rt::GameObject* player = rt::GameObject::Create("Autoplay");
+        player->AddComponent<Autoplay>();
+        rt::GameObject::DontDestroyOnLoad(player);
+    }
 
+    LevelReport report(std::cout);
+    bool reporting = false;
     for (long frame = 0; !app.quitRequested() && (!options.frames || frame < *options.frames); ++frame) {
+        if (!reporting && GameReady()) {
+            report.Begin();
+            GameManager::Instance()->AddLevelHandler(&report);
+            reporting = true;
+        }
+        if (options.levels && report.levelsEnded() >= *options.levels) break;
         if (options.frames && frame + 1 == *options.frames && !options.screenshot.empty())
             app.RequestScreenshot(options.screenshot);
         app.Step();
     }
+    if (reporting && (options.autoplay || options.levels)) report.PrintSummary();
     return 0;
 }

@@ -12,14 +12,21 @@ namespace {
 using rt::MeshKind;
 using namespace MapShapes;
 
-constexpr glm::vec3 kCubeSize{8.0f, 1.0f, 4.0f};
+// Long enough that the row reaches from a weak throw's landing to the
+// strongest one's (about 20 to 260 units past the boss).
+constexpr glm::vec3 kCubeSize{8.0f, 1.0f, 14.0f};
+// The thrown boss lands on the solid block and slides on; the taller trigger
+// above it notices the boss's collision body passing.
+constexpr float kTriggerHeight = 3.0f;
 constexpr glm::vec4 kLabel{0.15f, 0.15f, 0.2f, 1.0f};
 
 rt::GameObject* BuildCube(rt::Transform* parent) {
     rt::GameObject* root = Node("BonusCube", parent);
     auto* bonus = root->AddComponent<BonusCube>();
     bonus->size = kCubeSize;
-    Box(*root, kCubeSize, glm::vec3(0.0f, 0.5f * kCubeSize.y, 0.0f), true, Tags::Bonus, Layers::Default.Get());
+    Box(*root, kCubeSize, glm::vec3(0.0f, 0.5f * kCubeSize.y, 0.0f), false, Tags::Ground, Layers::Default.Get());
+    Box(*root, glm::vec3(kCubeSize.x, kTriggerHeight, kCubeSize.z), glm::vec3(0.0f, 0.5f * kTriggerHeight, 0.0f), true,
+        Tags::Bonus, Layers::Default.Get());
     rt::GameObject* block = Node("Cube", &root->transform(), glm::vec3(0.0f, 0.5f * kCubeSize.y, 0.0f));
     auto* renderer = block->AddComponent<rt::MeshRenderer>(MeshKind::Box);
     renderer->SetColor(BonusCube::kWhite);

@@ -1,10 +1,12 @@
 #include "game/scenes/GameScene.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
+#include "game/fight/BossFollower.h"
 #include "game/fight/FightController.h"
 #include "game/flow/CameraController.h"
 #include "game/flow/GameManager.h"
@@ -108,11 +110,13 @@ void BuildMap() {
     holder->SetActive(true);
 }
 
-FightController* BuildFight() {
+FightController* BuildFight(Player& crowd) {
     rt::GameObject* holder = rt::GameObject::Create("FightController");
     holder->SetActive(false);
     auto* fight = holder->AddComponent<FightController>();
     fight->bossTemplate = &BossTemplate::Template();
+    fight->player_TF = &crowd.transform();
+    fight->cameraHolder = &rt::GameObject::Create("CameraHolder")->AddComponent<BossFollower>()->transform();
     fight->bonusArea = BonusPrefabs::BuildArea(&holder->transform())->GetComponent<BonusArea>();
     holder->SetActive(true);
     return fight;
@@ -148,10 +152,12 @@ void GameScene::Build(rt::Scene&) {
     auto* game = rt::GameObject::Create("GameManager")->AddComponent<GameManager>();
     BuildSky();
     BuildSceneEffects();
-    rt::GameObject::Create("NewInputManager")->AddComponent<NewInputManager>();
+    // A drag across the whole screen in half a second crosses the road.
+    rt::GameObject::Create("NewInputManager")->AddComponent<NewInputManager>()->factor =
+        static_cast<float>(rt::Screen::width()) / 720.0f;
     Player* crowd = BuildCrowd();
     BuildMap();
     game->cameraController = BuildCameraRig(&crowd->transform());
-    game->fightController = BuildFight();
+    game->fightController = BuildFight(*crowd);
     BuildScreensAndPopups();
 }

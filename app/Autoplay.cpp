@@ -1,0 +1,303 @@
+#include "app/Autoplay.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "game/data/DataLevel.h"
+#include "game/data/DataManager.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/NewInputManager.h"
+#include "game/foundation/Master.h"
+#include "game/foundation/UIManager.h"
+#include "game/runner/ItemCoin.h"
+#include "game/runner/Obstacle.h"
+#include "game/runner/Player.h"
+#include "game/runner/PlayerEntity.h"
+#include "game/services/RewardedVideoOverlay.h"
+#include "game/ui/Box.h"
+#include "game/ui/PopupDailyReward.h"
+#include "game/ui/PopupOpenBox.h"
+#include "game/ui/PopupQuit.h"
+#include "game/ui/PopupRate.h"
+#include "game/ui/PopupReward.h"
+#include "game/ui/PopupSetting.h"
+#include "game/ui/ScreenFight.h"
+#include "game/ui/ScreenHome.h"
+#include "game/ui/ScreenLoseGame.h"
+#include "game/ui/ScreenWinGame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr float kRoadHalfWidth = 5.0f;
+constexpr float kLookAhead = 24.0f;
+constexpr float kLaneStep = 1.0f;
+constexpr float kEdgeMargin = 24.0f;
+
+float Now() { return static_cast<float>(rt::Time::unscaledTime()); }
+
+// Fully faded in, touchable and not covered by a hidden group.
+bool Visible(const rt::Component* control) {
+    if (!control || !control->gameObject().activeInHierarchy()) return false;
+    for (const rt::Transform* t = &control->transform(); t; t = t->parent()) {
+        const rt::CanvasGroup* group = t->gameObject().GetComponent<rt::CanvasGroup>();
+        if (!group || !group->enabled()) continue;
+        if (group->alpha() < 0.95f || !group->interactable() || !group->blocksRaycasts()) return false;
+    }
+    const auto* button = dynamic_cast<const rt::Button*>(control);
+    return !button || button->IsInteractable();
+}
+
+bool Showing(const ScreenBase* screen) { return screen && screen->isShowing && Visible(screen->cvGroup.get()); }
+bool Showing(const PopupBase* popup) { return popup && Visible(popup->GetCanvasGroup()); }
+
+glm::vec2 CentreOf(const rt::Component& control) {
+    rt::Canvas::UpdateAll();
+    const rt::ScreenRect r = rt::RectTransform::Of(control.gameObject())->screenRect();
+    return {r.x + 0.5f * r.width, r.y + 0.5f * r.height};
+}
+
+// How far either side of its centre an obstacle's parts reach across the road.
+float HalfWidth(const rt::Collider& collider) {
+    const glm::vec3 scale = collider.transform().lossyScale();
+    if (const auto* box = dynamic_cast<const rt::BoxCollider*>(&collider))
+        return 0.5f * std::max(box->size().x * std::abs(scale.x), box->size().z * std::abs(scale.z));
+    if (const auto* sphere = dynamic_cast<const rt::SphereCollider*>(&collider))
+        return sphere->radius() * std::abs(scale.x);
+    if (const auto* capsule = dynamic_cast<const rt::CapsuleCollider*>(&collider))
+        return capsule->radius() * std::abs(scale.x);
+    return 1.0f;
+}
+
+struct Crowd {
+    float x = 0.0f;
+    float z = 0.0f;
+    int count = 0;
+};
+
+Crowd CrowdOf(const Player& player) {
+    Crowd crowd;
+    for (const auto& entity : player.entitiesList) {
+        if (!entity || entity->IsDead()) continue;
+        const glm::vec3 p = entity->transform().position();
+        crowd.x += p.x;
+        crowd.z = std::max(crowd.z, p.z);
+        ++crowd.count;
+    }
+    if (crowd.count > 0) crowd.x /= static_cast<float>(crowd.count);
+    return crowd;
+}
+
+// Nearer things count more: what is about to be reached decides the lane.
+float Nearness(float dz) { return 1.0f - dz / (kLookAhead + 1.0f); }
+
+}  // namespace
+
+void Autoplay::Frame() {
+    if (releaseNextFrame_) {
+        releaseNextFrame_ = false;
+        Release();
+        return;
+    }
+    const Master* master = rt::Runtime::Get().scenes().FindComponent<Master>();
+    if (!master || !master->isMasterReady || Paused()) return;
+    if (const auto* video = rt::Runtime::Get().scenes().FindComponent<RewardedVideoOverlay>(); video && video->visible()) {
+        if (holding_) Release();
+        return;  // the video pays out by itself at its end
+    }
+    if (HandlePopups() || HandleResultScreens()) return;
+    lastSurface_ = nullptr;
+    GameManager& game = *GameManager::Instance();
+    if (game.IsLevelFight()) {
+        if (holding_) Release();
+        HandleFight();
+    } else if (game.IsLevelStart()) {
+        HandleRun(game);
+    } else {
+        if (holding_) Release();
+        HandleHome();
+    }
+}
+
+bool Autoplay::FirstSight(const rt::Component* surface) {
+    if (surface == lastSurface_) return false;
+    lastSurface_ = surface;
+    takeVideo_ = rt::Random::Value() < kVideoChance;
+    Wait(kDecisionPause);
+    return true;
+}
+
+bool Autoplay::Paused() const { return Now() < waitUntil_; }
+void Autoplay::Wait(float seconds) { waitUntil_ = Now() + seconds; }
+
+void Autoplay::Tap(glm::vec2 point) {
+    if (holding_) Release();
+    rt::Input::PointerDown(point);
+    releaseNextFrame_ = true;
+    holding_ = point;
+}
+
+bool Autoplay::TapControl(const rt::Component* control) {
+    if (!Visible(control)) return false;
+    Tap(CentreOf(*control));
+    Wait(kDecisionPause);
+    return true;
+}
+
+void Autoplay::Hold(glm::vec2 point) {
+    rt::Input::PointerDown(point);
+    holding_ = point;
+}
+
+void Autoplay::Release() {
+    if (holding_) rt::Input::PointerUp(*holding_);
+    holding_.reset();
+}
+
+bool Autoplay::HandlePopups() {
+    UIManager& ui = *UIManager::Instance();
+    if (auto* rate = ui.GetPopup<PopupRate>(); Showing(rate))
+        return FirstSight(rate) || TapControl(rate->btnLater.get()) || true;
+    if (auto* quit = ui.GetPopup<PopupQuit>(); Showing(quit))
+        return FirstSight(quit) || TapControl(quit->btnNo.get()) || true;
+    if (auto* setting = ui.GetPopup<PopupSetting>(); Showing(setting))
+        return FirstSight(setting) || TapControl(setting->btnClose.get()) || true;
+    if (auto* daily = ui.GetPopup<PopupDailyReward>(); Showing(daily))
+        return FirstSight(daily) || TapControl(daily->btnClaim.get()) || TapControl(daily->btnClose.get()) || true;
+    if (auto* reward = ui.GetPopup<PopupReward>(); Showing(reward))
+        return FirstSight(reward) || TapControl(reward->btnClaimNormal.get()) || TapControl(reward->btnLoseIt.get()) ||
+               true;
+    if (auto* keyBox = ui.GetPopup<PopupOpenBox>(); Showing(keyBox)) {
+        if (FirstSight(keyBox)) return true;
+        if (keyBox->CurrentKey() > 0)
+            for (const auto& box : keyBox->boxList)
+                if (box && !box->IsOpened() && TapControl(box->btnBox.get())) return true;
+        TapControl(keyBox->btnClose_cvg.get());
+        return true;
+    }
+    return false;
+}
+
+bool Autoplay::HandleResultScreens() {
+    UIManager& ui = *UIManager::Instance();
+    if (auto* win = ui.GetScreen<ScreenWinGame>(); Showing(win)) {
+        if (holding_) Release();
+        if (FirstSight(win)) return true;
+        if (takeVideo_ && (TapControl(win->btnWatchAds_Special.get()) || TapControl(win->btnWatchAds_Normal.get())))
+            return true;
+        TapControl(win->btnNext.get());
+        return true;
+    }
+    if (auto* lose = ui.GetScreen<ScreenLoseGame>(); Showing(lose)) {
+        if (holding_) Release();
+        if (FirstSight(lose)) return true;
+        const int level = DataManager::Instance()->GetData<DataLevel>()->CurrentLevelId();
+        if (level != revivedLevel_ && TapControl(lose->btnReviveByAds.get())) {
+            revivedLevel_ = level;
+            return true;
+        }
+        TapControl(lose->btnReset.get());
+        return true;
+    }
+    return false;
+}
+
+void Autoplay::HandleHome() {
+    ScreenHome* home = UIManager::Instance()->GetScreen<ScreenHome>();
+    if (!Showing(home) || !Visible(home->cvg_Play.get())) return;
+    Tap(CentreOf(*home->cvg_Play));
+    Wait(kDecisionPause);
+}
+
+void Autoplay::HandleRun(GameManager& game) {
+    const Player* crowd = game.GetPlayer();
+    if (!crowd) return;
+    if (!holding_) {
+        Hold({0.5f * static_cast<float>(rt::Screen::width()), 0.75f * static_cast<float>(rt::Screen::height())});
+        return;
+    }
+    Steer(*crowd);
+}
+
+void Autoplay::Steer(const Player& crowd) {
+    if (Now() >= nextLaneChoice_) {
+        laneX_ = ChooseLane(crowd);
+        nextLaneChoice_ = Now() + 0.15f;
+    }
+    const Crowd here = CrowdOf(crowd);
+    if (here.count == 0) return;
+    // A drag of `factor` pixels in one frame steers one unit per second.
+    const float unitsPerSecond = std::clamp((laneX_ - here.x) * 4.0f, -10.0f, 10.0f);
+    const float pixels = unitsPerSecond * NewInputManager::Instance()->factor;
+    glm::vec2 point = *holding_ + glm::vec2(pixels, 0.0f);
+    const float width = static_cast<float>(rt::Screen::width());
+    if (point.x < kEdgeMargin || point.x > width - kEdgeMargin) {
+        // Out of room on the glass: lift and put the finger down again mid-screen.
+        Release();
+        return;
+    }
+    rt::Input::PointerMove(point);
+    holding_ = point;
+}
+
+float Autoplay::ChooseLane(const Player& crowd) const {
+    const Crowd here = CrowdOf(crowd);
+    std::vector<PlayerEntity*> entities;
+    std::vector<ItemCoin*> coins;
+    std::vector<Obstacle*> obstacles;
+    const rt::SceneManager& scenes = rt::Runtime::Get().scenes();
+    scenes.FindComponents(entities);
+    scenes.FindComponents(coins);
+    scenes.FindComponents(obstacles);
+
+    float bestX = laneX_;
+    float bestScore = -1e9f;
+    for (float x = -kRoadHalfWidth; x <= kRoadHalfWidth + 0.01f; x += kLaneStep) {
+        float score = -0.15f * std::abs(x - here.x);  // stay put unless it pays
+        for (const PlayerEntity* runner : entities) {
+            if (runner->isControl || runner->IsDead()) continue;
+            const glm::vec3 p = runner->transform().position();
+            const float dz = p.z - here.z;
+            if (dz > 0.0f && dz < kLookAhead && std::abs(p.x - x) < 1.5f) score += 3.0f * Nearness(dz);
+        }
+        for (const ItemCoin* coin : coins) {
+            const glm::vec3 p = coin->transform().position();
+            const float dz = p.z - here.z;
+            if (dz > 0.0f && dz < kLookAhead && std::abs(p.x - x) < 1.0f) score += 0.5f * Nearness(dz);
+        }
+        for (const Obstacle* obstacle : obstacles) {
+            for (const auto& collider : obstacle->colliderArray) {
+                if (!collider || !collider->isActiveAndEnabled()) continue;
+                const glm::vec3 p = collider->transform().position();
+                const float dz = p.z - here.z;
+                if (dz > -1.0f && dz < kLookAhead && std::abs(p.x - x) < HalfWidth(*collider) + 1.2f)
+                    score -= 12.0f * Nearness(std::max(dz, 0.0f));
+            }
+        }
+        if (score > bestScore) {
+            bestScore = score;
+            bestX = x;
+        }
+    }
+    return bestX;
+}
+
+void Autoplay::HandleFight() {
+    ScreenFight* screen = UIManager::Instance()->GetScreen<ScreenFight>();
+    if (!screen || !screen->isShowing || Now() < nextTap_) return;
+    Tap({0.5f * static_cast<float>(rt::Screen::width()), 0.6f * static_cast<float>(rt::Screen::height())});
+    nextTap_ = Now() + kTapInterval + rt::Random::Range(0.0f, 0.1f);
+}
