@@ -45,9 +45,9 @@ Upgrade BuildUpgrade(rt::Transform& parent, const char* name, const char* title,
 }
 
 // A round control on a side of the screen with an icon and a short caption.
-rt::Button* BuildSideButton(rt::Transform& parent, const char* name, glm::vec2 anchor, float x, glm::vec4 color,
-                            const char* icon, const char* caption) {
-    rt::RectTransform* rect = ui::Rect(name, parent, anchor, {x, 140.0f}, {180.0f, 180.0f});
+rt::Button* BuildSideButton(rt::Transform& parent, const char* name, glm::vec2 anchor, glm::vec2 position,
+                            glm::vec4 color, const char* icon, const char* caption) {
+    rt::RectTransform* rect = ui::Rect(name, parent, anchor, position, {180.0f, 180.0f});
     rt::Button* button = ui::Button(*rect, color, "");
     ui::Icon(*ui::Rect("Icon", rect->transform(), {0.5f, 0.5f}, {0.0f, 18.0f}, {100.0f, 100.0f}), icon, ui::colors::kWhite);
     ui::Label(*ui::Rect("Caption", rect->transform(), {0.5f, 0.0f}, {0.0f, 8.0f}, {170.0f, 50.0f}), caption, 34.0f);
@@ -165,9 +165,11 @@ ScreenHome* BuildScreenHome(rt::Transform* parent) {
     screen->normalModeIcon = {"Star", ui::colors::kGold};
     screen->hardModeIcon = {"Fist", ui::colors::kRed};
 
-    screen->btnShop = BuildSideButton(content, "Shop", {0.0f, 0.5f}, 40.0f, ui::colors::kOrange, "Bag", "SHOP");
+    screen->btnShop = BuildSideButton(content, "Shop", {0.0f, 0.5f}, {40.0f, 140.0f}, ui::colors::kOrange, "Bag", "SHOP");
     screen->btnChangeColor =
-        BuildSideButton(content, "ChangeColor", {1.0f, 0.5f}, -40.0f, ui::colors::kBlue, "Circle", "COLOR");
+        BuildSideButton(content, "ChangeColor", {1.0f, 0.5f}, {-40.0f, 140.0f}, ui::colors::kBlue, "Circle", "COLOR");
+    screen->btnDailyReward =
+        BuildSideButton(content, "DailyReward", {0.0f, 0.5f}, {40.0f, 360.0f}, ui::colors::kGreen, "Calendar", "DAILY");
 
     screen->sprOn = {"Button", ui::colors::kGreen};
     screen->sprOff = {"Button", kUpgradeOff};

@@ -3,6 +3,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/DataReward.h"
 #include "game/foundation/UIManager.h"
+#include "game/ui/ScreenHome.h"
 
 namespace {
 // The video claim's placement as analytics names it, and its payout.
@@ -37,7 +38,11 @@ void PopupDailyReward::OnShow() {
     PopupBase::OnShow();
 }
 
-void PopupDailyReward::OnHide() { PopupBase::OnHide(); }
+void PopupDailyReward::OnHide() {
+    PopupBase::OnHide();
+    // A claimed day takes the home screen's way here away until the next one.
+    if (ScreenHome* home = UIManager::Instance()->GetScreen<ScreenHome>()) home->UpdateBtnDailyReward();
+}
 
 bool PopupDailyReward::OnBack() {
     if (!canvasGroup || canvasGroup->alpha() == 0.0f || !btnClose) return false;

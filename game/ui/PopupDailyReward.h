@@ -31,6 +31,7 @@ public:
     void OnInit() override;
     // Rebuilds the cards, then shows.
     void OnShow() override;
+    // Hidden, and the home screen's calendar control brought up to date.
     void OnHide() override;
     // Visible: the key closes it.
     bool OnBack() override;

@@ -18,6 +18,7 @@
 #include "game/services/ColoredParticleSystem.h"
 #include "game/ui/NumberFormat.h"
 #include "game/ui/PopupCurrency.h"
+#include "game/ui/PopupDailyReward.h"
 #include "game/ui/PopupNotification.h"
 #include "game/ui/PopupQuit.h"
 #include "game/ui/ScreenShop.h"
@@ -69,6 +70,7 @@ void ScreenHome::OnInit() {
         });
     Listen(btnMode.get(), [this] { OnClickMode(); });
     Listen(btnShop.get(), [this] { OnClickShop(); });
+    Listen(btnDailyReward.get(), [this] { OnClickDailyReward(); });
     Listen(btnChangeColor.get(), [this] { OnClickChangeColor(); });
     Listen(btnHealth.get(), [this] { OnClickHealth(); });
     Listen(btnStrength.get(), [this] { OnClickStrength(); });
@@ -77,6 +79,7 @@ void ScreenHome::OnInit() {
 void ScreenHome::OnShow() {
     ScreenBase::OnShow();
     UpdateBtnChangeColor();
+    UpdateBtnDailyReward();
     ShowModeLabel();
     if (tmpLevel)
         tmpLevel->SetText(
@@ -127,6 +130,10 @@ void ScreenHome::UpdateBtnChangeColor() {
     if (btnChangeColor) btnChangeColor->gameObject().SetActive(plainBody);
 }
 
+void ScreenHome::UpdateBtnDailyReward() {
+    if (btnDailyReward) btnDailyReward->gameObject().SetActive(PopupDailyReward::HasRewardToClaim());
+}
+
 void ScreenHome::BlockPlay() {
     if (!cvg_Play) return;
     cvg_Play->SetBlocksRaycasts(false);
@@ -155,6 +162,11 @@ void ScreenHome::OnClickMode() {
 }
 
 void ScreenHome::OnClickShop() { UIManager::Instance()->ShowScreen<ScreenShop>(); }
+
+void ScreenHome::OnClickDailyReward() {
+    rt::Haptics::Play(rt::HapticKind::LightImpact);
+    UIManager::Instance()->ShowPopup<PopupDailyReward>();
+}
 
 void ScreenHome::OnClickChangeColor() {
     rt::Haptics::Play(rt::HapticKind::LightImpact);

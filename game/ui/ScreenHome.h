@@ -24,6 +24,8 @@ public:
     // Stops taking touches for a moment after every showing and mode switch.
     rt::Ref<rt::CanvasGroup> cvg_Play;
     rt::Ref<rt::Button> btnChangeColor, btnShop;
+    // Opens the daily reward calendar; there only while a day's reward is due.
+    rt::Ref<rt::Button> btnDailyReward;
     rt::Ref<rt::Text> tmpLevel;
     rt::Ref<rt::Button> btnMode;
     rt::Ref<rt::UiImage> imgMode;
@@ -58,6 +60,8 @@ public:
     void LoadButtonStrengthUI(int level);
     // Shown for hats and no accessory, hidden for the outfit sets.
     void UpdateBtnChangeColor();
+    // Shown exactly while a day's reward can be claimed.
+    void UpdateBtnDailyReward();
 
 protected:
     void Created() override;
@@ -67,6 +71,7 @@ private:
     GameManager* Game();
     void OnClickMode();
     void OnClickShop();
+    void OnClickDailyReward();
     void OnClickChangeColor();
     void OnClickHealth();
     void OnClickStrength();

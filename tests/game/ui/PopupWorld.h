@@ -1,9 +1,9 @@
 #pragma once
 
 #include "../data/DataTestSupport.h"
+#include "FakeVideo.h"
 
 #include "game/data/DataManager.h"
-#include "game/data/IRewardedVideo.h"
 #include "game/foundation/UIManager.h"
 #include "game/prefabs/UiBuilder.h"
 
@@ -18,15 +18,6 @@
 
 #include <memory>
 #include <string>
-
-// A rewarded-video service the test drives: ready or not, and it records
-// what was shown; the test pays the reward or lets the video close.
-struct FakeVideo : IRewardedVideo {
-    bool ready = true;
-    int shown = 0;
-    bool CanShowRewardedAd() override { return ready; }
-    void ShowRewardedAds() override { ++shown; }
-};
 
 // A headless app with the shipped tables on a fresh save folder, a clock
 // the test sets, a canvas and the screen manager. Popups are added, then

@@ -1,6 +1,7 @@
 #include "ScreensWorld.h"
 
 #include "engine/ui/Toggle.h"
+#include "game/data/DataReward.h"
 #include "game/data/DataUser.h"
 #include "game/data/NewDataShop.h"
 #include "game/services/AudioManager.h"
@@ -137,17 +138,56 @@ TEST_F(ScreenHomeTest, SettingsSwitchesSaveAndPulseBeforeTheyChange) {
 }
 
 TEST_F(ScreenHomeTest, ColourControlOnlyForHatsAndNoAccessory) {
-    auto& shop = *data->GetData<NewDataShop>();
+    auto& shopData = *data->GetData<NewDataShop>();
     for (auto [worn, shown] : {std::pair{AccessoryType::SET_3, false}, std::pair{AccessoryType::H2, true},
                                std::pair{AccessoryType::HAT, true}, std::pair{AccessoryType::SET_12, false}}) {
-        shop.newShopSave->currentAccessory = worn;
+        shopData.newShopSave->currentAccessory = worn;
         home->UpdateBtnChangeColor();
         EXPECT_EQ(home->btnChangeColor->gameObject().activeSelf(), shown) << AccessoryTypeName(worn);
     }
+
+    // Closing the shop brings the control up to date with what is worn now.
+    ui->ShowScreen<ScreenHome>();
+    Press(home->btnShop.get());
+    ASSERT_TRUE(shop->isShowing);
+    shopData.newShopSave->currentAccessory = AccessoryType::H2;
+    ui->HideScreen<ScreenShop>();
+    EXPECT_TRUE(home->btnChangeColor->gameObject().activeSelf());
 }
 
-TEST_F(ScreenHomeTest, BackKeyIsTakenOnlyWhileTheScreenIsVisible) {
-    EXPECT_FALSE(home->OnBack());
+TEST_F(ScreenHomeTest, BackKeyOnTheVisibleScreenAsksToQuitAndTheQuestionTakesTheNextOne) {
+    const auto backKey = [this] {
+        rt::Input::BackKey();
+        app.Step();
+    };
+    const auto quitShown = [this] { return quit->GetCanvasGroup()->alpha() > 0.0f; };
+    backKey();
+    EXPECT_FALSE(quitShown()) << "a faded-out home screen leaves the key";
+
     ui->ShowScreen<ScreenHome>();
-    EXPECT_TRUE(home->OnBack());
+    backKey();
+    EXPECT_TRUE(quitShown());
+    backKey();
+    EXPECT_FALSE(quitShown()) << "the popup answers no before the screen is asked";
+    EXPECT_TRUE(home->isShowing);
+}
+
+TEST_F(ScreenHomeTest, TheCalendarControlOpensTheDailyRewardWhileADayIsDue) {
+    ui->ShowScreen<ScreenHome>();
+    ASSERT_TRUE(home->btnDailyReward->gameObject().activeSelf()) << "a new player's first day is due";
+    Press(home->btnDailyReward.get());
+    EXPECT_EQ(daily->GetCanvasGroup()->alpha(), 1.0f);
+
+    const int gold = Wallet().GetCurrency(CurrencyType::Gold);
+    Press(daily->btnClaim.get());
+    EXPECT_EQ(Wallet().GetCurrency(CurrencyType::Gold), gold + 100);
+    EXPECT_EQ(daily->GetCanvasGroup()->alpha(), 0.0f);
+    EXPECT_FALSE(home->btnDailyReward->gameObject().activeSelf()) << "claimed: nothing due today";
+    ui->ShowScreen<ScreenHome>();
+    EXPECT_FALSE(home->btnDailyReward->gameObject().activeSelf());
+
+    now = rt::DateTime(2026, 3, 15, 8, 0, 0);  // the next start of the app, a day later
+    data->GetData<DataReward>()->InitData();
+    ui->ShowScreen<ScreenHome>();
+    EXPECT_TRUE(home->btnDailyReward->gameObject().activeSelf());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../data/DataTestSupport.h"
+#include "FakeVideo.h"
 
 #include "engine/app/App.h"
 #include "engine/core/GameObject.h"
@@ -67,7 +68,9 @@ struct LevelRecorder : ILevelHandler {
 // of a level's end registered with the screen manager, as the scene builds
 // them. The window is 540 x 960: half the reference canvas.
 struct ScreensWorld : ::testing::Test {
+    static inline rt::DateTime now{2026, 3, 14, 12, 0, 0};
     TempFolder folder;
+    FakeVideo video;
     rt::App app;
     PoolAsset poolAsset;
     rt::Prefab effect{"Effect", [](rt::Transform* parent) {
@@ -98,6 +101,9 @@ struct ScreensWorld : ::testing::Test {
         rt::UiEvents::Reset();
         rt::Haptics::SetEnabled(true);
         rt::Haptics::ClearRecorded();
+        now = rt::DateTime(2026, 3, 14, 12, 0, 0);
+        DataManager::SetClock([] { return now; });
+        DataManager::SetRewardedVideo(&video);
         DataManager::SetSaveFolder(folder.path());
         DataManager::SetConfigFolder(std::filesystem::path(CROWDRUN_SOURCE_DIR) / "content" / "config");
         data = DataManager::Create();
@@ -142,6 +148,7 @@ struct ScreensWorld : ::testing::Test {
         rt::UiEvents::Reset();
         rt::Haptics::SetEnabled(true);
         DataManager::SetRewardedVideo(nullptr);
+        DataManager::SetClock({});
     }
 
     DataCurrency& Wallet() { return *data->GetData<DataCurrency>(); }
