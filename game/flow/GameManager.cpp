@@ -92,10 +92,7 @@ void GameManager::RemoveMap(MapController* value) {
 void GameManager::LoadLevel(int level) {
     isLevelStart = false;
     isLevelFight = false;
-    if (maxLevel > 0 && level > maxLevel) {
-        level %= maxLevel;
-        if (level == 0) level = 1;
-    }
+    level = WrapLevel(level);
     coinCollected = 0;
     coinFactor = 0.0f;
     AudioManager::Instance()->PlayMusic(AudioType::MUSIC, 0.5f, true);
@@ -202,16 +199,25 @@ void GameManager::OnEnterFight(PlayerEntity* entity) {
     UIManager::Instance()->HideScreen<ScreenInGame>();
 }
 
+int GameManager::WrapLevel(int level) const {
+    if (maxLevel <= 0 || level <= maxLevel) return level;
+    level %= maxLevel;
+    return level == 0 ? 1 : level;
+}
+
 int GameManager::DisplayNumber(int currentLevelId) const {
     // Past the last authored level the stored id keeps counting up while the
-    // loaded level wraps: the player sees the id less every bonus level of
-    // the whole list for each lap completed, so the number never goes back.
+    // loaded level wraps, and the wrap never comes back to the last level (a
+    // bonus one in the shipped lists). So count the levels really loaded for
+    // ids 1..currentLevelId, bonus ones aside: the number never repeats.
     const MapAsset* asset = map ? map->currentMapAsset : nullptr;
-    const int count = asset ? static_cast<int>(asset->levelsList.size()) : 0;
-    if (count == 0 || currentLevelId <= 0) return currentLevelId;
-    const int laps = (currentLevelId - 1) / count;
-    const int inLap = currentLevelId - laps * count;
-    return currentLevelId - laps * asset->GetTotalBonusLevelBefore(count) - asset->GetTotalBonusLevelBefore(inLap);
+    if (!asset || asset->levelsList.empty() || currentLevelId <= 0) return currentLevelId;
+    int shown = 0;
+    for (int id = 1; id <= currentLevelId; ++id) {
+        const LevelTemplate* level = asset->GetLevel(WrapLevel(id));
+        if (!level || !level->isBonusLevel) ++shown;
+    }
+    return shown;
 }
 
 std::string GameManager::GetLevelText(int currentLevelId) const {
@@ -266,12 +272,15 @@ void GameManager::SetTimeScale(float value) {
 }
 
 void GameManager::SetTimeScale(float value, float duration, std::function<void()> OnCompleted) {
+    // A slow motion cut short by another must not hand its own scale to the
+    // next one as the time to return to, or the game would stay slowed for
+    // good (the boss's special attack, then the finishing blow).
+    if (!rt::Routines::Get().IsRunning(timeScaleRoutine)) cachedTimeScale = rt::Time::timeScale();
     rt::StopRoutine(timeScaleRoutine);
     timeScaleRoutine = rt::StartRoutine(this, I_SetTimeScale(value, duration, std::move(OnCompleted)));
 }
 
 rt::Routine GameManager::I_SetTimeScale(float value, float duration, std::function<void()> OnCompleted) {
-    cachedTimeScale = rt::Time::timeScale();
     rt::Time::SetTimeScale(value);
     co_await rt::WaitSeconds{duration};
     rt::Time::SetTimeScale(cachedTimeScale);

@@ -106,6 +106,8 @@ protected:
 private:
     template <typename Each>
     void Broadcast(Each each);
+    // The level loaded for an id: ids past maxLevel wrap, a remainder of 0 gives 1.
+    int WrapLevel(int level) const;
     // The level number the player sees for a stored level id.
     int DisplayNumber(int currentLevelId) const;
     rt::Routine I_CountSeconds();
