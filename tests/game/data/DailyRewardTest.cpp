@@ -51,6 +51,7 @@ TEST_F(DailyRewardTest, TheNextDayBeginsAtMidnightNotAfterTwentyFourHours) {
     StartAt({2026, 3, 15, 0, 1, 0});
     EXPECT_EQ(reward().GetClaimDay(), 2);
     EXPECT_EQ(Claimable(), Ids{2});
+    EXPECT_EQ((*world.Stored("DataReward"))["ClaimDay"], 2);  // the new day is saved at once
 }
 
 TEST_F(DailyRewardTest, ASecondStartOnTheSameDayOffersNothing) {

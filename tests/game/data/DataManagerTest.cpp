@@ -83,6 +83,87 @@ TEST_F(DataManagerTest, BrokenFieldsKeepTheirDefaultsAndTheRestLoads) {
     EXPECT_EQ((*world.Stored("DataLevel"))["currentLevelId"], 1);
 }
 
+TEST_F(DataManagerTest, EveryRecordKeepsItsGoodFieldsPastABrokenOne) {
+    nlohmann::json progress = nlohmann::json::array();
+    for (AccessoryType type : kAccessoryTypes)
+        if (!IsAccessoryPlaceholder(type))
+            progress.push_back({static_cast<int>(type), type == AccessoryType::H3 ? 1.0 : 0.0});
+    nlohmann::json days = nlohmann::json::array();
+    for (int id = 1; id <= 7; ++id) days.push_back({{"id", id}, {"amount", 0}, {"canClaim", id != 1}});
+    nlohmann::json daysOneBroken = days;
+    daysOneBroken[1]["canClaim"] = "no";
+
+    struct Case {
+        const char* key;
+        nlohmann::json stored;
+        const char* field;  // the broken one, as the log names it
+        std::function<void(DataWorld&)> check;
+    };
+    const std::vector<Case> cases = {
+        {"DataLevel",
+         {{"currentLevelId", 7},
+          {"highestLevelId", "x"},
+          {"lastestClaimed", 1},
+          {"latestKeyCollectted", 3},
+          {"dataList", nlohmann::json::array()}},
+         "highestLevelId",
+         [](DataWorld& w) {
+             EXPECT_EQ(w.Get<DataLevel>().CurrentLevelId(), 7);
+             EXPECT_EQ(w.Get<DataLevel>().HighestLevelId(), 1);
+             EXPECT_EQ(w.Get<DataLevel>().LatestKeyCollectted(), 3);
+         }},
+        {"NewDataShop",
+         {{"shopCategoryType", 2}, {"currentAccessory", 5}, {"lastAccessory", 0}, {"accessoriesProgress", progress},
+          {"openCount", "two"}},
+         "openCount",
+         [](DataWorld& w) {
+             EXPECT_EQ(w.Get<NewDataShop>().newShopSave->currentAccessory, AccessoryType::H5);
+             EXPECT_TRUE(w.Get<NewDataShop>().IsUnlocked(AccessoryType::H3));
+             EXPECT_EQ(w.Get<NewDataShop>().GetOpenPrice(), 3000);
+         }},
+        {"DataUser",
+         {{"startTime", "yesterday"}, {"startTimeString", ""}, {"isVibrationOn", true}, {"isMusicOn", false},
+          {"isSoundOn", true}, {"isOverFourStarsRate", true}},
+         "startTime",
+         [](DataWorld& w) {
+             EXPECT_FALSE(w.Get<DataUser>().HasMusic());
+             EXPECT_TRUE(w.Get<DataUser>().UserSaveData().isOverFourStarsRate);
+             EXPECT_TRUE(w.Get<DataUser>().UserSaveData().startTime.IsZero());
+         }},
+        {"DataReward",
+         {{"dataList", days}, {"ClaimDay", "2"}, {"LastClaimDate", "2026-03-14T08:00:00"}, {"isShow", false}},
+         "ClaimDay",
+         [](DataWorld& w) {
+             EXPECT_EQ(w.Get<DataReward>().GetClaimDay(), 1);
+             EXPECT_FALSE(w.Get<DataReward>().CanShowDailyReward());
+             EXPECT_FALSE(w.Get<DataReward>().DailyRewardDataFindByIndex(0)->SaveData().canClaim);
+         }},
+        {"DataReward",  // a broken field of one day costs that field only
+         {{"dataList", daysOneBroken}, {"ClaimDay", 1}, {"LastClaimDate", "2026-03-14T08:00:00"}, {"isShow", true}},
+         "dataList[1].canClaim",
+         [](DataWorld& w) {
+             EXPECT_FALSE(w.Get<DataReward>().DailyRewardDataFindByIndex(0)->SaveData().canClaim);
+             EXPECT_TRUE(w.Get<DataReward>().DailyRewardDataFindByIndex(1)->SaveData().canClaim);
+             EXPECT_EQ(w.Get<DataReward>().dailyRewardSaveData->dataList.size(), 7u);
+         }},
+        {"DataCurrency",  // its one field broken: a fresh wallet
+         {{"dataList", "lots"}},
+         "dataList",
+         [](DataWorld& w) {
+             EXPECT_EQ(w.Get<DataCurrency>().DataSave().dataList, (std::vector<std::int32_t>{0, 0, 0, 0}));
+         }},
+    };
+    for (const Case& c : cases) {
+        DataWorld each;
+        each.Store(c.key, c.stored);
+        LogCapture log;
+        each.Start();
+        c.check(each);
+        EXPECT_EQ(log.Count("\"" + std::string(c.key) + "\": field \"" + c.field + "\""), 1) << c.key << " " << c.field;
+        EXPECT_EQ(log.Count("Save record"), 1) << c.key << " " << c.field;
+    }
+}
+
 TEST_F(DataManagerTest, TablesAreServedByExactClassNameFirstOneWinning) {
     DataManager& manager = world.Build();
     manager.dataConfigList.clear();
@@ -133,9 +214,15 @@ TEST_F(DataManagerTest, PauseResumeAndQuitSaveEveryRecord) {
         world.Get<DataLevel>().UpdateKeyCollectedAtLevel();
         gold += 10;
         EXPECT_EQ((*world.Stored("DataCurrency"))["dataList"][1], gold - 10) << name;  // credits wait in memory
+        for (const std::string& key : kRecordKeys)
+            if (key != "DataCurrency" && key != "DataLevel") world.Store(key, "stale");
         moment(world.runtime());
         EXPECT_EQ((*world.Stored("DataCurrency"))["dataList"][1], gold) << name;
         EXPECT_EQ((*world.Stored("DataLevel"))["latestKeyCollectted"], 1) << name;
-        EXPECT_TRUE(world.Stored("DataUser")) << name;
+        // Every other record is written again as it is in memory.
+        EXPECT_EQ((*world.Stored("DataPlayer"))["skinId"], 1) << name;
+        EXPECT_EQ((*world.Stored("NewDataShop"))["accessoriesProgress"].size(), 31u) << name;
+        EXPECT_EQ((*world.Stored("DataUser"))["isMusicOn"], true) << name;
+        EXPECT_EQ((*world.Stored("DataReward"))["dataList"].size(), 7u) << name;
     }
 }
