@@ -269,8 +269,10 @@ void ScreenWinGame::ShowOutfitProgress() {
         rt::Tweens::DelayedCall(
             kRewardPopupDelaySeconds,
             [self, outfit] {
-                if (PopupReward* popup = UIManager::Instance()->ShowPopup<PopupReward>()) popup->SetType(outfit);
+                // Touchable again before the popup shows: the popup then hides this
+                // screen from sight and touch alike until the offer is settled.
                 if (self && self->cvGroup) self->cvGroup->SetBlocksRaycasts(true);
+                if (PopupReward* popup = UIManager::Instance()->ShowPopup<PopupReward>()) popup->SetType(outfit);
             },
             true);
     }
