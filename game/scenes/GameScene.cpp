@@ -49,7 +49,9 @@
 
 namespace {
 
-constexpr int kScreenCanvasOrder = 15;
+// Over the home and run screens (10), under the results (20) and popups.
+constexpr int kFightCanvasOrder = 12;
+constexpr int kShopCanvasOrder = 15;
 constexpr int kPopupCanvasOrder = 40;
 
 // A bright midday sky for NORMAL, a dusky violet one for HARD.
@@ -125,7 +127,8 @@ FightController* BuildFight(Player& crowd) {
 // Screens in the order they are initialised; the back key asks them from
 // the last one back, so the shop answers before the home screen beneath it.
 void BuildScreensAndPopups() {
-    rt::Canvas* screens = ui::MakeCanvas("Screens", kScreenCanvasOrder);
+    rt::Canvas* fight = ui::MakeCanvas("ScreenFight", kFightCanvasOrder);
+    rt::Canvas* shop = ui::MakeCanvas("ScreenShop", kShopCanvasOrder);
     rt::Canvas* popups = ui::MakeCanvas("Popups", kPopupCanvasOrder);
 
     rt::GameObject* holder = rt::GameObject::Create("UIManager");
@@ -133,10 +136,10 @@ void BuildScreensAndPopups() {
     auto* manager = holder->AddComponent<UIManager>();
     manager->arrScreens = {BuildScreenHome(),
                            BuildScreenInGame(),
-                           ScreenFightLayout::Build(screens->transform()),
+                           ScreenFightLayout::Build(fight->transform()),
                            BuildScreenWinGame(),
                            BuildScreenLoseGame(),
-                           BuildScreenShop(screens->transform())};
+                           BuildScreenShop(shop->transform())};
     rt::Transform& top = popups->transform();
     manager->arrPopups = {BuildPopupCurrency(),        BuildPopupReward(top), BuildPopupOpenBox(top),
                           BuildPopupDailyReward(top), BuildPopupRate(top),   BuildPopupSetting(top),
