@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <iterator>
 
 namespace {
 
@@ -281,13 +282,18 @@ void ScreenWinGame::ShowOutfitProgress() {
 }
 
 std::optional<AccessoryType> ScreenWinGame::ChooseNewOutfit() {
-    if (chestList.empty()) return std::nullopt;
-    AccessoryType chosen = FrameworkUtility::PickRandom(chestList);
+    // An outfit already won is never drawn: progress below 1 would lock it again.
+    std::vector<AccessoryType> candidates;
+    std::copy_if(chestList.begin(), chestList.end(), std::back_inserter(candidates),
+                 [this](AccessoryType type) { return !dataShop->IsUnlocked(type); });
+    if (candidates.empty()) return std::nullopt;
+    AccessoryType chosen = FrameworkUtility::PickRandom(candidates);
     if (chosen == dataShop->newShopSave->lastAccessory) {
         // Not the same outfit twice in a row: it leaves the candidates for this run of the app.
         chestList.erase(std::find(chestList.begin(), chestList.end(), chosen));
-        if (chestList.empty()) return std::nullopt;
-        chosen = FrameworkUtility::PickRandom(chestList);
+        candidates.erase(std::find(candidates.begin(), candidates.end(), chosen));
+        if (candidates.empty()) return std::nullopt;
+        chosen = FrameworkUtility::PickRandom(candidates);
     }
     dataShop->UpdateLastAccessoryType(chosen);
     return chosen;

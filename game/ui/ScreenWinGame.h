@@ -65,7 +65,7 @@ private:
     void OnClickWatchAds();
     void FinishClaim(int claim);
     void ShowOutfitProgress();
-    // A chest outfit not chosen last time, or nothing when none is left.
+    // A chest outfit not yet won and not chosen last time, or nothing when none is left.
     std::optional<AccessoryType> ChooseNewOutfit();
     void ShowOutfit(AccessoryType type, float progress);
     void ShowSpecialCoins();

@@ -171,4 +171,25 @@ TEST_F(WinScreenTest, WithEveryCandidateUsedUpNoProgressIsShownAndTheScreenStill
     EXPECT_TRUE(home->isShowing);
 }
 
+// Was: a new outfit could be drawn from those already won, and its first
+// fifth of progress locked it again.
+TEST_F(WinScreenTest, ANewOutfitIsNeverOneAlreadyWon) {
+    win->chestList.clear();
+    for (int set = 101; set <= 112; ++set) {
+        win->chestList.push_back(static_cast<AccessoryType>(set));
+        if (set < 112) Shop().Unlock(static_cast<AccessoryType>(set));
+    }
+    Win(4, 10, 0.0f);
+    Run(0.6f);
+    EXPECT_TRUE(Active(win->reward_GO));
+    EXPECT_EQ(Shop().GetProgressingAccessory(), AccessoryType::SET_12) << "the one not won yet";
+    ui->HideScreen<ScreenWinGame>();
+
+    Shop().Unlock(AccessoryType::SET_12);
+    Win(5, 10, 0.0f);
+    Run(0.6f);
+    EXPECT_FALSE(Active(win->reward_GO)) << "every outfit won: nothing to fill";
+    for (int set = 101; set <= 112; ++set) EXPECT_TRUE(Shop().IsUnlocked(static_cast<AccessoryType>(set))) << set;
+}
+
 }  // namespace
