@@ -6,7 +6,6 @@
 #include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
-#include "game/fight/BossFollower.h"
 #include "game/fight/FightController.h"
 #include "game/flow/CameraController.h"
 #include "game/flow/GameManager.h"
@@ -118,7 +117,8 @@ FightController* BuildFight(Player& crowd) {
     auto* fight = holder->AddComponent<FightController>();
     fight->bossTemplate = &BossTemplate::Template();
     fight->player_TF = &crowd.transform();
-    fight->cameraHolder = &rt::GameObject::Create("CameraHolder")->AddComponent<BossFollower>()->transform();
+    // The controller keeps it behind the flying boss.
+    fight->cameraHolder = &rt::GameObject::Create("CameraHolder")->transform();
     fight->bonusArea = BonusPrefabs::BuildArea(&holder->transform())->GetComponent<BonusArea>();
     holder->SetActive(true);
     return fight;
