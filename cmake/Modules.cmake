@@ -2,8 +2,11 @@
 # half-finished folder never breaks the ones beside it.
 
 function(crowdrun_warnings target)
+  # GCC 12 reports overlapping copies inside std::string's own inlined code
+  # at -O2 (a known false positive), so -Wrestrict would fail good code.
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow
-    -Wnon-virtual-dtor -Wno-missing-field-initializers)
+    -Wnon-virtual-dtor -Wno-missing-field-initializers
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
   if(CROWDRUN_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
