@@ -44,8 +44,9 @@ protected:
         });
     }
 
-    rt::Runtime runtime;
+    // Outlives the runtime, whose teardown still disables the probes.
     std::vector<std::string> log;
+    rt::Runtime runtime;
     int built = 0;
     rt::SpawnPool* pool = rt::GameObject::Create("Pool")->AddComponent<rt::SpawnPool>();
     rt::Prefab coin = MakePrefab("coin");
