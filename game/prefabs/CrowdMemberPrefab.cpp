@@ -19,6 +19,8 @@
 
 namespace {
 constexpr float kHalfHeight = CrowdMemberPrefab::kHeight * 0.5f;
+constexpr float kColliderHeight = CrowdMemberPrefab::kHeight - CrowdMemberPrefab::kGroundClearance;
+constexpr float kColliderCenter = CrowdMemberPrefab::kGroundClearance + 0.5f * kColliderHeight;
 
 // Faint dust kicked up behind each foot while running.
 rt::ParticleSystem* AddTrail(rt::Transform& parent, const char* name, float x) {
@@ -77,15 +79,15 @@ rt::GameObject* CrowdMemberPrefab::Build(rt::Transform* parent) {
     body->SetConstraints(rt::RigidbodyConstraints::FreezeRotation);
     auto* capsule = root->AddComponent<rt::CapsuleCollider>();
     capsule->SetRadius(kRadius);
-    capsule->SetHeight(kHeight);
-    capsule->SetCenter({0.0f, kHalfHeight, 0.0f});
+    capsule->SetHeight(kColliderHeight);
+    capsule->SetCenter({0.0f, kColliderCenter, 0.0f});
 
     rt::GameObject* sensorObject = rt::GameObject::Create("Sensor", &root->transform());
     sensorObject->SetLayer(Layers::PlayerToPlayer.Get());
     auto* sensor = sensorObject->AddComponent<rt::CapsuleCollider>();
     sensor->SetRadius(kSensorRadius);
-    sensor->SetHeight(kHeight);
-    sensor->SetCenter({0.0f, kHalfHeight, 0.0f});
+    sensor->SetHeight(kColliderHeight);
+    sensor->SetCenter({0.0f, kColliderCenter, 0.0f});
     sensor->SetIsTrigger(true);
 
     rt::GameObject* shadow = rt::GameObject::Create("Shadow", &root->transform());

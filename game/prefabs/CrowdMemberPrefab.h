@@ -12,6 +12,10 @@ public:
     static constexpr float kRadius = 0.4f;
     static constexpr float kHeight = 1.8f;
     static constexpr float kSensorRadius = 0.55f;
+    // The colliders start this far above the feet: members are held on the
+    // road by their movement, not by the ground, and a crowd resting on the
+    // road's collider would cost a contact per member every physics step.
+    static constexpr float kGroundClearance = 0.2f;
     static const rt::Prefab& Template();
     static rt::GameObject* Build(rt::Transform* parent);
 };
