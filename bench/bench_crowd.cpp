@@ -1,86 +1,177 @@
-// The player's crowd at 1,000 members: what its own per-frame work costs
-// (steering every member and following the crowd's centre), and what a
-// whole headless frame costs with physics, animators and trails. The
-// crowd's code allocates nothing once warm (counted).
+// The player's crowd on a real road. BM_RunFrame: whole headless frames of
+// the game scene (every component, the level's obstacles and pickups,
+// physics, animators, effects) while a crowd of 100, 500 or 1,000 members
+// runs and steers through a shipped level; the run starts over, untimed,
+// when it reaches the merge line or half the crowd is gone. "crowd" is the
+// mean number of members alive over the timed frames.
+// BM_CrowdSteerAndFollow: the crowd's own per-frame work at 1,000 members
+// (steering every member, following the centre), with its allocations
+// counted once warm (the goal is none).
 #include "engine/app/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "game/data/DataLevel.h"
+#include "game/data/DataManager.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/NewInputManager.h"
-#include "game/foundation/PoolAsset.h"
+#include "game/foundation/Master.h"
 #include "game/foundation/PoolManager.h"
-#include "game/prefabs/CrowdMemberPrefab.h"
+#include "game/foundation/UIManager.h"
 #include "game/runner/Player.h"
 #include "game/runner/PlayerEntity.h"
+#include "game/scenes/GameScene.h"
+#include "game/scenes/StartScene.h"
+#include "game/ui/ScreenHome.h"
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <new>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
 std::atomic<long> allocations{0};
 
-constexpr int kMembers = 1000;
+// A NORMAL level late in the list: fifteen kinds of obstacle, 86 grey runners, 94 pickups.
+constexpr int kLevel = 23;
+constexpr int kColumns = 14;
+constexpr float kSpacing = 0.9f;
 
-// A running level with a crowd of kMembers, packed in rows behind the first.
-struct CrowdScene {
-    rt::App app;
-    PoolAsset poolAsset;
-    GameManager* game = nullptr;
-    Player* player = nullptr;
+// The same draws every run, so every run meets the road the same way.
+rt::AppOptions Seeded() {
+    rt::AppOptions options;
+    options.seed = 7;
+    return options;
+}
 
-    CrowdScene() {
+// The game as the app starts it, headless, with its saves in a folder of its own.
+class Game {
+public:
+    Game()
+        : saves_(std::filesystem::temp_directory_path() / ("crowdrun-bench-" + std::to_string(getpid()))),
+          app_(Seeded()) {
         rt::Log::SetEnabled(false);
-        RegisterRunnerPrefabs(poolAsset);
-        auto* pool = rt::GameObject::Create("PoolManager")->AddComponent<PoolManager>();
-        pool->poolAsset = &poolAsset;
-        game = rt::GameObject::Create("GameManager")->AddComponent<GameManager>();
-        auto* input = rt::GameObject::Create("NewInputManager")->AddComponent<NewInputManager>();
-        player = rt::GameObject::Create("Player")->AddComponent<Player>();
-        game->SetIsLevelStart(true);
-        for (int i = 0; i < kMembers; ++i) {
-            const glm::vec3 at{static_cast<float>(i % 14) - 6.5f, 0.0f, -static_cast<float>(i / 14)};
-            rt::Transform* spawned = pool->SpawnObject(PoolType::Player_Entity, at, glm::quat(1, 0, 0, 0), nullptr);
-            spawned->gameObject().GetComponent<PlayerEntity>()->OnControl();
+        std::filesystem::create_directories(saves_);
+        DataManager::SetSaveFolder(saves_);
+        GameScene::Register(app_.runtime().scenes());
+        StartScene::Build(nullptr);
+        for (int frame = 0; !Ready(); ++frame) {
+            if (frame > 6000) throw std::runtime_error("the game did not start");
+            app_.Step();
         }
-        input->AddTouchHandler(player);
-        rt::Input::PointerDown({270.0f, 800.0f});
-        app.Steps(60);
     }
+    ~Game() {
+        std::error_code ignored;
+        std::filesystem::remove_all(saves_, ignored);
+    }
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    rt::App& app() { return app_; }
+    Player& crowd() { return *GameManager::Instance()->GetPlayer(); }
+
+    // Loads the level, presses play as the home screen does, adds members
+    // in rows behind the leader until the crowd has `members`, and holds the finger.
+    void StartRun(int members) {
+        rt::Input::PointerUp(Finger(0.0f));
+        app_.Step();
+        DataManager::Instance()->GetData<DataLevel>()->SetCurrentLevelId(kLevel);
+        GameManager::Instance()->LoadLevel(kLevel);
+        app_.Steps(70);  // the first member drops onto the road
+        UIManager::Instance()->GetScreen<ScreenHome>()->OnEvtPlayDown();
+        app_.Steps(110);  // its spin, and the level starts
+        const PlayerEntity* leader = crowd().FirstEntity();
+        const glm::vec3 front = leader->GetPosition();
+        for (int i = 1; i < members; ++i) {
+            const float x = (static_cast<float>(i % kColumns) - 0.5f * (kColumns - 1)) * kSpacing;
+            const float z = front.z - kSpacing * static_cast<float>(i / kColumns + 1);
+            rt::Transform* spawned = PoolManager::Instance()->SpawnObject(PoolType::Player_Entity, {x, 0.0f, z},
+                                                                          glm::quat(1, 0, 0, 0), nullptr);
+            auto* member = spawned->gameObject().GetComponent<PlayerEntity>();
+            member->OnControl();
+            member->UnGrayscale();
+        }
+        rt::Input::PointerDown(Finger(0.0f));
+        app_.Step();
+    }
+
+    bool RunOver(int members) const {
+        const GameManager* game = GameManager::Instance();
+        const Player* player = game->GetPlayer();
+        return !game->IsLevelStart() || game->IsLevelFight() || player->isMerge ||
+               static_cast<int>(player->entitiesList.size()) < members / 2;
+    }
+
+    // The finger's position for a drag of `across` (−1 to 1) of the screen's width.
+    static glm::vec2 Finger(float across) {
+        const float width = static_cast<float>(rt::Screen::width());
+        return {0.5f * width * (1.0f + 0.5f * across), 0.8f * static_cast<float>(rt::Screen::height())};
+    }
+
+private:
+    static bool Ready() {
+        const Master* master = rt::Runtime::Get().scenes().FindComponent<Master>();
+        return master && master->isMasterReady;
+    }
+
+    std::filesystem::path saves_;
+    rt::App app_;
 };
 
+void BM_RunFrame(benchmark::State& state) {
+    const int members = static_cast<int>(state.range(0));
+    Game game;
+    game.StartRun(members);
+    float phase = 0.0f;
+    double alive = 0.0;
+    long frames = 0;
+    int runs = 1;
+    for (auto _ : state) {
+        if (game.RunOver(members)) {
+            state.PauseTiming();
+            game.StartRun(members);
+            ++runs;
+            state.ResumeTiming();
+        }
+        // A slow weave across the road, as a player steers round obstacles.
+        phase += rt::Time::unscaledDeltaTime() * 0.8f;
+        rt::Input::PointerMove(Game::Finger(std::sin(phase)));
+        game.app().Step();
+        alive += static_cast<double>(game.crowd().entitiesList.size());
+        ++frames;
+    }
+    state.counters["crowd"] = alive / static_cast<double>(frames ? frames : 1);
+    state.counters["runs"] = runs;
+}
+BENCHMARK(BM_RunFrame)->Arg(100)->Arg(500)->Arg(1000)->Iterations(1500)->Unit(benchmark::kMillisecond);
+
 void BM_CrowdSteerAndFollow(benchmark::State& state) {
-    CrowdScene scene;
+    Game game;
+    game.StartRun(1000);
+    Player& crowd = game.crowd();
     float value = 0.0f;
     auto frame = [&] {
         value = value > 0.5f ? -0.5f : value + 0.01f;
-        scene.player->OnTouchUpdate(value);
-        scene.player->OnUpdate(rt::Time::deltaTime());
+        crowd.OnTouchUpdate(value);
+        crowd.OnUpdate(rt::Time::deltaTime());
     };
     frame();
     const long before = allocations.load();
     for (auto _ : state) frame();
     state.counters["allocations"] = static_cast<double>(allocations.load() - before);
-    state.counters["members"] = static_cast<double>(scene.player->entitiesList.size());
+    state.counters["members"] = static_cast<double>(crowd.entitiesList.size());
 }
 BENCHMARK(BM_CrowdSteerAndFollow)->Unit(benchmark::kMicrosecond);
-
-void BM_CrowdHeadlessFrame(benchmark::State& state) {
-    CrowdScene scene;
-    float x = 270.0f;
-    for (auto _ : state) {
-        x = x > 400.0f ? 140.0f : x + 2.0f;
-        rt::Input::PointerMove({x, 800.0f});
-        scene.app.Step();
-    }
-    state.counters["members"] = static_cast<double>(scene.player->entitiesList.size());
-}
-BENCHMARK(BM_CrowdHeadlessFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
