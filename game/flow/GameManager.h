@@ -87,6 +87,8 @@ public:
     glm::vec4 GetPlayerColor() const;
     glm::vec4 GetBossColor() const;
     const NewSkinAssetData* SkinData() const { return skinData; }
+    // The crowd's colour step changes the current skin for every later level.
+    void SetSkinData(const NewSkinAssetData* value) { skinData = value; }
 
     rt::Transform* GetBossStageTransform() const;
     rt::Transform* GetCameraFightTransform() const;

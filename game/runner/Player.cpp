@@ -306,6 +306,7 @@ void Player::RandomSkin() {
     GameManager* gameManager = GameManager::Instance();
     skinData = gameManager->newSkinAsset ? gameManager->newSkinAsset->FindByID(skinId) : nullptr;
     gameManager->skinId = skinId;
+    gameManager->SetSkinData(skinData);
     if (firstEntity) firstEntity->ChangeSkin(skinData);
 }
 

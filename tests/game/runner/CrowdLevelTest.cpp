@@ -71,6 +71,13 @@ TEST(CrowdLevelTest, SkinColoursCycleOneToFourAndAreSaved) {
     EXPECT_EQ(world.data->GetData<DataPlayer>()->SkinId(), world.player->skinId);
     EXPECT_EQ(world.player->FirstEntity()->characterAnimation->currentAnimator->body_SMR->color(),
               world.Skin(world.player->skinId)->mainColor);
+
+    // The next level's crowd keeps the new colour.
+    EXPECT_EQ(world.game->SkinData(), world.Skin(world.player->skinId));
+    world.player->OnLevelLoad(2);
+    world.Seconds(1.0f);
+    EXPECT_EQ(world.player->FirstEntity()->characterAnimation->currentAnimator->body_SMR->color(),
+              world.Skin(world.player->skinId)->mainColor);
 }
 
 TEST(CrowdLevelTest, HatsSitOnThePlainBodyAndOutfitsReplaceIt) {
