@@ -167,26 +167,29 @@ void Autoplay::Release() {
     holding_.reset();
 }
 
+bool Autoplay::Answer(const rt::Component* surface, std::initializer_list<const rt::Component*> controls) {
+    if (holding_) Release();
+    if (FirstSight(surface)) return true;
+    for (const rt::Component* control : controls)
+        if (TapControl(control)) break;
+    return true;
+}
+
 bool Autoplay::HandlePopups() {
     UIManager& ui = *UIManager::Instance();
-    if (auto* rate = ui.GetPopup<PopupRate>(); Showing(rate))
-        return FirstSight(rate) || TapControl(rate->btnLater.get()) || true;
-    if (auto* quit = ui.GetPopup<PopupQuit>(); Showing(quit))
-        return FirstSight(quit) || TapControl(quit->btnNo.get()) || true;
-    if (auto* setting = ui.GetPopup<PopupSetting>(); Showing(setting))
-        return FirstSight(setting) || TapControl(setting->btnClose.get()) || true;
+    if (auto* rate = ui.GetPopup<PopupRate>(); Showing(rate)) return Answer(rate, {rate->btnLater.get()});
+    if (auto* quit = ui.GetPopup<PopupQuit>(); Showing(quit)) return Answer(quit, {quit->btnNo.get()});
+    if (auto* setting = ui.GetPopup<PopupSetting>(); Showing(setting)) return Answer(setting, {setting->btnClose.get()});
     if (auto* daily = ui.GetPopup<PopupDailyReward>(); Showing(daily))
-        return FirstSight(daily) || TapControl(daily->btnClaim.get()) || TapControl(daily->btnClose.get()) || true;
+        return Answer(daily, {daily->btnClaim.get(), daily->btnClose.get()});
     if (auto* reward = ui.GetPopup<PopupReward>(); Showing(reward))
-        return FirstSight(reward) || TapControl(reward->btnClaimNormal.get()) || TapControl(reward->btnLoseIt.get()) ||
-               true;
+        return Answer(reward, {reward->btnClaimNormal.get(), reward->btnLoseIt.get()});
     if (auto* keyBox = ui.GetPopup<PopupOpenBox>(); Showing(keyBox)) {
-        if (FirstSight(keyBox)) return true;
-        if (keyBox->CurrentKey() > 0)
-            for (const auto& box : keyBox->boxList)
-                if (box && !box->IsOpened() && TapControl(box->btnBox.get())) return true;
-        TapControl(keyBox->btnClose_cvg.get());
-        return true;
+        const Box* shut = nullptr;
+        for (const auto& box : keyBox->boxList)
+            if (!shut && box && !box->IsOpened()) shut = box.get();
+        if (keyBox->CurrentKey() > 0 && shut) return Answer(keyBox, {shut->btnBox.get()});
+        return Answer(keyBox, {keyBox->btnClose_cvg.get()});
     }
     return false;
 }
@@ -194,22 +197,15 @@ bool Autoplay::HandlePopups() {
 bool Autoplay::HandleResultScreens() {
     UIManager& ui = *UIManager::Instance();
     if (auto* win = ui.GetScreen<ScreenWinGame>(); Showing(win)) {
-        if (holding_) Release();
-        if (FirstSight(win)) return true;
-        if (takeVideo_ && (TapControl(win->btnWatchAds_Special.get()) || TapControl(win->btnWatchAds_Normal.get())))
-            return true;
-        TapControl(win->btnNext.get());
-        return true;
+        if (takeVideo_)
+            return Answer(win, {win->btnWatchAds_Special.get(), win->btnWatchAds_Normal.get(), win->btnNext.get()});
+        return Answer(win, {win->btnNext.get()});
     }
     if (auto* lose = ui.GetScreen<ScreenLoseGame>(); Showing(lose)) {
-        if (holding_) Release();
-        if (FirstSight(lose)) return true;
         const int level = DataManager::Instance()->GetData<DataLevel>()->CurrentLevelId();
-        if (level != revivedLevel_ && TapControl(lose->btnReviveByAds.get())) {
-            revivedLevel_ = level;
-            return true;
-        }
-        TapControl(lose->btnReset.get());
+        if (level == revivedLevel_ || !Visible(lose->btnReviveByAds.get())) return Answer(lose, {lose->btnReset.get()});
+        const bool shown = !FirstSight(lose);
+        if (shown && TapControl(lose->btnReviveByAds.get())) revivedLevel_ = level;
         return true;
     }
     return false;

@@ -4,6 +4,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <initializer_list>
 #include <optional>
 
 class GameManager;
@@ -43,6 +44,9 @@ private:
     void Steer(const Player& crowd);
     float ChooseLane(const Player& crowd) const;
 
+    // A screen or popup on show is answered: after a pause at first sight,
+    // the first of its controls that can be pressed is pressed. Always true.
+    bool Answer(const rt::Component* surface, std::initializer_list<const rt::Component*> controls);
     // True (and a pause begins) the first frame a screen or popup is seen.
     bool FirstSight(const rt::Component* surface);
     bool Paused() const;
