@@ -1,0 +1,90 @@
+// The shipped program, headless, played by its autoplay: what it prints and
+// what it leaves in the save store.
+#include "../game/data/DataTestSupport.h"
+
+#include "engine/save/SaveStore.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Played {
+    int exitCode = -1;
+    std::vector<std::string> levelLines;
+    std::string summary;
+};
+
+Played Autoplay(const std::filesystem::path& saveDir, int levels, int seed) {
+    const std::string command = std::string(CROWDRUN_BINARY) + " --headless --autoplay --levels " +
+                                std::to_string(levels) + " --seed " + std::to_string(seed) + " --save-dir '" +
+                                saveDir.string() + "' 2>/dev/null";
+    Played run;
+    FILE* out = popen(command.c_str(), "r");
+    if (!out) return run;
+    char buffer[512];
+    while (fgets(buffer, sizeof buffer, out)) {
+        const std::string line(buffer);
+        if (line.rfind("level ", 0) == 0) run.levelLines.push_back(line);
+        if (line.rfind("summary ", 0) == 0) run.summary = line;
+    }
+    const int status = pclose(out);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+int Field(const std::string& line, const std::string& name) {
+    std::smatch m;
+    const std::regex field(name + R"(=([+-]?\d+))");
+    return std::regex_search(line, m, field) ? std::stoi(m[1]) : -999999;
+}
+
+int LevelNumber(const std::string& line) {
+    std::smatch m;
+    static const std::regex number(R"(^level (\d+) )");
+    return std::regex_search(line, m, number) ? std::stoi(m[1]) : -1;
+}
+
+struct Saved {
+    int gold = 0;
+    int levelId = 0;
+};
+
+Saved Read(const std::filesystem::path& saveDir) {
+    rt::SaveStore store(saveDir);
+    Saved saved;
+    if (auto currency = store.Read("DataCurrency")) saved.gold = (*currency)["dataList"][1].get<int>();
+    if (auto level = store.Read("DataLevel")) saved.levelId = (*level)["currentLevelId"].get<int>();
+    return saved;
+}
+
+TEST(AutoplayRun, TenLevelsPrintTheirLinesAndTheStoreHoldsTheGoldPaidAndASecondRunGoesOn) {
+    TempFolder save;
+    const Played first = Autoplay(save.path(), 10, 1);
+    EXPECT_EQ(first.exitCode, 0);
+    ASSERT_EQ(first.levelLines.size(), 10u);
+    ASSERT_FALSE(first.summary.empty());
+    const std::regex line(
+        R"(level \d+ (NORMAL|HARD)( bonus)? (won|lost) crowd=\d+ coins=\d+ factor=\d+\.\d gold=[+-]\d+ time=\d+\.\ds\n)");
+    for (const std::string& l : first.levelLines) EXPECT_TRUE(std::regex_match(l, line)) << l;
+    EXPECT_EQ(Field(first.summary, "levels"), 10);
+
+    const Saved afterFirst = Read(save.path());
+    EXPECT_EQ(afterFirst.gold, Field(first.summary, "gold")) << "a fresh save starts with no gold";
+    EXPECT_GT(afterFirst.levelId, 10);
+
+    const Played second = Autoplay(save.path(), 2, 2);
+    EXPECT_EQ(second.exitCode, 0);
+    ASSERT_EQ(second.levelLines.size(), 2u);
+    EXPECT_EQ(LevelNumber(second.levelLines[0]), Field(first.summary, "next_level"));
+    const Saved afterSecond = Read(save.path());
+    EXPECT_EQ(afterSecond.gold - afterFirst.gold, Field(second.summary, "gold"));
+    EXPECT_GT(afterSecond.levelId, afterFirst.levelId);
+}
+
+}  // namespace
