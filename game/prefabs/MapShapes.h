@@ -24,7 +24,9 @@ inline constexpr glm::vec4 kSteel{0.55f, 0.58f, 0.62f, 1.0f};
 inline constexpr glm::vec4 kDark{0.16f, 0.16f, 0.18f, 1.0f};
 inline constexpr glm::vec4 kGold{1.0f, 0.80f, 0.15f, 1.0f};
 inline constexpr glm::vec4 kGlass{0.70f, 0.88f, 1.0f, 0.45f};
-inline constexpr glm::vec4 kRoad{0.86f, 0.87f, 0.90f, 1.0f};
+// Lit by the sun and the sky the road comes out a light grey, so the white
+// lane dashes and the soft shadows still show on it.
+inline constexpr glm::vec4 kRoad{0.68f, 0.68f, 0.66f, 1.0f};
 inline constexpr glm::vec4 kLaneMark{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr glm::vec4 kFence{0.98f, 0.62f, 0.20f, 1.0f};
 inline constexpr glm::vec4 kStage{0.36f, 0.42f, 0.78f, 1.0f};
