@@ -140,7 +140,16 @@ ScreenHome* BuildScreenHome(rt::Transform* parent) {
     rt::RectTransform* hand =
         ui::Rect("Hand", play->transform(), {0.5f, 0.0f}, {60.0f, 640.0f}, {170.0f, 170.0f});
     ui::Icon(*hand, "Hand", ui::colors::kWhite);
-    rt::Tween::LocalMoveY(&hand->transform(), 40.0f, 0.6f)
+    // The hand bobs on its anchored position: its anchor point moves to the
+    // bottom edge only once the canvas is laid out, and a local move begun
+    // before that would keep it by the top.
+    const rt::Ref<rt::RectTransform> handRef = hand;
+    rt::Tween::To([handRef] { return handRef ? handRef->anchoredPosition().y : 0.0f; },
+                  [handRef](const float& y) {
+                      if (handRef) handRef->SetAnchoredPosition({handRef->anchoredPosition().x, y});
+                  },
+                  40.0f, 0.6f)
+        .SetTarget(hand)
         .SetRelative()
         .SetLoops(-1, rt::LoopType::Yoyo)
         .SetEase(rt::Ease::InOutSine)
