@@ -29,7 +29,7 @@ struct Side {
 Side BuildSide(rt::Transform& root, const char* name, bool right, std::string_view iconSprite) {
     const float edge = right ? 1.0f : 0.0f;
     const float inward = right ? -1.0f : 1.0f;
-    rt::RectTransform* group = ui::Rect(name, root, {edge, 1.0f}, {inward * 40.0f, -150.0f}, {560.0f, 120.0f});
+    rt::RectTransform* group = ui::Rect(name, root, {edge, 1.0f}, {inward * 40.0f, -150.0f}, {480.0f, 120.0f});
     rt::RectTransform* trackRect =
         ui::Rect("Track", group->transform(), {edge, 0.5f}, {inward * 110.0f, 0.0f}, {ScreenFightLayout::kBarWidth, kBarHeight});
     rt::Slider* trail = ui::Bar(*trackRect, kTrack, kTrail);
@@ -40,9 +40,13 @@ Side BuildSide(rt::Transform& root, const char* name, bool right, std::string_vi
         bar->SetDirection(rt::Slider::Direction::RightToLeft);
     }
     rt::UiImage* fill = bar->fillRect()->gameObject().GetComponent<rt::UiImage>();
+    // The side's colour tints a white disc; the drawn heart or fist sits on it
+    // untinted, as a tint over its own colours would turn it murky.
     rt::RectTransform* iconRect = ui::Rect("Icon", group->transform(), {edge, 0.5f}, {0.0f, 0.0f}, {110.0f, 110.0f});
-    rt::UiImage* icon = ui::Image(*iconRect, vec4(1.0f), iconSprite);
+    rt::UiImage* icon = ui::Image(*iconRect, vec4(1.0f), "Circle");
     icon->SetRaycastTarget(false);
+    rt::RectTransform* symbol = ui::Rect("Symbol", iconRect->transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {76.0f, 76.0f});
+    ui::Image(*symbol, vec4(1.0f), iconSprite)->SetRaycastTarget(false);
     return {&group->gameObject(), bar, trail, fill, icon};
 }
 

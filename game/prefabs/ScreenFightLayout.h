@@ -10,6 +10,8 @@ class Transform;
 // the tapping hand with its ripple over the lower half. Built hidden.
 class ScreenFightLayout {
 public:
-    static constexpr float kBarWidth = 430.0f;
+    // Two bars, their icons and margins fit side by side on the narrowest
+    // canvas (1080 wide) with a gap between them.
+    static constexpr float kBarWidth = 360.0f;
     static ScreenFight* Build(rt::Transform& canvas);
 };
