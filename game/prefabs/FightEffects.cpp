@@ -143,7 +143,8 @@ const rt::Prefab& FightEffects::Splash() {
 
 rt::ParticleSystem* FightEffects::BuildThunder(rt::Transform* parent) {
     rt::GameObject* object = rt::GameObject::Create("ThunderPS", parent);
-    auto bolt = Burst({0.75f, 0.85f, 1.0f, 1.0f}, 50, {10.0f, 18.0f}, {0.25f, 0.5f}, {0.2f, 0.45f}, 0.0f);
+    // Electric yellow: a pale blue clap vanished against the sky.
+    auto bolt = Burst({1.0f, 0.92f, 0.3f, 1.0f}, 50, {10.0f, 18.0f}, {0.35f, 0.7f}, {0.2f, 0.45f}, 0.0f);
     bolt.playOnAwake = false;
     bolt.coneAngle = 90.0f;
     bolt.shapeRadius = 0.5f;
