@@ -174,6 +174,9 @@ ScreenShop* BuildScreenShop(rt::Transform& canvas) {
     rt::Transform& root = group->transform();
     auto* shop = root.gameObject().AddComponent<ScreenShop>();
     shop->cvGroup = group;
+    // An invisible backdrop takes the touches that miss every control, so a
+    // press on the preview cannot reach the home screen's play area beneath.
+    group->gameObject().AddComponent<rt::UiImage>()->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
     shop->boardTemplate = &BoardTemplate();
     shop->itemShopTemplate = &CardTemplate();
 
