@@ -15,6 +15,7 @@
 #include "game/foundation/PoolManager.h"
 #include "game/runner/ItemKey.h"
 #include "game/runner/Player.h"  // GameManager.h reads Ref<Player> inline
+#include "game/services/SkyBoxController.h"
 
 void MapController::Created() {
     GameManager::Instance()->AddLevelHandler(this);
@@ -32,6 +33,7 @@ void MapController::Destroyed() {
 void MapController::ReloadMapAsset() {
     const DataPlayer* dataPlayer = DataManager::Instance()->GetData<DataPlayer>();
     const int mode = dataPlayer ? dataPlayer->Mode() : 0;
+    SkyBoxController::Instance()->SetSkyBox(mode != 0 ? 1 : 0);
     currentMapAsset = mode != 0 ? mapAsset_Wide : mapAsset_Normal;
     GameManager::Instance()->AddMap(this);
 }

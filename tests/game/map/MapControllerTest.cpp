@@ -1,5 +1,6 @@
 #include "MapWorld.h"
 
+#include "engine/render/RenderSettings.h"
 #include "game/data/DataLevel.h"
 #include "game/data/DataPlayer.h"
 #include "game/flow/Level.h"
@@ -10,6 +11,7 @@
 #include "game/runner/Gate.h"
 #include "game/runner/ItemKey.h"
 #include "game/runner/Obstacle.h"
+#include "game/services/SkyBoxController.h"
 
 #include <gtest/gtest.h>
 
@@ -149,8 +151,13 @@ TEST(MapController, TheKeyShowsAtStartOnlyWhenTheLevelProgressAllowsIt) {
     EXPECT_TRUE(key->gameObject().activeSelf());
 }
 
-TEST(MapController, TheModePicksTheLevelList) {
+TEST(MapController, TheModePicksTheLevelListAndTheSky) {
     MapControllerWorld world({SmallLevel("A", 0, false), SmallLevel("B", 0, false)});
+    rt::GameObject* sky = rt::GameObject::Create("Sky", nullptr);
+    auto* settings = sky->AddComponent<rt::RenderSettings>();
+    const glm::vec4 normalFog{0.8f, 0.9f, 1.0f, 1.0f};
+    const glm::vec4 hardFog{0.9f, 0.6f, 0.6f, 1.0f};
+    sky->AddComponent<SkyBoxController>()->skyBoxDatasList = {{{}, normalFog}, {{}, hardFog}};
     MapAsset hard;
     hard.levelsList = {world.asset.levelsList[1], world.asset.levelsList[0], world.asset.levelsList[1]};
     world.map->mapAsset_Wide = &hard;
@@ -159,10 +166,12 @@ TEST(MapController, TheModePicksTheLevelList) {
     world.map->ReloadMapAsset();
     EXPECT_EQ(world.map->currentMapAsset, &hard);
     EXPECT_EQ(world.game().maxLevel, 3);
+    EXPECT_EQ(settings->fogColor(), hardFog);
 
     world.Data<DataPlayer>().SetMode(0);
     world.map->ReloadMapAsset();
     EXPECT_EQ(world.map->currentMapAsset, &world.asset);
+    EXPECT_EQ(settings->fogColor(), normalFog);
 }
 
 TEST(MapController, PassingTheLineTakesTheLaneAndObstaclesAway) {
