@@ -170,15 +170,16 @@ ScreenHome* BuildScreenHome(rt::Transform* parent) {
                   "Star");
     screen->imgMode->SetRaycastTarget(false);
     screen->tmpMode = ui::Label(*ui::Rect("Text", mode->transform(), {1.0f, 0.5f}, {-24.0f, 0.0f}, {350.0f, 100.0f}),
-                                "NORMAL MODE", 46.0f);
+                                "NORMAL MODE", 42.0f);
     screen->normalModeIcon = {"Star", ui::colors::kGold};
     screen->hardModeIcon = {"Fist", ui::colors::kRed};
 
     screen->btnShop = BuildSideButton(content, "Shop", {0.0f, 0.5f}, {40.0f, 140.0f}, ui::colors::kOrange, "Bag", "SHOP");
     screen->btnChangeColor =
         BuildSideButton(content, "ChangeColor", {1.0f, 0.5f}, {-40.0f, 140.0f}, ui::colors::kBlue, "Circle", "COLOR");
+    // Under the shop, clear of the settings panel as it folds down.
     screen->btnDailyReward =
-        BuildSideButton(content, "DailyReward", {0.0f, 0.5f}, {40.0f, 360.0f}, ui::colors::kGreen, "Calendar", "DAILY");
+        BuildSideButton(content, "DailyReward", {0.0f, 0.5f}, {40.0f, -80.0f}, ui::colors::kGreen, "Calendar", "DAILY");
 
     screen->sprOn = {"Button", ui::colors::kGreen};
     screen->sprOff = {"Button", kUpgradeOff};
