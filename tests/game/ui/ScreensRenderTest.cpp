@@ -1,5 +1,7 @@
-// Draws the shop and the popups in a real window (under xvfb-run in CI) and
-// writes each to /tmp/shop_<name>.png, for the eye; skipped without a display.
+// Draws the shop's three boards and the popups in a real window (under
+// xvfb-run in CI) and writes each to <name>.png, for the eye: into the folder
+// named by CROWDRUN_SHOTS when it is set, else into a folder removed
+// afterwards. Skipped without a display.
 #include "../data/DataTestSupport.h"
 
 #include "game/data/DataManager.h"
@@ -27,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -44,6 +47,9 @@ TEST(ScreensRender, ShopAndPopupsDrawToPngs) {
     rt::App app(rt::AppOptions{}, std::move(display));
 
     TempFolder folder;
+    const char* shotsFolder = std::getenv("CROWDRUN_SHOTS");
+    const std::filesystem::path shots = shotsFolder && *shotsFolder ? shotsFolder : folder.path() / "shots";
+    std::filesystem::create_directories(shots);
     DataManager::SetSaveFolder(folder.path());
     DataManager::SetConfigFolder(std::filesystem::path(CROWDRUN_SOURCE_DIR) / "content" / "config");
     DataManager* data = DataManager::Create();
@@ -80,7 +86,7 @@ TEST(ScreensRender, ShopAndPopupsDrawToPngs) {
                              const std::function<void()>& hide, int frames) {
         show();
         app.Steps(frames);
-        const std::string path = "/tmp/shop_" + name + ".png";
+        const std::string path = (shots / (name + ".png")).string();
         std::filesystem::remove(path);
         app.RequestScreenshot(path);
         app.Step();
@@ -88,13 +94,15 @@ TEST(ScreensRender, ShopAndPopupsDrawToPngs) {
         hide();
         app.Steps(2);
     };
-    capture("screen", [&] { manager->ShowScreen<ScreenShop>(); }, [&] { manager->HideScreen<ScreenShop>(); }, 30);
+    capture("shop_hat", [&] { manager->ShowScreen<ScreenShop>()->OnClicked_BtnHat(); }, [] {}, 30);
+    capture("shop_set", [&] { shop->OnClicked_BtnSet(); }, [] {}, 30);
+    capture("shop_chest", [&] { shop->OnClicked_BtnChest(); }, [&] { manager->HideScreen<ScreenShop>(); }, 30);
     capture(
-        "reward",
+        "popup_reward",
         [&] { manager->ShowPopup<PopupReward>()->SetType(AccessoryType::SET_9); },
         [&] { manager->HidePopup<PopupReward>(); }, 30);
     capture(
-        "keybox",
+        "popup_keybox",
         [&] {
             manager->ShowPopup<PopupOpenBox>();
             auto* box = manager->GetPopup<PopupOpenBox>();
@@ -102,12 +110,16 @@ TEST(ScreensRender, ShopAndPopupsDrawToPngs) {
             box->OnBoxOpened();
         },
         [&] { manager->HidePopup<PopupOpenBox>(); }, 30);
-    capture("daily", [&] { manager->ShowPopup<PopupDailyReward>(); }, [&] { manager->HidePopup<PopupDailyReward>(); }, 5);
-    capture("rate", [&] { manager->ShowPopup<PopupRate>(); }, [&] { manager->HidePopup<PopupRate>(); }, 70);
-    capture("setting", [&] { manager->ShowPopup<PopupSetting>(); }, [&] { manager->HidePopup<PopupSetting>(); }, 5);
-    capture("quit", [&] { manager->ShowPopup<PopupQuit>(); }, [&] { manager->HidePopup<PopupQuit>(); }, 5);
     capture(
-        "notification",
+        "popup_daily", [&] { manager->ShowPopup<PopupDailyReward>(); },
+        [&] { manager->HidePopup<PopupDailyReward>(); }, 5);
+    capture("popup_rate", [&] { manager->ShowPopup<PopupRate>(); }, [&] { manager->HidePopup<PopupRate>(); }, 70);
+    capture(
+        "popup_setting", [&] { manager->ShowPopup<PopupSetting>(); }, [&] { manager->HidePopup<PopupSetting>(); },
+        5);
+    capture("popup_quit", [&] { manager->ShowPopup<PopupQuit>(); }, [&] { manager->HidePopup<PopupQuit>(); }, 5);
+    capture(
+        "popup_notification",
         [&] { manager->ShowPopup<PopupNotification>()->SetNotification("Ads not ready yet."); },
         [] {}, 50);
 }
