@@ -42,9 +42,12 @@
 
 namespace {
 
-constexpr float kRoadHalfWidth = 5.0f;
+// Lanes reach out to the fences, where the sweeping obstacles leave room.
+constexpr float kRoadHalfWidth = 6.3f;
 constexpr float kLookAhead = 24.0f;
-constexpr float kLaneStep = 1.0f;
+constexpr float kLaneStep = 0.9f;
+constexpr float kClearance = 0.5f;   // a runner's girth and a little room
+constexpr float kCrowdDepth = 3.0f;  // how far the crowd trails its front runner
 constexpr float kEdgeMargin = 24.0f;
 
 float Now() { return static_cast<float>(rt::Time::unscaledTime()); }
@@ -70,34 +73,53 @@ glm::vec2 CentreOf(const rt::Component& control) {
     return {r.x + 0.5f * r.width, r.y + 0.5f * r.height};
 }
 
-// How far either side of its centre an obstacle's parts reach across the road.
-float HalfWidth(const rt::Collider& collider) {
-    const glm::vec3 scale = collider.transform().lossyScale();
-    if (const auto* box = dynamic_cast<const rt::BoxCollider*>(&collider))
-        return 0.5f * std::max(box->size().x * std::abs(scale.x), box->size().z * std::abs(scale.z));
-    if (const auto* sphere = dynamic_cast<const rt::SphereCollider*>(&collider))
-        return sphere->radius() * std::abs(scale.x);
+// Where an obstacle's part stands across the road right now, as the
+// centre and half-width of its world bounds: a sweeping bar is wide when
+// it lies across the road and thin when it lies along it.
+struct Span {
+    float x = 0.0f;
+    float z = 0.0f;
+    float halfWidth = 0.0f;
+    float halfDepth = 0.0f;
+};
+
+Span SpanOf(const rt::Collider& collider) {
+    const glm::mat4& world = collider.transform().localToWorld();
+    const glm::vec3 centre = world * glm::vec4(collider.center(), 1.0f);
+    glm::vec3 half(0.5f);
+    if (const auto* box = dynamic_cast<const rt::BoxCollider*>(&collider)) half = 0.5f * box->size();
+    if (const auto* sphere = dynamic_cast<const rt::SphereCollider*>(&collider)) half = glm::vec3(sphere->radius());
     if (const auto* capsule = dynamic_cast<const rt::CapsuleCollider*>(&collider))
-        return capsule->radius() * std::abs(scale.x);
-    return 1.0f;
+        half = glm::vec3(capsule->radius(), 0.5f * capsule->height(), capsule->radius());
+    const auto reach = [&](int axis) {
+        return std::abs(world[0][axis]) * half.x + std::abs(world[1][axis]) * half.y + std::abs(world[2][axis]) * half.z;
+    };
+    return {centre.x, centre.z, reach(0), reach(2)};
 }
 
 struct Crowd {
     float x = 0.0f;
     float z = 0.0f;
+    float halfWidth = 0.0f;
     int count = 0;
 };
 
 Crowd CrowdOf(const Player& player) {
     Crowd crowd;
+    float left = 1e9f;
+    float right = -1e9f;
     for (const auto& entity : player.entitiesList) {
         if (!entity || entity->IsDead()) continue;
         const glm::vec3 p = entity->transform().position();
         crowd.x += p.x;
         crowd.z = std::max(crowd.z, p.z);
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
         ++crowd.count;
     }
-    if (crowd.count > 0) crowd.x /= static_cast<float>(crowd.count);
+    if (crowd.count == 0) return crowd;
+    crowd.x /= static_cast<float>(crowd.count);
+    crowd.halfWidth = std::clamp(0.5f * (right - left), 0.6f, 3.0f);
     return crowd;
 }
 
@@ -277,10 +299,12 @@ float Autoplay::ChooseLane(const Player& crowd) const {
         for (const Obstacle* obstacle : obstacles) {
             for (const auto& collider : obstacle->colliderArray) {
                 if (!collider || !collider->isActiveAndEnabled()) continue;
-                const glm::vec3 p = collider->transform().position();
-                const float dz = p.z - here.z;
-                if (dz > -1.0f && dz < kLookAhead && std::abs(p.x - x) < HalfWidth(*collider) + 1.2f)
-                    score -= 12.0f * Nearness(std::max(dz, 0.0f));
+                const Span span = SpanOf(*collider);
+                const float dz = span.z - span.halfDepth - here.z;  // to its near edge
+                // How much of the crowd, centred on this lane, would run into it.
+                const float overlap = span.halfWidth + here.halfWidth + kClearance - std::abs(span.x - x);
+                if (overlap <= 0.0f || dz >= kLookAhead || span.z + span.halfDepth < here.z - kCrowdDepth) continue;
+                score -= 20.0f * std::min(overlap / (2.0f * here.halfWidth), 1.0f) * Nearness(std::max(dz, 0.0f));
             }
         }
         if (score > bestScore) {
