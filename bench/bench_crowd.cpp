@@ -7,6 +7,7 @@
 // BM_CrowdSteerAndFollow: the crowd's own per-frame work at 1,000 members
 // (steering every member, following the centre), with its allocations
 // counted once warm (the goal is none).
+#include "AllocationCount.h"
 #include "engine/app/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -40,7 +41,6 @@
 
 namespace {
 
-std::atomic<long> allocations{0};
 
 // A NORMAL level late in the list: fifteen kinds of obstacle, 86 grey runners, 94 pickups.
 constexpr int kLevel = 23;
@@ -174,17 +174,5 @@ void BM_CrowdSteerAndFollow(benchmark::State& state) {
 BENCHMARK(BM_CrowdSteerAndFollow)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-// GCC pairs the free in these with the malloc it cannot see behind operator new.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 BENCHMARK_MAIN();

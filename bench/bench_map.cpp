@@ -3,6 +3,7 @@
 // once it runs: every rotating, hopping and sawing obstacle moving, with
 // the allocations of the warm frames counted (the goal is none).
 
+#include "AllocationCount.h"
 #include "engine/app/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-std::atomic<long> allocations{0};
 
 // The shipped level with the most obstacles and pickups.
 const LevelTemplate* Biggest(std::size_t& things) {
@@ -79,17 +79,5 @@ void BM_RoadFrame(benchmark::State& state) {
 BENCHMARK(BM_RoadFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-// GCC pairs the free in these with the malloc it cannot see behind operator new.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 BENCHMARK_MAIN();

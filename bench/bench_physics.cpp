@@ -6,6 +6,7 @@
 // operator-new allocations (ours; Bullet has its own allocator), which must
 // be zero once warm.
 
+#include "AllocationCount.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-std::atomic<long> allocations{0};
 
 constexpr int kRunners = 1000;
 constexpr int kColumns = 25;
@@ -193,19 +193,6 @@ void BM_BareBullet(benchmark::State& state) {
 }
 
 }  // namespace
-
-// Counts every operator-new allocation of the program.
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-// GCC cannot see that the replaced new above is malloc.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 BENCHMARK(BM_BareBullet)->Iterations(kSteps)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PhysicsLayer)->Iterations(kSteps)->Unit(benchmark::kMillisecond);

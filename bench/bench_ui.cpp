@@ -4,6 +4,7 @@
 // pointer held, and turned into draw commands. Target: well under 0.5 ms a
 // frame on a phone-class core, and no allocation once warm (counted).
 
+#include "AllocationCount.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Screen.h"
@@ -27,7 +28,6 @@
 
 namespace {
 
-std::atomic<long> allocations{0};
 
 constexpr int kScreens = 7;
 constexpr int kButtons = 12;
@@ -104,17 +104,5 @@ void BM_UiPass(benchmark::State& state) {
 BENCHMARK(BM_UiPass)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-// GCC pairs the free in these with the malloc it cannot see behind operator new.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 BENCHMARK_MAIN();
