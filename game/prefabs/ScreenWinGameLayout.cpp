@@ -50,6 +50,8 @@ void BuildHeader(ScreenWinGame& screen, rt::Transform& content) {
 
     screen.tmpLevel = ui::Label(*ui::Rect("Level", content, {0.5f, 1.0f}, {0.0f, -170.0f}, {1000.0f, 160.0f}),
                                 "LEVEL 1", 130.0f);
+    // "LEVEL BONUS" and long level numbers shrink to stay inside the screen.
+    screen.tmpLevel->SetAutoSize(true, 60.0f);
     ui::Label(*ui::Rect("Completed", content, {0.5f, 1.0f}, {0.0f, -330.0f}, {1000.0f, 90.0f}), "COMPLETED!", 72.0f,
               ui::colors::kGreen);
 
@@ -58,6 +60,7 @@ void BuildHeader(ScreenWinGame& screen, rt::Transform& content) {
     PlacedIcon(stats->transform(), "Crowd", "Fist", {0.0f, 0.5f}, {30.0f, 0.0f}, 100.0f);
     screen.tmpEntity = ui::Label(*ui::Rect("Entity", stats->transform(), {0.0f, 0.5f}, {140.0f, 0.0f}, {230.0f, 120.0f}),
                                  "0/0", 64.0f, ui::colors::kWhite, rt::HorizontalAlign::Left);
+    screen.tmpEntity->SetAutoSize(true, 30.0f);  // a crowd of 100 or more stays clear of the coin
     PlacedIcon(stats->transform(), "Coin", "Coin", {0.5f, 0.5f}, {-40.0f, 0.0f}, 100.0f);
     screen.tmpCoin = ui::Label(*ui::Rect("Coins", stats->transform(), {0.5f, 0.5f}, {110.0f, 0.0f}, {200.0f, 120.0f}),
                                "+0", 64.0f, ui::colors::kWhite, rt::HorizontalAlign::Left);
