@@ -144,8 +144,10 @@ void main() {
     vec3 world = a_positionSize.xyz + (u_right * a_corner.x + u_up * a_corner.y) * (a_positionSize.w * 0.5);
     float dist = length(world - u_cameraPos);
     float fog = u_fog.z * clamp((dist - u_fog.x) / max(u_fog.y - u_fog.x, 1e-3), 0.0, 1.0);
+    // Bits that drift right up to the lens fade out instead of filling the view with a blur.
+    float nearFade = clamp((length(a_positionSize.xyz - u_cameraPos) - 1.5) / 3.0, 0.0, 1.0);
     v_corner = a_corner;
-    v_color = vec4(mix(a_color.rgb, u_fogColor.rgb, fog), a_color.a);
+    v_color = vec4(mix(a_color.rgb, u_fogColor.rgb, fog), a_color.a * nearFade);
     gl_Position = u_viewProj * vec4(world, 1.0);
 }
 )";

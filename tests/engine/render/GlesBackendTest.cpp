@@ -253,6 +253,32 @@ TEST_F(GlesFrames, AParticleBurstShowsItsStartColour) {
     EXPECT_GT(matching, 200) << "solid centres of the billboards in the start colour";
 }
 
+TEST_F(GlesFrames, ParticlesAtTheLensFadeAway) {
+    Runtime runtime;
+    GameObject* eye = GameObject::Create("camera");
+    eye->transform().SetPosition({0, 0, -10});
+    eye->AddComponent<Camera>();
+    RenderSettings* settings = GameObject::Create("settings")->AddComponent<RenderSettings>();
+    settings->SetSkybox({{0, 0, 0, 1}, {0, 0, 0, 1}, {0, 0, 0, 1}});
+    settings->SetFogEnabled(false);
+    ParticleSettings burst;
+    burst.bursts = {{0.0f, 30}};
+    burst.startColor = {0.2f, 1.0f, 0.4f, 1.0f};
+    burst.startSpeed = {0.0f, 0.0f};
+    burst.startSize = {0.3f, 0.3f};
+    burst.gravity = 0.0f;
+    GameObject* atLens = GameObject::Create("burst");
+    atLens->transform().SetPosition({0, 0, -9});  // a unit in front of the camera
+    atLens->AddComponent<ParticleSystem>(burst)->Simulate(1.0f / 60.0f);
+
+    SceneRenderer(SharedAssets()).Fill(frame_, frame_.surfaceSize);
+    const auto image = Draw();
+    float brightest = 0.0f;
+    for (int y = 0; y < frame_.surfaceSize.y; ++y)
+        for (int x = 0; x < frame_.surfaceSize.x; ++x) brightest = std::max(brightest, PixelOf(image, x, y).g);
+    EXPECT_LT(brightest, 0.05f) << "a burst a unit from the lens draws nothing";
+}
+
 TEST_F(GlesFrames, UiTextDrawsInsideItsRectInTagColours) {
     PlainSky({0, 0, 0, 1});
     const ScreenRect rect{20, 100, 230, 60};
