@@ -102,11 +102,34 @@ void Transform::SetLocalScale(const glm::vec3& s) {
 glm::vec3 Transform::localEulerAngles() const { return rotation::ToEuler(localRotation_); }
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(rotation::FromEuler(degrees)); }
 
+namespace {
+
+// Translation, rotation and scale written straight into the matrix: the
+// rotation's columns scaled, the position in the last column.
+glm::mat4 Compose(const glm::vec3& position, const glm::quat& rotation, const glm::vec3& scale) {
+    glm::mat4 m = glm::mat4_cast(rotation);
+    m[0] *= scale.x;
+    m[1] *= scale.y;
+    m[2] *= scale.z;
+    m[3] = glm::vec4(position, 1.0f);
+    return m;
+}
+
+// Both matrices are affine (last row 0 0 0 1), so only their upper three rows
+// need multiplying.
+glm::mat4 AffineProduct(const glm::mat4& a, const glm::mat4& b) {
+    const glm::mat3 linear(a);
+    const glm::vec3 origin(a[3]);
+    return glm::mat4(glm::vec4(linear * glm::vec3(b[0]), 0.0f), glm::vec4(linear * glm::vec3(b[1]), 0.0f),
+                     glm::vec4(linear * glm::vec3(b[2]), 0.0f), glm::vec4(linear * glm::vec3(b[3]) + origin, 1.0f));
+}
+
+}  // namespace
+
 const glm::mat4& Transform::localToWorld() const {
     if (dirty_) {
-        glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                          glm::scale(glm::mat4(1.0f), localScale_);
-        world_ = parent_ ? parent_->localToWorld() * local : local;
+        const glm::mat4 local = Compose(localPosition_, localRotation_, localScale_);
+        world_ = parent_ ? AffineProduct(parent_->localToWorld(), local) : local;
         dirty_ = false;
     }
     return world_;
