@@ -2,10 +2,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiImage.h"
 
 #include "RenderTestSupport.h"
 
@@ -303,6 +308,22 @@ TEST_F(GlesFrames, HalfOpaqueUiRectBlendsHalfWay) {
     PlainSky({0.0f, 0.0f, 1.0f, 1});
     frame_.AddImage({50, 50, 100, 100}, kWhiteSprite, {1, 0, 0, 1}, 0.5f);
     EXPECT_COLOR_NEAR(PixelAt(100, 100), glm::vec4(0.5f, 0.0f, 0.5f, 1), 0.02f);
+}
+
+TEST_F(GlesFrames, ACanvasGroupAtHalfOpacityBlendsItsImageHalfWay) {
+    Runtime runtime;
+    Screen::SetSize(frame_.surfaceSize.x, frame_.surfaceSize.y);
+    PlainSky({0.0f, 0.0f, 1.0f, 1});
+    auto* canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
+    RectTransform* panel = RectTransform::Create("panel", &canvas->transform());
+    panel->SetAnchors({0, 0}, {1, 1});
+    panel->SetSizeDelta({0, 0});
+    panel->gameObject().AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    panel->gameObject().AddComponent<UiImage>()->SetColor({1, 0, 0, 1});
+
+    Canvas::DrawAll(frame_, UiDrawContext{&frame_, &SharedAssets().sprites, &SharedAssets().font});
+    EXPECT_COLOR_NEAR(PixelAt(frame_.surfaceSize.x / 2, frame_.surfaceSize.y / 2), glm::vec4(0.5f, 0.0f, 0.5f, 1),
+                      0.02f);
 }
 
 struct FillPixelsCase {
