@@ -1,0 +1,55 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::optional<int> Parse(CommandLine& options, std::vector<std::string> args) {
+    args.insert(args.begin(), "crowdrun");
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
+    const auto result = options.Parse(static_cast<int>(argv.size()), argv.data());
+    testing::internal::GetCapturedStdout();
+    testing::internal::GetCapturedStderr();
+    return result;
+}
+
+TEST(CommandLine, EveryOptionIsReadAndNoneMeansAWindowOfTheDefaultSize) {
+    CommandLine defaults;
+    EXPECT_FALSE(Parse(defaults, {}).has_value());
+    EXPECT_FALSE(defaults.headless);
+    EXPECT_EQ(defaults.width, 540);
+    EXPECT_EQ(defaults.height, 960);
+
+    CommandLine options;
+    EXPECT_FALSE(Parse(options, {"--headless", "--autoplay", "--levels", "10", "--frames", "600", "--seed", "7",
+                                 "--save-dir", "/tmp/x", "--screenshot", "a.png", "--window", "720x1280"})
+                     .has_value());
+    EXPECT_TRUE(options.headless);
+    EXPECT_TRUE(options.autoplay);
+    EXPECT_EQ(options.levels, 10);
+    EXPECT_EQ(options.frames, 600);
+    EXPECT_EQ(options.seed, 7u);
+    EXPECT_EQ(options.saveDir, "/tmp/x");
+    EXPECT_EQ(options.screenshot, "a.png");
+    EXPECT_EQ(options.width, 720);
+    EXPECT_EQ(options.height, 1280);
+}
+
+TEST(CommandLine, ABadOptionOrValueEndsWithExitCodeTwo) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--bogus"}, {"--levels", "ten"}, {"--levels", "-3"}, {"--window", "big"}, {"--window", "540x"}, {"--seed"}};
+    for (const auto& args : bad) {
+        CommandLine options;
+        EXPECT_EQ(Parse(options, args), 2) << args.front();
+    }
+    CommandLine help;
+    EXPECT_EQ(Parse(help, {"--help"}), 0);
+}
+
+}  // namespace
