@@ -27,14 +27,14 @@ using namespace rt;
 
 constexpr int kCharacters = 1000;
 
-struct PartSpec {
+struct PartLayout {
     MeshKind mesh;
     glm::vec3 offset;
     glm::vec3 scale;
 };
 
 // Body, head, two eyes, two arms, two hands, two legs, two feet, a hat and its brim.
-constexpr std::array<PartSpec, 14> kParts{{
+constexpr std::array<PartLayout, 14> kParts{{
     {MeshKind::Capsule, {0, 0.55f, 0}, {0.5f, 0.4f, 0.5f}},
     {MeshKind::Sphere, {0, 1.15f, 0}, {0.4f, 0.4f, 0.4f}},
     {MeshKind::Sphere, {-0.08f, 1.2f, 0.17f}, {0.06f, 0.06f, 0.06f}},
@@ -69,12 +69,12 @@ public:
             GameObject* root = GameObject::Create("Character");
             root->transform().SetPosition({static_cast<float>(i % 25) * 0.6f - 7.5f, 0, static_cast<float>(i / 25) * 0.6f});
             root->AddComponent<BlobShadow>();
-            for (const PartSpec& spec : kParts) {
+            for (const PartLayout& layout : kParts) {
                 GameObject* part = GameObject::Create("Part", &root->transform());
-                part->transform().SetLocalPosition(spec.offset);
-                part->transform().SetLocalScale(spec.scale);
-                const MaterialId material = spec.mesh == MeshKind::Sphere ? skinMaterial_ : kDefaultMaterial;
-                part->AddComponent<MeshRenderer>(spec.mesh, material)->SetColor({0.2f, 0.55f, 1.0f, 1.0f});
+                part->transform().SetLocalPosition(layout.offset);
+                part->transform().SetLocalScale(layout.scale);
+                const MaterialId material = layout.mesh == MeshKind::Sphere ? skinMaterial_ : kDefaultMaterial;
+                part->AddComponent<MeshRenderer>(layout.mesh, material)->SetColor({0.2f, 0.55f, 1.0f, 1.0f});
             }
             roots_.push_back(&root->transform());
         }

@@ -13,7 +13,7 @@ using rt::MeshKind;
 // arms and head from the chest), and its skin-coloured shape placed below
 // the joint, so the shape turns about the joint. Unit meshes: sphere 1
 // across, capsule 1 across and 2 tall.
-struct PartSpec {
+struct PartLayout {
     BodyPart part;
     const char* name;
     BodyPart parent;  // Count = the body's root
@@ -23,7 +23,7 @@ struct PartSpec {
     vec3 shapeScale;
 };
 
-constexpr PartSpec kParts[] = {
+constexpr PartLayout kParts[] = {
     {BodyPart::Pelvis, "Pelvis", BodyPart::Count, {0.0f, 0.62f, 0.0f},
      MeshKind::Sphere, {0.0f, 0.0f, 0.0f}, {0.58f, 0.4f, 0.5f}},
     // The chunky capsule of the body, 0.66 across and 0.86 tall.
@@ -101,13 +101,13 @@ rt::GameObject* BodyRig::Build(rt::Transform* parent) {
     rt::Animator* animator = root->AddComponent<rt::Animator>();
     rig->animator_ = animator;
 
-    for (const PartSpec& spec : kParts) {
-        rt::Transform* jointParent = spec.parent == BodyPart::Count ? &root->transform() : rig->part(spec.parent);
-        rt::GameObject* object = rt::GameObject::Create(spec.name, jointParent);
-        object->transform().SetLocalPosition(spec.joint);
-        rig->parts_[ToIndex(spec.part)] = &object->transform();
-        rig->skin_[ToIndex(spec.part)] =
-            AddShape(object->transform(), "Skin", spec.mesh, spec.shapeOffset, spec.shapeScale);
+    for (const PartLayout& layout : kParts) {
+        rt::Transform* jointParent = layout.parent == BodyPart::Count ? &root->transform() : rig->part(layout.parent);
+        rt::GameObject* object = rt::GameObject::Create(layout.name, jointParent);
+        object->transform().SetLocalPosition(layout.joint);
+        rig->parts_[ToIndex(layout.part)] = &object->transform();
+        rig->skin_[ToIndex(layout.part)] =
+            AddShape(object->transform(), "Skin", layout.mesh, layout.shapeOffset, layout.shapeScale);
         animator->AddPart(object->transform());
     }
     rig->SetSkinColor(kDefaultSkin);
