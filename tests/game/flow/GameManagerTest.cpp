@@ -55,16 +55,16 @@ protected:
     void Frame() override { GameManager::Instance()->OnUpdate(rt::Time::deltaTime()); }
 };
 
-struct LevelSpec {
+struct LevelShape {
     std::string name;
     bool bonus = false;
 };
 
 // A bare road whose merge line is at z 60: the progress bar runs to z 50.
-LevelDocument BareRoad(const LevelSpec& spec) {
+LevelDocument BareRoad(const LevelShape& shape) {
     LevelDocument document;
-    document.levelName = spec.name;
-    document.isBonusLevel = spec.bonus;
+    document.levelName = shape.name;
+    document.isBonusLevel = shape.bonus;
     document.road.startZ = -20.0f;
     document.road.length = 100.0f;
     document.road.width = 14.0f;
@@ -73,8 +73,8 @@ LevelDocument BareRoad(const LevelSpec& spec) {
 }
 
 // `count` ordinary levels named "Road_1", "Road_2", ...
-std::vector<LevelSpec> Roads(int count) {
-    std::vector<LevelSpec> specs;
+std::vector<LevelShape> Roads(int count) {
+    std::vector<LevelShape> specs;
     for (int i = 1; i <= count; ++i) specs.push_back({"Road_" + std::to_string(i)});
     return specs;
 }
@@ -86,7 +86,7 @@ std::vector<LevelSpec> Roads(int count) {
 // manager.
 class LifecycleWorld : public ServicesWorld {
 public:
-    explicit LifecycleWorld(const std::vector<LevelSpec>& levels = Roads(5)) {
+    explicit LifecycleWorld(const std::vector<LevelShape>& levels = Roads(5)) {
         Start();
         rt::GameObject::Create("AnalyticsReporter")->AddComponent<AnalyticsReporter>();
         RegisterMapPrefabs(poolAsset_);
@@ -107,8 +107,8 @@ public:
         game->OnInit();
         ui->OnInit();
 
-        for (const LevelSpec& spec : levels) {
-            templates_.push_back(MapPrefabs::MakeTemplate(BareRoad(spec)));
+        for (const LevelShape& shape : levels) {
+            templates_.push_back(MapPrefabs::MakeTemplate(BareRoad(shape)));
             asset_.levelsList.push_back(templates_.back().get());
         }
         rt::GameObject* holder = rt::GameObject::Create("MapController");
