@@ -182,7 +182,9 @@ ScreenShop* BuildScreenShop(rt::Transform& canvas) {
 
     rt::RectTransform* top = Rect("TopBar", root, {0.5f, 1.0f}, {0.0f, 0.0f}, {1080.0f, 210.0f});
     ui::Panel(*top, colors::kBlue);
-    ui::Label(*Rect("Title", top->transform(), {0.5f, 0.5f}, {0.0f, -10.0f}, {500.0f, 120.0f}), "SHOP", 90.0f);
+    // Left, beside the close control: the gold counter takes the bar's right half.
+    ui::Label(*Rect("Title", top->transform(), {0.0f, 0.5f}, {210.0f, -10.0f}, {440.0f, 120.0f}), "SHOP", 90.0f,
+              colors::kWhite, rt::HorizontalAlign::Left);
     rt::Button* close = ui::Button(*Rect("Close", top->transform(), {0.0f, 0.5f}, {30.0f, -10.0f}, {150.0f, 150.0f}),
                                    colors::kRed, "");
     ui::Icon(*Rect("Cross", close->transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {80.0f, 80.0f}), "Cross");

@@ -4,6 +4,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/NewDataShop.h"
 #include "game/flow/GameManager.h"
+#include "game/foundation/FrameworkUtility.h"
 #include "game/foundation/UIManager.h"
 #include "game/runner/Player.h"
 #include "game/services/ADKeys.h"
@@ -37,6 +38,7 @@ void ScreenShop::OnInit() {
 
 void ScreenShop::OnShow() {
     ScreenBase::OnShow();
+    ShowHomeBeneath(false);
     ShowPreview(true);
     UpdateUICharacter();
     PlaySparkle();
@@ -46,7 +48,17 @@ void ScreenShop::OnShow() {
 void ScreenShop::OnHide() {
     ScreenBase::OnHide();
     ShowPreview(false);
+    ShowHomeBeneath(true);
     if (ScreenHome* home = UIManager::Instance()->GetScreen<ScreenHome>()) home->UpdateBtnChangeColor();
+}
+
+void ScreenShop::ShowHomeBeneath(bool shown) {
+    // The home screen stays open under the shop, but its controls would
+    // show through the preview window and sit over the figure: it is faded
+    // out (and takes no touches) while the shop is up, and comes back as it
+    // was when the shop closes.
+    ScreenHome* home = UIManager::Instance()->GetScreen<ScreenHome>();
+    if (home && home->isShowing) FrameworkUtility::SetActive(home->cvGroup.get(), shown, 0.0f);
 }
 
 void ScreenShop::OpenFirstCategory() {

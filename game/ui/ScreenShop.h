@@ -73,4 +73,5 @@ private:
     void OnClickChangeColor();
     void OnClickOpenAds();
     void ShowPreview(bool shown);
+    void ShowHomeBeneath(bool shown);
 };

@@ -191,3 +191,23 @@ TEST_F(ScreenHomeTest, TheCalendarControlOpensTheDailyRewardWhileADayIsDue) {
     ui->ShowScreen<ScreenHome>();
     EXPECT_TRUE(home->btnDailyReward->gameObject().activeSelf());
 }
+
+TEST_F(ScreenHomeTest, TheShopHidesTheHomeScreenBeneathItWithoutClosingItAndCloseBringsItBack) {
+    ui->ShowScreen<ScreenHome>();
+    Press(home->btnShop.get());
+    ASSERT_TRUE(shop->isShowing);
+    EXPECT_TRUE(home->isShowing) << "still open beneath the shop";
+    EXPECT_EQ(home->cvGroup->alpha(), 0.0f) << "none of its controls shows through the preview window";
+    EXPECT_FALSE(home->cvGroup->blocksRaycasts());
+
+    ui->HideScreen<ScreenShop>();
+    EXPECT_EQ(home->cvGroup->alpha(), 1.0f);
+    EXPECT_TRUE(home->cvGroup->blocksRaycasts());
+
+    // A shop closed after the home screen went away leaves it hidden.
+    ui->ShowScreen<ScreenShop>();
+    ui->HideScreen<ScreenHome>();
+    ui->HideScreen<ScreenShop>();
+    EXPECT_EQ(home->cvGroup->alpha(), 0.0f);
+    EXPECT_FALSE(home->cvGroup->blocksRaycasts());
+}
