@@ -74,9 +74,9 @@ LevelDocument BareRoad(const LevelShape& shape) {
 
 // `count` ordinary levels named "Road_1", "Road_2", ...
 std::vector<LevelShape> Roads(int count) {
-    std::vector<LevelShape> specs;
-    for (int i = 1; i <= count; ++i) specs.push_back({"Road_" + std::to_string(i)});
-    return specs;
+    std::vector<LevelShape> shapes;
+    for (int i = 1; i <= count; ++i) shapes.push_back({"Road_" + std::to_string(i)});
+    return shapes;
 }
 
 // The game scene cut down to what the game manager calls: the data and
