@@ -9,6 +9,8 @@
 #include <cmath>
 #include <functional>
 #include <initializer_list>
+#include <string>
+#include <utility>
 
 namespace rt {
 namespace {
@@ -141,12 +143,160 @@ float RoundedCell(vec2 p, float radiusPixels) {
 }
 
 struct SpriteSpec {
-    const char* name;
+    std::string name;
     float border;
     std::function<void(const CellPainter&)> paint;
 };
 
-std::vector<SpriteSpec> Specs() {
+// The hats' outlines, each in [-1, 1] cell space: the main part, and the
+// trim (band, jewels, tip, horns) drawn over it in the accent colour.
+enum class HatStyle { Dome, Tall, Cone, Crown, WideBrim, Horns, Ring, Phones };
+
+float HatBody(vec2 p, HatStyle style) {
+    switch (style) {
+        case HatStyle::Dome:
+            return std::min(std::max(Circle({p.x, p.y * 1.25f}, {0, -0.3f}, 0.7f), -0.25f - p.y),
+                            Box(p, {0.25f, -0.36f}, {0.62f, 0.1f}, 0.08f));
+        case HatStyle::Tall:
+            return std::min(Box(p, {0, 0.1f}, {0.46f, 0.56f}, 0.06f), Box(p, {0, -0.5f}, {0.82f, 0.1f}, 0.08f));
+        case HatStyle::Cone:
+            return std::min(Polygon(p, {{-0.5f, -0.45f}, {0.0f, 0.72f}, {0.5f, -0.45f}}) - 0.04f,
+                            Box(p, {0, -0.5f}, {0.74f, 0.08f}, 0.06f));
+        case HatStyle::Crown:
+            return Polygon(p, {{-0.7f, -0.5f}, {-0.7f, 0.45f}, {-0.35f, 0.0f}, {0.0f, 0.55f}, {0.35f, 0.0f},
+                               {0.7f, 0.45f}, {0.7f, -0.5f}}) - 0.04f;
+        case HatStyle::WideBrim:
+            return std::min(Box(p, {0, 0.0f}, {0.42f, 0.32f}, 0.2f),
+                            std::max(Circle({p.x, p.y * 3.2f}, {0, -1.1f}, 0.9f), -0.9f - p.y * 3.2f + 0.5f));
+        case HatStyle::Horns:
+            return std::max(Circle({p.x, p.y * 1.2f}, {0, -0.36f}, 0.62f), -0.36f - p.y);
+        case HatStyle::Ring:
+            return std::abs(Circle({p.x, p.y * 2.6f}, {0, 0.0f}, 0.62f)) - 0.16f;
+        case HatStyle::Phones:
+            return std::max(std::abs(Circle(p, {0, -0.2f}, 0.6f)) - 0.09f, -0.2f - p.y);
+    }
+    return 1.0f;
+}
+
+float HatTrim(vec2 p, HatStyle style) {
+    switch (style) {
+        case HatStyle::Dome: return Circle(p, {0, 0.28f}, 0.1f);
+        case HatStyle::Tall: return Box(p, {0, -0.26f}, {0.46f, 0.12f}, 0.0f);
+        case HatStyle::Cone: return std::min(Circle(p, {0, 0.72f}, 0.16f), Box(p, {0, -0.1f}, {0.32f, 0.07f}, 0.03f));
+        case HatStyle::Crown:
+            return std::min({Circle(p, {-0.35f, -0.22f}, 0.11f), Circle(p, {0.0f, -0.22f}, 0.13f),
+                             Circle(p, {0.35f, -0.22f}, 0.11f)});
+        case HatStyle::WideBrim: return Box(p, {0, -0.18f}, {0.42f, 0.09f}, 0.0f);
+        case HatStyle::Horns:
+            return std::min(Polygon(p, {{-0.56f, -0.1f}, {-0.86f, 0.7f}, {-0.3f, 0.1f}}),
+                            Polygon(p, {{0.56f, -0.1f}, {0.86f, 0.7f}, {0.3f, 0.1f}})) - 0.04f;
+        case HatStyle::Ring: return Circle(p, {0.36f, 0.12f}, 0.08f);
+        case HatStyle::Phones:
+            return std::min(Box(p, {-0.6f, -0.42f}, {0.16f, 0.26f}, 0.1f), Box(p, {0.6f, -0.42f}, {0.16f, 0.26f}, 0.1f));
+    }
+    return 1.0f;
+}
+
+// What sits on an outfit's shirt, in its accent colour.
+enum class ShirtMark { None, Disc, Stripes, Star, Plate, Belt };
+
+float Shirt(vec2 p) {
+    return Polygon(p, {{-0.42f, 0.62f}, {-0.14f, 0.62f}, {0.0f, 0.48f}, {0.14f, 0.62f}, {0.42f, 0.62f},
+                       {0.86f, 0.24f}, {0.62f, -0.04f}, {0.44f, 0.12f}, {0.44f, -0.72f}, {-0.44f, -0.72f},
+                       {-0.44f, 0.12f}, {-0.62f, -0.04f}, {-0.86f, 0.24f}}) - 0.04f;
+}
+
+float ShirtMarkShape(vec2 p, ShirtMark mark) {
+    switch (mark) {
+        case ShirtMark::None: return 1.0f;
+        case ShirtMark::Disc: return Circle(p, {0, 0.05f}, 0.24f);
+        case ShirtMark::Stripes:
+            return std::max(Shirt(p) + 0.02f, std::abs(std::fmod(p.y + 2.0f, 0.36f) - 0.18f) - 0.07f);
+        case ShirtMark::Star: return Star(p - vec2{0.0f, 0.02f}, 0.3f, 0.45f);
+        case ShirtMark::Plate: return Box(p, {0, 0.0f}, {0.26f, 0.28f}, 0.05f);
+        case ShirtMark::Belt: return Box(p, {0, -0.46f}, {0.44f, 0.1f}, 0.0f);
+    }
+    return 1.0f;
+}
+
+vec4 Darker(vec4 color) { return {color.r * 0.55f, color.g * 0.55f, color.b * 0.55f, color.a}; }
+
+// An item's picture: its shape in its model's main colour with a darker
+// rim, so pale items still read on a white card, and its trim.
+SpriteSpec HatIcon(std::string name, HatStyle style, vec4 main, vec4 accent) {
+    return {std::move(name), 0.0f, [style, main, accent](const CellPainter& c) {
+                c.Outlined([style](vec2 p) { return HatBody(p, style); }, main, Darker(main), 0.06f);
+                c.Outlined([style](vec2 p) { return HatTrim(p, style); }, accent, Darker(accent), 0.04f);
+            }};
+}
+
+SpriteSpec ShirtIcon(std::string name, ShirtMark mark, vec4 main, vec4 accent) {
+    return {std::move(name), 0.0f, [mark, main, accent](const CellPainter& c) {
+                c.Outlined(Shirt, main, Darker(main), 0.06f);
+                c.Fill([mark](vec2 p) { return ShirtMarkShape(p, mark); }, accent);
+            }};
+}
+
+// Every wearable item's picture, "Icon_H1" ... "Icon_H19" and "Icon_SET_0"
+// ... "Icon_SET_12", in the colours of its model; the shop's cards use the
+// same pictures under "ShopIcon_" names (see Aliases).
+std::vector<SpriteSpec> ItemIcons() {
+    const vec4 black = Rgb(0.12f, 0.12f, 0.14f), white = Rgb(0.97f, 0.97f, 0.97f), gold = Rgb(1.0f, 0.78f, 0.15f);
+    const vec4 red = Rgb(0.9f, 0.16f, 0.16f), brown = Rgb(0.55f, 0.33f, 0.16f), steel = Rgb(0.68f, 0.7f, 0.74f);
+    struct Hat {
+        HatStyle style;
+        vec4 main, accent;
+    };
+    const Hat hats[] = {
+        {HatStyle::Dome, red, white},                                  // cap
+        {HatStyle::Tall, black, red},                                  // top hat
+        {HatStyle::Crown, gold, red},                                  // crown
+        {HatStyle::WideBrim, brown, black},                            // cowboy hat
+        {HatStyle::Horns, steel, Rgb(0.96f, 0.92f, 0.8f)},            // horned helmet
+        {HatStyle::Cone, Rgb(1.0f, 0.35f, 0.75f), Rgb(1.0f, 0.9f, 0.2f)},  // party cone
+        {HatStyle::Dome, Rgb(0.2f, 0.45f, 0.9f), white},              // beanie
+        {HatStyle::Ring, Rgb(1.0f, 0.92f, 0.45f), white},             // halo
+        {HatStyle::Horns, Rgb(0.45f, 0.06f, 0.08f), red},             // devil horns
+        {HatStyle::Tall, white, Rgb(0.82f, 0.84f, 0.88f)},            // chef hat
+        {HatStyle::Dome, Rgb(1.0f, 0.85f, 0.1f), red},                // propeller cap
+        {HatStyle::Horns, white, Rgb(1.0f, 0.72f, 0.82f)},            // bunny ears
+        {HatStyle::WideBrim, black, white},                            // pirate hat
+        {HatStyle::Cone, Rgb(0.45f, 0.2f, 0.75f), gold},              // wizard hat
+        {HatStyle::Phones, black, red},                                // headphones
+        {HatStyle::Dome, Rgb(0.3f, 0.3f, 0.32f), brown},              // bowler
+        {HatStyle::Dome, steel, red},                                  // knight helmet
+        {HatStyle::Tall, black, gold},                                 // graduation cap
+        {HatStyle::Crown, Rgb(0.25f, 0.65f, 0.25f), Rgb(1.0f, 0.4f, 0.6f)},  // flower crown
+    };
+    struct Set {
+        ShirtMark mark;
+        vec4 main, accent;
+    };
+    const Set sets[] = {
+        {ShirtMark::None, Rgb(0.35f, 0.6f, 0.95f), white},             // plain body
+        {ShirtMark::Disc, Rgb(0.18f, 0.36f, 0.9f), Rgb(1.0f, 0.85f, 0.1f)},  // hero
+        {ShirtMark::Plate, Rgb(0.45f, 0.45f, 0.5f), steel},            // knight
+        {ShirtMark::Belt, Rgb(0.14f, 0.14f, 0.17f), red},              // ninja
+        {ShirtMark::Plate, Rgb(0.93f, 0.93f, 0.95f), red},             // astronaut
+        {ShirtMark::Stripes, Rgb(0.95f, 0.95f, 0.9f), red},            // pirate
+        {ShirtMark::Disc, Rgb(0.6f, 0.65f, 0.7f), gold},               // robot
+        {ShirtMark::Star, Rgb(0.85f, 0.6f, 0.35f), gold},              // sheriff
+        {ShirtMark::Belt, Rgb(0.5f, 0.2f, 0.7f), gold},                // king
+        {ShirtMark::Plate, Rgb(0.15f, 0.7f, 0.3f), white},             // footballer
+        {ShirtMark::Stripes, Rgb(0.98f, 0.8f, 0.15f), steel},          // firefighter
+        {ShirtMark::Plate, red, gold},                                 // samurai
+        {ShirtMark::Star, Rgb(0.15f, 0.2f, 0.55f), gold},              // wizard
+    };
+    std::vector<SpriteSpec> icons;
+    int number = 1;
+    for (const Hat& hat : hats) icons.push_back(HatIcon("Icon_H" + std::to_string(number++), hat.style, hat.main, hat.accent));
+    number = 0;
+    for (const Set& set : sets)
+        icons.push_back(ShirtIcon("Icon_SET_" + std::to_string(number++), set.mark, set.main, set.accent));
+    return icons;
+}
+
+std::vector<SpriteSpec> GlyphSpecs() {
     return {
         {"White", 0.0f, [](const CellPainter& c) { c.Fill([](vec2) { return -1.0f; }, kWhite); }},
         {"Button", 40.0f,
@@ -315,7 +465,26 @@ std::vector<SpriteSpec> Specs() {
              c.Fill([](vec2 p) { return std::max(Box(p, {0, -0.2f}, {0.13f, 0.64f}, 0.0f), Box(p, {0, -0.1f}, {0.8f, 0.52f}, 0.06f)); },
                     ribbon);
          }},
+        {"Hat", 0.0f, [](const CellPainter& c) { c.Fill([](vec2 p) { return HatBody(p, HatStyle::Tall); }, kWhite); }},
+        {"Shirt", 0.0f, [](const CellPainter& c) { c.Fill(Shirt, kWhite); }},
     };
+}
+
+std::vector<SpriteSpec> Specs() {
+    std::vector<SpriteSpec> specs = GlyphSpecs();
+    for (SpriteSpec& icon : ItemIcons()) specs.push_back(std::move(icon));
+    return specs;
+}
+
+// Second names for painted sprites: the shop's item pictures, and the
+// plates behind the reward pictures.
+std::vector<std::pair<std::string, std::string>> Aliases() {
+    std::vector<std::pair<std::string, std::string>> aliases{{"RewardBG_Hat", "RoundedRect"},
+                                                             {"RewardBG_Set", "RoundedRect"}};
+    for (int hat = 1; hat <= 19; ++hat) aliases.emplace_back("ShopIcon_H" + std::to_string(hat), "Icon_H" + std::to_string(hat));
+    for (int set = 0; set <= 12; ++set)
+        aliases.emplace_back("ShopIcon_SET_" + std::to_string(set), "Icon_SET_" + std::to_string(set));
+    return aliases;
 }
 
 }  // namespace
@@ -341,6 +510,11 @@ void SpriteAtlas::Build(TextureLibrary& textures) {
                         (static_cast<float>(cellY + kCell) - inset) / static_cast<float>(image.height)};
         sprite.pixelSize = glm::vec2{static_cast<float>(kCell) - 2.0f * inset};
         sprite.border = specs[i].border;
+        sprites_.push_back(std::move(sprite));
+    }
+    for (const auto& [alias, painted] : Aliases()) {
+        Sprite sprite = sprites_[Find(painted)];
+        sprite.name = alias;
         sprites_.push_back(std::move(sprite));
     }
     atlas_ = textures.Add("SpriteAtlas", std::move(image));

@@ -132,7 +132,7 @@ void BuildOutfitProgress(ScreenWinGame& screen, rt::Transform& content) {
     rt::RectTransform* frame = ui::Rect("Icon", reward->transform(), {0.0f, 0.5f}, {25.0f, 0.0f}, {210.0f, 210.0f});
     screen.imgIconBG = ui::Image(*frame, {1.0f, 1.0f, 1.0f, 0.35f}, "Gift");
     screen.imgIconBG->SetRaycastTarget(false);
-    rt::UiImage* icon = ui::Image(*ui::Stretched("Fill", frame->transform()), ui::colors::kGold, "Gift");
+    rt::UiImage* icon = ui::Image(*ui::Stretched("Fill", frame->transform()), ui::colors::kWhite, "Gift");
     icon->SetRaycastTarget(false);
     icon->SetType(rt::UiImage::Type::Filled);
     icon->SetFillMethod(rt::FillMethod::Vertical);

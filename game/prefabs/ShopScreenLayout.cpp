@@ -26,7 +26,6 @@ namespace colors = ui::colors;
 constexpr glm::vec2 kCard{300.0f, 200.0f};
 constexpr glm::vec4 kBoardColor{0.90f, 0.94f, 1.0f, 1.0f};
 constexpr glm::vec4 kCardColor{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr glm::vec4 kCardPicture{0.55f, 0.78f, 1.0f, 1.0f};
 
 // A page: nine cards in three rows of three.
 rt::GameObject* BuildBoard(rt::Transform* parent) {
@@ -44,8 +43,8 @@ rt::GameObject* BuildBoard(rt::Transform* parent) {
     return &board->gameObject();
 }
 
-// A card: the worn highlight, the card face with its picture (a lock shows
-// through while the picture is off), the name, and the check of the chosen one.
+// A card: the worn highlight, the card face with its picture (a padlock in
+// its place while locked), the name, and the check of the chosen one.
 rt::GameObject* BuildCard(rt::Transform* parent) {
     rt::RectTransform* root = rt::RectTransform::Create("ItemShop", parent);
     root->SetSizeDelta(kCard);
@@ -61,9 +60,10 @@ rt::GameObject* BuildCard(rt::Transform* parent) {
     rt::RectTransform* background = ui::Stretched("IconBG", face->transform());
     background->SetSizeDelta({-24.0f, -24.0f});
     item->icon_BG = ui::Icon(*background, "White", kBoardColor);
-    ui::Icon(*Rect("Lock", face->transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {110.0f, 110.0f}), "Lock");
-    item->icon = ui::Icon(*Rect("Icon", face->transform(), {0.5f, 0.5f}, {0.0f, 12.0f}, {150.0f, 130.0f}), "White",
-                          kCardPicture);
+    rt::RectTransform* lock = Rect("Lock", face->transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {110.0f, 110.0f});
+    ui::Icon(*lock, "Lock");
+    item->goLock = &lock->gameObject();
+    item->icon = ui::Icon(*Rect("Icon", face->transform(), {0.5f, 0.5f}, {0.0f, 30.0f}, {110.0f, 110.0f}), "White");
     item->tmpName =
         ui::Label(*Rect("Name", face->transform(), {0.5f, 0.0f}, {0.0f, 14.0f}, {260.0f, 60.0f}), "", 44.0f, colors::kInk);
 

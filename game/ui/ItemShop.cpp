@@ -46,6 +46,7 @@ void ItemShop::UpdateUI() {
         if (data) icon->SetSprite(data->icon_Shop);
         icon->SetEnabled(isUnlocked);
     }
+    if (goLock) goLock->SetActive(!isUnlocked);
     if (tmpName) {
         std::string name = AccessoryTypeName(type);
         std::replace(name.begin(), name.end(), '_', ' ');

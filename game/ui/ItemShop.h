@@ -22,6 +22,7 @@ public:
     rt::Ref<rt::Toggle> tgl;
     rt::Ref<rt::GameObject> fxCard;  // the highlight of the worn card
     rt::Ref<rt::Text> tmpName;       // the accessory's name under its picture
+    rt::Ref<rt::GameObject> goLock;  // the padlock of a locked card, in place of its picture
     rt::Ref<ScreenShop> screenShop;
     rt::Ref<ShopCategory> category;
     AccessoryType type = AccessoryType::HAT;

@@ -9,6 +9,8 @@
 #include "game/ui/ItemShop.h"
 #include "game/ui/ScreenShop.h"
 
+#include "engine/render/SpriteAtlas.h"
+#include "engine/render/TextureLibrary.h"
 #include "engine/ui/ToggleGroup.h"
 
 #include <vector>
@@ -108,7 +110,9 @@ TEST_F(ShopScreenTest, ALockedHatShowsItsPriceSellsWhenAffordableAndIsWornOnceBo
     ItemShop* card = Card(*shop->hatCategory, AccessoryType::H3);
     EXPECT_TRUE(card->fxCard->activeSelf());
     EXPECT_TRUE(card->icon->enabled()) << "an unlocked card shows its picture";
+    EXPECT_FALSE(card->goLock->activeSelf()) << "and no padlock behind it";
     EXPECT_FALSE(Card(*shop->hatCategory, AccessoryType::H2)->icon->enabled());
+    EXPECT_TRUE(Card(*shop->hatCategory, AccessoryType::H2)->goLock->activeSelf());
     EXPECT_NE(shop->uiCharacter->CurrentAccessory(), nullptr) << "the preview wears the hat";
 }
 
@@ -126,6 +130,16 @@ TEST_F(ShopScreenTest, TheChestTabHidesTheBottomControlsAndCloseHidesTheShopAndI
     Tap(*close);
     EXPECT_FALSE(shop->isShowing);
     EXPECT_FALSE(shop->uiCharacter->gameObject().activeSelf());
+}
+
+TEST_F(ShopScreenTest, EveryPictureTheAccessoryTableNamesIsPainted) {
+    rt::TextureLibrary textures;
+    rt::SpriteAtlas atlas;
+    atlas.Build(textures);
+    ASSERT_FALSE(shop->accessoryAsset->dataList.empty());
+    for (const AccessoryAssetData& row : shop->accessoryAsset->dataList)
+        for (const std::string& picture : {row.icon, row.icon_Shop, row.icon_BG})
+            EXPECT_TRUE(atlas.Contains(picture)) << AccessoryTypeName(row.type) << ": " << picture;
 }
 
 TEST_F(ShopScreenTest, TheVideoControlPaysFiveHundredGold) {
