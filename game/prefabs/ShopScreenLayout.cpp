@@ -69,15 +69,21 @@ rt::GameObject* BuildCard(rt::Transform* parent) {
 
     rt::UiImage* check = ui::Icon(*Rect("Chosen", root->transform(), {1.0f, 1.0f}, {14.0f, 14.0f}, {70.0f, 70.0f}),
                                   "Circle", colors::kGreen);
-    ui::Icon(*Rect("Check", check->transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {46.0f, 46.0f}), "Check");
+    rt::UiImage* tick =
+        ui::Icon(*Rect("Check", check->transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {46.0f, 46.0f}), "Check");
 
     auto* toggle = root->gameObject().AddComponent<rt::Toggle>();
     toggle->SetTargetGraphic(faceImage);
     toggle->SetTransition(rt::Selectable::Transition::Scale);
     toggle->SetGraphic(check);
     item->tgl = toggle;
+    // The toggle shows and hides only its own graphic, the green disc; the
+    // white tick on it follows, or it would show faintly on every card.
+    tick->SetEnabled(toggle->isOn());
+    rt::Ref<rt::UiImage> tickRef = tick;
     rt::Ref<ItemShop> card = item;
-    toggle->onValueChanged().AddListener([card](bool isOn) {
+    toggle->onValueChanged().AddListener([card, tickRef](bool isOn) {
+        if (tickRef) tickRef->SetEnabled(isOn);
         if (card) card->OnToggleValueChange(isOn);
     });
     return &root->gameObject();
@@ -132,9 +138,11 @@ ShopCategory* BuildCategory(rt::Transform& parent, const char* name, ShopCategor
 }
 
 // A tab: a blue button with a caption; the caption is the icon that pops.
-rt::Button* BuildTab(rt::Transform& parent, const char* caption, float x, rt::Ref<rt::Transform>& icon) {
+rt::Button* BuildTab(rt::Transform& parent, const char* caption, float x, rt::Ref<rt::Transform>& icon,
+                     rt::Ref<rt::UiImage>& face) {
     rt::RectTransform* rect = Rect(caption, parent, {0.5f, 0.5f}, {x, 0.0f}, {320.0f, 130.0f});
     rt::Button* tab = ui::Button(*rect, colors::kBlue, "");
+    face = rect->gameObject().GetComponent<rt::UiImage>();
     rt::RectTransform* label = ui::Stretched("Caption", rect->transform());
     ui::Label(*label, caption, 56.0f);
     icon = &label->transform();
@@ -196,15 +204,17 @@ ScreenShop* BuildScreenShop(rt::Transform& canvas) {
 
     rt::RectTransform* lower = Rect("Lower", root, {0.5f, 0.0f}, {0.0f, 0.0f}, {1080.0f, 1150.0f});
     ui::Panel(*lower, colors::kWhite);
+    shop->tabColor = colors::kBlue;
+    shop->openTabColor = colors::kOrange;
     rt::RectTransform* tabs = Rect("Tabs", lower->transform(), {0.5f, 1.0f}, {0.0f, -20.0f}, {1040.0f, 130.0f});
     rt::Ref<ScreenShop> owner = shop;
-    BuildTab(tabs->transform(), "HATS", -350.0f, shop->hatIconTF)->onClick().AddListener([owner] {
+    BuildTab(tabs->transform(), "HATS", -350.0f, shop->hatIconTF, shop->hatTab)->onClick().AddListener([owner] {
         if (owner) owner->OnClicked_BtnHat();
     });
-    BuildTab(tabs->transform(), "SETS", 0.0f, shop->setIconTF)->onClick().AddListener([owner] {
+    BuildTab(tabs->transform(), "SETS", 0.0f, shop->setIconTF, shop->setTab)->onClick().AddListener([owner] {
         if (owner) owner->OnClicked_BtnSet();
     });
-    BuildTab(tabs->transform(), "CHEST", 350.0f, shop->chestIconTF)->onClick().AddListener([owner] {
+    BuildTab(tabs->transform(), "CHEST", 350.0f, shop->chestIconTF, shop->chestTab)->onClick().AddListener([owner] {
         if (owner) owner->OnClicked_BtnChest();
     });
 

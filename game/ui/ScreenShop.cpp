@@ -73,16 +73,23 @@ void ScreenShop::OpenFirstCategory() {
     if (categoryToOpen) categoryToOpen->OnShown();
 }
 
-void ScreenShop::OnClicked_BtnHat() { OpenCategory(hatCategory.get(), hatBoard.get(), hatIconTF.get(), true); }
-
-void ScreenShop::OnClicked_BtnSet() { OpenCategory(setCategory.get(), setBoard.get(), setIconTF.get(), true); }
-
-void ScreenShop::OnClicked_BtnChest() {
-    OpenCategory(chestCategory.get(), chestBoard.get(), chestIconTF.get(), false);
+void ScreenShop::OnClicked_BtnHat() {
+    OpenCategory(hatCategory.get(), hatBoard.get(), hatIconTF.get(), hatTab.get(), true);
 }
 
-void ScreenShop::OpenCategory(ShopCategory* category, rt::Transform* board, rt::Transform* icon, bool showBottom) {
+void ScreenShop::OnClicked_BtnSet() {
+    OpenCategory(setCategory.get(), setBoard.get(), setIconTF.get(), setTab.get(), true);
+}
+
+void ScreenShop::OnClicked_BtnChest() {
+    OpenCategory(chestCategory.get(), chestBoard.get(), chestIconTF.get(), chestTab.get(), false);
+}
+
+void ScreenShop::OpenCategory(ShopCategory* category, rt::Transform* board, rt::Transform* icon, rt::UiImage* tab,
+                              bool showBottom) {
     if (board) board->SetAsLastSibling();
+    for (rt::UiImage* face : {hatTab.get(), setTab.get(), chestTab.get()})
+        if (face) face->SetColor(face == tab ? openTabColor : tabColor);
     typeToOpen = AccessoryType::HAT;
     categoryToOpen = category;
     if (btnOpen) btnOpen->SetInteractable(false);

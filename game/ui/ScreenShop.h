@@ -14,6 +14,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
+
+#include <glm/vec4.hpp>
 
 #include <memory>
 
@@ -42,6 +45,9 @@ public:
     rt::Ref<rt::Transform> chestBoard;
     rt::Ref<ShopCategory> chestCategory;
     rt::Ref<rt::Transform> chestIconTF;
+    // The tabs' faces: the open one in `openTabColor`, the others in `tabColor`.
+    rt::Ref<rt::UiImage> hatTab, setTab, chestTab;
+    glm::vec4 tabColor{1.0f}, openTabColor{1.0f};
     std::shared_ptr<AccessoryAsset> accessoryAsset;
     NewDataShop* dataShop = nullptr;
     AccessoryType typeToOpen = AccessoryType::HAT;
@@ -69,7 +75,8 @@ public:
     void OpenItem();
 
 private:
-    void OpenCategory(ShopCategory* category, rt::Transform* board, rt::Transform* icon, bool showBottom);
+    void OpenCategory(ShopCategory* category, rt::Transform* board, rt::Transform* icon, rt::UiImage* tab,
+                      bool showBottom);
     void OnClickChangeColor();
     void OnClickOpenAds();
     void ShowPreview(bool shown);

@@ -132,6 +132,32 @@ TEST_F(ShopScreenTest, TheChestTabHidesTheBottomControlsAndCloseHidesTheShopAndI
     EXPECT_FALSE(shop->uiCharacter->gameObject().activeSelf());
 }
 
+TEST_F(ShopScreenTest, TheOpenTabStandsOutAndOnlyTheChosenCardShowsItsTick) {
+    manager->ShowScreen<ScreenShop>();
+    app.Steps(3);
+    const auto highlighted = [this] {
+        std::vector<bool> open;
+        for (rt::UiImage* tab : {shop->hatTab.get(), shop->setTab.get(), shop->chestTab.get()})
+            open.push_back(tab->color() == shop->openTabColor);
+        return open;
+    };
+    EXPECT_EQ(highlighted(), std::vector<bool>({true, false, false}));
+    shop->OnClicked_BtnChest();
+    EXPECT_EQ(highlighted(), std::vector<bool>({false, false, true}));
+    shop->OnClicked_BtnSet();
+    EXPECT_EQ(highlighted(), std::vector<bool>({false, true, false}));
+
+    shop->OnClicked_BtnHat();
+    Choose(*shop->hatCategory, AccessoryType::H2);
+    for (AccessoryType type : {AccessoryType::H1, AccessoryType::H2}) {
+        rt::Transform* disc = Card(*shop->hatCategory, type)->transform().Find("Chosen");
+        const bool chosen = type == AccessoryType::H2;
+        EXPECT_EQ(disc->gameObject().GetComponent<rt::UiImage>()->enabled(), chosen) << AccessoryTypeName(type);
+        EXPECT_EQ(disc->Find("Check")->gameObject().GetComponent<rt::UiImage>()->enabled(), chosen)
+            << AccessoryTypeName(type) << ": the tick goes with its disc";
+    }
+}
+
 TEST_F(ShopScreenTest, EveryPictureTheAccessoryTableNamesIsPainted) {
     rt::TextureLibrary textures;
     rt::SpriteAtlas atlas;
