@@ -80,7 +80,7 @@ void ScreenHome::OnShow() {
     ScreenBase::OnShow();
     UpdateBtnChangeColor();
     UpdateBtnDailyReward();
-    ShowModeLabel();
+    ShowMode();
     if (tmpLevel)
         tmpLevel->SetText(
             "LEVEL " + Game()->GetLevelText(DataManager::Instance()->GetData<DataLevel>()->CurrentLevelId()));
@@ -147,7 +147,10 @@ void ScreenHome::BlockPlay() {
         true);
 }
 
-void ScreenHome::ShowModeLabel() {
+void ScreenHome::ShowMode() {
+    // Icon and caption together, from the mode as saved: a restart in HARD
+    // mode must not show the NORMAL icon the layout starts with.
+    (currentMode == 1 ? hardModeIcon : normalModeIcon).ApplyTo(imgMode.get());
     if (tmpMode) tmpMode->SetText(std::string(currentMode != 0 ? "HARD" : "NORMAL") + " MODE");
 }
 
@@ -155,8 +158,7 @@ void ScreenHome::OnClickMode() {
     dataPlayer->SetMode(currentMode == 0 ? 1 : 0);
     currentMode = dataPlayer->Mode();
     BlockPlay();
-    (currentMode == 1 ? hardModeIcon : normalModeIcon).ApplyTo(imgMode.get());
-    ShowModeLabel();
+    ShowMode();
     Game()->GetMap()->ReloadMapAsset();
     Game()->LoadLevel(DataManager::Instance()->GetData<DataLevel>()->CurrentLevelId());
 }

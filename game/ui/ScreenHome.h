@@ -78,7 +78,7 @@ private:
     void LoadUpgradeUI(int level, int price, rt::UiImage* image, rt::GameObject* marker, rt::Text* levelText,
                        rt::Text* priceText);
     void BlockPlay();
-    void ShowModeLabel();
+    void ShowMode();
     void SpawnUpgradeEffect();
 
     Multicast<CurrencyType, int, bool>::Id currencyListener = 0;

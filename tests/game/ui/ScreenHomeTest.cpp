@@ -211,3 +211,13 @@ TEST_F(ScreenHomeTest, TheShopHidesTheHomeScreenBeneathItWithoutClosingItAndClos
     EXPECT_EQ(home->cvGroup->alpha(), 0.0f);
     EXPECT_FALSE(home->cvGroup->blocksRaycasts());
 }
+
+TEST_F(ScreenHomeTest, AHomeScreenStartedInHardModeShowsTheHardIconAndCaption) {
+    PlayerData().SetMode(1);
+    ScreenHome* restarted = BuildScreenHome();  // as the next start builds it, from the saved mode
+    restarted->OnInit();
+    restarted->OnShow();
+    EXPECT_EQ(restarted->tmpMode->text(), "HARD MODE");
+    EXPECT_TRUE(restarted->hardModeIcon.ShownOn(restarted->imgMode.get()));
+    EXPECT_FALSE(restarted->normalModeIcon.ShownOn(restarted->imgMode.get()));
+}
