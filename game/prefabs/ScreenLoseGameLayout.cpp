@@ -20,7 +20,7 @@ ScreenLoseGame* BuildScreenLoseGame(rt::Transform* parent) {
 
     ui::Label(*ui::Rect("Title", content, {0.5f, 1.0f}, {0.0f, -330.0f}, {1000.0f, 170.0f}), "LEVEL FAILED", 130.0f,
               ui::colors::kRed);
-    ui::Label(*ui::Rect("Subtitle", content, {0.5f, 1.0f}, {0.0f, -500.0f}, {1000.0f, 80.0f}), "YOUR CROWD IS GONE",
+    ui::Label(*ui::Rect("Subtitle", content, {0.5f, 1.0f}, {0.0f, -500.0f}, {1000.0f, 80.0f}), "BETTER LUCK NEXT TIME",
               52.0f, {1.0f, 1.0f, 1.0f, 0.9f});
 
     rt::RectTransform* coins = ui::Rect("Coins", content, {0.5f, 0.5f}, {0.0f, 200.0f}, {520.0f, 150.0f});
