@@ -230,20 +230,31 @@ TEST_F(GlesFrames, ParticlesShowTheirColourAndShadowsDarkenTheGround) {
     EXPECT_GT(PixelOf(shaded, p.x, p.y).r, 0.95f) << "and nothing outside its radius";
 }
 
-TEST_F(GlesFrames, AParticleBurstShowsItsStartColour) {
-    Runtime runtime;
+// A black, fogless scene seen from (0, 0, -10) down +z.
+void DarkSceneFromTheFront() {
     GameObject* eye = GameObject::Create("camera");
     eye->transform().SetPosition({0, 0, -10});
     eye->AddComponent<Camera>();
     RenderSettings* settings = GameObject::Create("settings")->AddComponent<RenderSettings>();
     settings->SetSkybox({{0, 0, 0, 1}, {0, 0, 0, 1}, {0, 0, 0, 1}});
     settings->SetFogEnabled(false);
+}
+
+// Thirty green particles at once, without gravity.
+ParticleSettings GreenBurst(glm::vec2 speed, float size) {
     ParticleSettings burst;
     burst.bursts = {{0.0f, 30}};
     burst.startColor = {0.2f, 1.0f, 0.4f, 1.0f};
-    burst.startSpeed = {0.5f, 1.0f};
-    burst.startSize = {0.6f, 0.6f};
+    burst.startSpeed = speed;
+    burst.startSize = {size, size};
     burst.gravity = 0.0f;
+    return burst;
+}
+
+TEST_F(GlesFrames, AParticleBurstShowsItsStartColour) {
+    Runtime runtime;
+    DarkSceneFromTheFront();
+    const ParticleSettings burst = GreenBurst({0.5f, 1.0f}, 0.6f);
     GameObject::Create("burst")->AddComponent<ParticleSystem>(burst)->Simulate(1.0f / 60.0f);
 
     SceneRenderer(SharedAssets()).Fill(frame_, frame_.surfaceSize);
@@ -260,21 +271,10 @@ TEST_F(GlesFrames, AParticleBurstShowsItsStartColour) {
 
 TEST_F(GlesFrames, ParticlesAtTheLensFadeAway) {
     Runtime runtime;
-    GameObject* eye = GameObject::Create("camera");
-    eye->transform().SetPosition({0, 0, -10});
-    eye->AddComponent<Camera>();
-    RenderSettings* settings = GameObject::Create("settings")->AddComponent<RenderSettings>();
-    settings->SetSkybox({{0, 0, 0, 1}, {0, 0, 0, 1}, {0, 0, 0, 1}});
-    settings->SetFogEnabled(false);
-    ParticleSettings burst;
-    burst.bursts = {{0.0f, 30}};
-    burst.startColor = {0.2f, 1.0f, 0.4f, 1.0f};
-    burst.startSpeed = {0.0f, 0.0f};
-    burst.startSize = {0.3f, 0.3f};
-    burst.gravity = 0.0f;
+    DarkSceneFromTheFront();
     GameObject* atLens = GameObject::Create("burst");
     atLens->transform().SetPosition({0, 0, -9});  // a unit in front of the camera
-    atLens->AddComponent<ParticleSystem>(burst)->Simulate(1.0f / 60.0f);
+    atLens->AddComponent<ParticleSystem>(GreenBurst({0.0f, 0.0f}, 0.3f))->Simulate(1.0f / 60.0f);
 
     SceneRenderer(SharedAssets()).Fill(frame_, frame_.surfaceSize);
     const auto image = Draw();
