@@ -285,17 +285,8 @@ float Autoplay::ChooseLane(const Player& crowd) const {
     float bestScore = -1e9f;
     for (float x = -kRoadHalfWidth; x <= kRoadHalfWidth + 0.01f; x += kLaneStep) {
         float score = -0.15f * std::abs(x - here.x);  // stay put unless it pays
-        for (const PlayerEntity* runner : entities) {
-            if (runner->isControl || runner->IsDead()) continue;
-            const glm::vec3 p = runner->transform().position();
-            const float dz = p.z - here.z;
-            if (dz > 0.0f && dz < kLookAhead && std::abs(p.x - x) < 1.5f) score += 3.0f * Nearness(dz);
-        }
-        for (const ItemCoin* coin : coins) {
-            const glm::vec3 p = coin->transform().position();
-            const float dz = p.z - here.z;
-            if (dz > 0.0f && dz < kLookAhead && std::abs(p.x - x) < 1.0f) score += 0.5f * Nearness(dz);
-        }
+        // Obstacles first: what lies beyond the nearest one in this lane is no reason to take it.
+        float blockedFrom = kLookAhead;
         for (const Obstacle* obstacle : obstacles) {
             for (const auto& collider : obstacle->colliderArray) {
                 if (!collider || !collider->isActiveAndEnabled()) continue;
@@ -305,7 +296,19 @@ float Autoplay::ChooseLane(const Player& crowd) const {
                 const float overlap = span.halfWidth + here.halfWidth + kClearance - std::abs(span.x - x);
                 if (overlap <= 0.0f || dz >= kLookAhead || span.z + span.halfDepth < here.z - kCrowdDepth) continue;
                 score -= 20.0f * std::min(overlap / (2.0f * here.halfWidth), 1.0f) * Nearness(std::max(dz, 0.0f));
+                blockedFrom = std::min(blockedFrom, std::max(dz, 0.0f));
             }
+        }
+        for (const PlayerEntity* runner : entities) {
+            if (runner->isControl || runner->IsDead()) continue;
+            const glm::vec3 p = runner->transform().position();
+            const float dz = p.z - here.z;
+            if (dz > 0.0f && dz < blockedFrom && std::abs(p.x - x) < 1.5f) score += 3.0f * Nearness(dz);
+        }
+        for (const ItemCoin* coin : coins) {
+            const glm::vec3 p = coin->transform().position();
+            const float dz = p.z - here.z;
+            if (dz > 0.0f && dz < blockedFrom && std::abs(p.x - x) < 1.0f) score += 0.5f * Nearness(dz);
         }
         if (score > bestScore) {
             bestScore = score;
