@@ -8,25 +8,48 @@
 #include <glm/trigonometric.hpp>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
 constexpr int kSortOrder = 20;
-constexpr float kDialRadius = 430.0f;
-constexpr float kZoneDepth = 110.0f;
+// The dial turns about a hub hidden behind the claim control, so its arc
+// can be wide enough to read.
+constexpr float kDialRadius = 580.0f;
+constexpr float kZoneDepth = 150.0f;
+constexpr float kDialCentreY = -330.0f;
+// The level's world (the bonus cubes' numbers) must not read through the screen.
+constexpr glm::vec4 kBackdrop{0.0f, 0.0f, 0.0f, 0.82f};
 
 // The dial's zones, left to right, as the needle's multiplier reads them.
+// The narrow zones cannot hold their label across the band: an x2 label
+// runs along the band, and an x1 label stands just beyond the rim.
+enum class LabelPlace { Across, Along, Outside };
 struct Zone {
     float from, to;  // degrees, positive to the left
     const char* label;
     glm::vec4 color;
+    LabelPlace place;
 };
 constexpr Zone kZones[] = {
-    {25.0f, 20.0f, "x1", ui::colors::kRed},     {20.0f, 14.0f, "x2", ui::colors::kOrange},
-    {14.0f, 4.0f, "x3", ui::colors::kBlue},     {4.0f, -4.0f, "x5", ui::colors::kGreen},
-    {-4.0f, -14.0f, "x3", ui::colors::kBlue},   {-14.0f, -20.0f, "x2", ui::colors::kOrange},
-    {-20.0f, -25.0f, "x1", ui::colors::kRed},
+    {25.0f, 20.0f, "x1", ui::colors::kRed, LabelPlace::Outside},
+    {20.0f, 14.0f, "x2", ui::colors::kOrange, LabelPlace::Along},
+    {14.0f, 4.0f, "x3", ui::colors::kBlue, LabelPlace::Across},
+    {4.0f, -4.0f, "x5", ui::colors::kGreen, LabelPlace::Across},
+    {-4.0f, -14.0f, "x3", ui::colors::kBlue, LabelPlace::Across},
+    {-14.0f, -20.0f, "x2", ui::colors::kOrange, LabelPlace::Along},
+    {-20.0f, -25.0f, "x1", ui::colors::kRed, LabelPlace::Outside},
 };
+
+// A rect on the dial at `radius` along the zone's middle, turned with it.
+rt::RectTransform* OnDial(rt::Transform& dial, const char* name, float middleDegrees, float radius, glm::vec2 size) {
+    const float middle = glm::radians(middleDegrees);
+    rt::RectTransform* rect =
+        ui::Rect(name, dial, {0.5f, 0.5f}, {-std::sin(middle) * radius, std::cos(middle) * radius}, size);
+    rect->SetPivot({0.5f, 0.5f});
+    rect->transform().SetLocalEulerAngles({0.0f, 0.0f, middleDegrees});
+    return rect;
+}
 
 // A square icon of `size` placed in its parent.
 rt::UiImage* PlacedIcon(rt::Transform& parent, const char* name, const char* sprite, glm::vec2 anchor,
@@ -37,12 +60,17 @@ rt::UiImage* PlacedIcon(rt::Transform& parent, const char* name, const char* spr
 void BuildHeader(ScreenWinGame& screen, rt::Transform& content) {
     rt::RectTransform* celebration = ui::Rect("Celebration", content, {0.5f, 1.0f}, {0.0f, -170.0f}, {0.0f, 0.0f});
     celebration->SetPivot({0.5f, 0.5f});
-    for (int i = 0; i < 10; ++i) {
-        const float angle = glm::radians(36.0f * static_cast<float>(i));
-        PlacedIcon(celebration->transform(), "Star", "Star", {0.5f, 0.5f},
-             {std::cos(angle) * 460.0f, std::sin(angle) * 140.0f - 80.0f}, i % 2 == 0 ? 90.0f : 60.0f,
-             {1.0f, 0.86f, 0.3f, 0.9f});
-    }
+    // Two columns of stars either side of the title, clear of its words,
+    // of the gold counter above and of the stats below.
+    struct Spot {
+        float x, y, size;
+    };
+    constexpr Spot kStars[] = {{430.0f, -20.0f, 70.0f}, {480.0f, -75.0f, 50.0f}, {440.0f, -130.0f, 64.0f},
+                               {490.0f, -175.0f, 44.0f}};
+    for (float side : {-1.0f, 1.0f})
+        for (const Spot& star : kStars)
+            PlacedIcon(celebration->transform(), "Star", "Star", {0.5f, 0.5f}, {side * star.x, star.y}, star.size,
+                       {1.0f, 0.86f, 0.3f, 0.9f});
     rt::Tween::PunchScale(&celebration->transform(), glm::vec3(0.12f), 1.2f, 2, 1.0f)
         .SetLoops(-1, rt::LoopType::Restart)
         .SetRealTime();
@@ -87,23 +115,35 @@ VideoButton BuildVideoButton(rt::Transform& parent, const char* caption) {
 void BuildNeedleOffer(ScreenWinGame& screen, rt::Transform& content) {
     rt::RectTransform* group = ui::Stretched("SpecialAds", content);
     screen.specialAdsGroup = &group->gameObject();
-    rt::RectTransform* pivot = ui::Rect("Dial", group->transform(), {0.5f, 0.5f}, {0.0f, -150.0f}, {0.0f, 0.0f});
+    rt::RectTransform* pivot = ui::Rect("Dial", group->transform(), {0.5f, 0.5f}, {0.0f, kDialCentreY}, {0.0f, 0.0f});
     pivot->SetPivot({0.5f, 0.5f});
+    // All the bands first: a label may overhang its narrow band and must not
+    // be covered by the next one.
+    std::vector<rt::RectTransform*> bands;
     for (const Zone& zone : kZones) {
         const float middle = 0.5f * (zone.from + zone.to);
         const float span = glm::radians(zone.from - zone.to);
-        const float radius = kDialRadius - 0.5f * kZoneDepth;
-        rt::RectTransform* rect = ui::Rect(zone.label, pivot->transform(), {0.5f, 0.5f},
-                                           {-std::sin(glm::radians(middle)) * radius, std::cos(glm::radians(middle)) * radius},
-                                           {span * kDialRadius + 2.0f, kZoneDepth});
-        rect->SetPivot({0.5f, 0.5f});
-        rect->transform().SetLocalEulerAngles({0.0f, 0.0f, middle});
-        ui::Icon(*rect, "White", zone.color);
-        rt::Text* label = ui::Label(*ui::Stretched("Label", rect->transform()), zone.label, 54.0f);
-        label->SetAutoSize(true, 18.0f);
+        bands.push_back(OnDial(pivot->transform(), zone.label, middle, kDialRadius - 0.5f * kZoneDepth,
+                               {span * kDialRadius + 2.0f, kZoneDepth}));
+        ui::Icon(*bands.back(), "White", zone.color);
+    }
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        const Zone& zone = kZones[i];
+        const float middle = 0.5f * (zone.from + zone.to);
+        rt::RectTransform* place = nullptr;
+        if (zone.place == LabelPlace::Outside) {
+            place = OnDial(pivot->transform(), "Label", middle, kDialRadius + 40.0f, {110.0f, 70.0f});
+        } else if (zone.place == LabelPlace::Along) {
+            place = OnDial(pivot->transform(), "Label", middle, kDialRadius - 0.5f * kZoneDepth, {kZoneDepth, 70.0f});
+            place->transform().SetLocalEulerAngles({0.0f, 0.0f, middle + 90.0f});
+        } else {
+            place = ui::Stretched("Label", bands[i]->transform());
+        }
+        const glm::vec4 color = zone.place == LabelPlace::Outside ? zone.color : ui::colors::kWhite;
+        ui::Label(*place, zone.label, 56.0f, color)->SetAutoSize(true, 30.0f);
     }
     rt::RectTransform* hand = ui::Rect("Needle", pivot->transform(), {0.5f, 0.5f}, {0.0f, 0.0f},
-                                       {22.0f, kDialRadius + 30.0f});
+                                       {26.0f, kDialRadius - 20.0f});
     hand->SetPivot({0.5f, 0.0f});
     ui::Panel(*hand, ui::colors::kWhite)->SetRaycastTarget(false);
     screen.tfHand = &hand->transform();
@@ -153,7 +193,7 @@ ScreenWinGame* BuildScreenWinGame(rt::Transform* parent) {
     auto* screen = root.AddComponent<ScreenWinGame>();
     rt::CanvasGroup* group = ui::Group("Group", root.transform());
     screen->cvGroup = group;
-    group->gameObject().AddComponent<rt::UiImage>()->SetColor(ui::colors::kShade);
+    group->gameObject().AddComponent<rt::UiImage>()->SetColor(kBackdrop);
     rt::Transform& content = group->transform();
 
     BuildHeader(*screen, content);

@@ -1,13 +1,20 @@
-// Draws the shop's three boards and the popups in a real window (under
-// xvfb-run in CI) and writes each to <name>.png, for the eye: into the folder
+// Draws the home screen (settings open, then under the shop), the shop's
+// three boards, the win and lose screens and the popups in a real window
+// (under xvfb-run in CI) and writes each to <name>.png, for the eye: into the folder
 // named by CROWDRUN_SHOTS when it is set, else into a folder removed
 // afterwards. Skipped without a display.
 #include "../data/DataTestSupport.h"
 
+#include "game/data/DataLevel.h"
 #include "game/data/DataManager.h"
 #include "game/data/NewDataShop.h"
+#include "game/fight/FightController.h"
+#include "game/flow/GameManager.h"
 #include "game/foundation/UIManager.h"
 #include "game/prefabs/RewardPopupLayouts.h"
+#include "game/prefabs/ScreenHomeLayout.h"
+#include "game/prefabs/ScreenLoseGameLayout.h"
+#include "game/prefabs/ScreenWinGameLayout.h"
 #include "game/prefabs/SettingsPopupLayouts.h"
 #include "game/prefabs/ShopScreenLayout.h"
 #include "game/prefabs/UiBuilder.h"
@@ -19,7 +26,11 @@
 #include "game/ui/PopupRate.h"
 #include "game/ui/PopupReward.h"
 #include "game/ui/PopupSetting.h"
+#include "game/ui/ScreenHome.h"
+#include "game/ui/ScreenLoseGame.h"
 #include "game/ui/ScreenShop.h"
+#include "game/ui/ScreenWinGame.h"
+#include "game/ui/SettingsController.h"
 
 #include "engine/app/App.h"
 #include "engine/app/Display.h"
@@ -67,11 +78,23 @@ TEST(ScreensRender, ShopAndPopupsDrawToPngs) {
     road->transform().SetLocalScale({8.0f, 0.2f, 60.0f});
     road->transform().SetPosition({0.0f, -0.1f, 20.0f});
 
+    // A level won by 23 of a crowd, with the bonus cubes' factor and the needle offer.
+    auto* game = rt::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    game->OnInit();
+    game->fightController = rt::GameObject::Create("FightController")->AddComponent<FightController>();
+    game->fightController->entityRemained = 23;
+    game->cachedEnemiesTotal = 42;
+    game->coinFactor = 10.9f;
+    data->GetData<DataLevel>()->SetCurrentLevelId(2);
     rt::GameObject::Create("Player")->AddComponent<Player>();
     rt::Canvas* canvas = ui::MakeCanvas("Canvas", 0);
     auto* manager = rt::GameObject::Create("UIManager")->AddComponent<UIManager>();
+    ScreenHome* home = BuildScreenHome();
+    manager->arrScreens.emplace_back(home);
     ScreenShop* shop = BuildScreenShop(canvas->transform());
     manager->arrScreens.emplace_back(shop);
+    manager->arrScreens.emplace_back(BuildScreenWinGame());
+    manager->arrScreens.emplace_back(BuildScreenLoseGame());
     manager->arrPopups.emplace_back(BuildPopupReward(canvas->transform()));
     manager->arrPopups.emplace_back(BuildPopupOpenBox(canvas->transform()));
     manager->arrPopups.emplace_back(BuildPopupDailyReward(canvas->transform()));
@@ -94,6 +117,19 @@ TEST(ScreensRender, ShopAndPopupsDrawToPngs) {
         hide();
         app.Steps(2);
     };
+    capture(
+        "home_settings",
+        [&] {
+            manager->ShowScreen<ScreenHome>();
+            home->settingsController->tglSettings->SetIsOn(true);
+            home->settingsController->tglSound->SetIsOn(false);
+        },
+        [] {}, 40);
+    capture("shop_over_home", [&] { manager->ShowScreen<ScreenShop>(); }, [&] { manager->HideScreen<ScreenShop>(); }, 30);
+    capture("home_after_shop", [] {}, [&] { manager->HideScreen<ScreenHome>(); }, 5);
+    capture("win_needle", [&] { manager->ShowScreen<ScreenWinGame>()->SetvisibilityEffect(true); }, [&] { manager->HideScreen<ScreenWinGame>(); },
+            90);
+    capture("lose", [&] { manager->ShowScreen<ScreenLoseGame>(); }, [&] { manager->HideScreen<ScreenLoseGame>(); }, 20);
     capture("shop_hat", [&] { manager->ShowScreen<ScreenShop>()->OnClicked_BtnHat(); }, [] {}, 30);
     capture("shop_set", [&] { shop->OnClicked_BtnSet(); }, [] {}, 30);
     capture("shop_chest", [&] { shop->OnClicked_BtnChest(); }, [&] { manager->HideScreen<ScreenShop>(); }, 30);

@@ -86,6 +86,23 @@ TEST_F(WinScreenTest, NeedleMultiplierByAngle) {
         EXPECT_EQ(ScreenWinGame::GetSpinValue(angle), multiplier) << angle << " degrees";
 }
 
+// Each band drawn on the dial, at its middle, names the multiplier the
+// needle reads there, so the picture agrees with the payout.
+TEST_F(WinScreenTest, EachBandOfTheDialNamesTheMultiplierTheNeedleReadsOnIt) {
+    rt::Transform* dial = win->specialAdsGroup->transform().Find("Dial");
+    ASSERT_NE(dial, nullptr);
+    int bands = 0;
+    for (rt::Transform* child : dial->children()) {
+        const std::string name = child->gameObject().name();
+        if (name.size() != 2 || name[0] != 'x') continue;
+        ++bands;
+        const float middle = child->localEulerAngles().z;
+        EXPECT_EQ("x" + std::to_string(ScreenWinGame::GetSpinValue(FrameworkUtility::WrapAngle(middle))), name)
+            << middle << " degrees";
+    }
+    EXPECT_EQ(bands, 7);
+}
+
 TEST_F(WinScreenTest, TheNeedleOfferFollowsTheNeedleAndAVideoPaysTheMultiplierItStoppedOn) {
     Win(2, 10, 0.0f);  // level id 2: the needle
     EXPECT_TRUE(Active(win->specialAdsGroup));
