@@ -467,6 +467,40 @@ std::vector<SpriteSpec> GlyphSpecs() {
          }},
         {"Hat", 0.0f, [](const CellPainter& c) { c.Fill([](vec2 p) { return HatBody(p, HatStyle::Tall); }, kWhite); }},
         {"Shirt", 0.0f, [](const CellPainter& c) { c.Fill(Shirt, kWhite); }},
+        {"Music", 0.0f,
+         [](const CellPainter& c) {
+             c.Fill([](vec2 p) {
+                 const float heads = std::min(Circle({p.x, p.y * 1.3f}, {-0.36f, -0.62f}, 0.24f),
+                                              Circle({p.x, p.y * 1.3f}, {0.4f, -0.44f}, 0.24f));
+                 const float stems = std::min(Box(p, {-0.16f, 0.05f}, {0.07f, 0.5f}, 0.0f), Box(p, {0.6f, 0.18f}, {0.07f, 0.5f}, 0.0f));
+                 const float beam = Polygon(p, {{-0.23f, 0.42f}, {0.67f, 0.62f}, {0.67f, 0.82f}, {-0.23f, 0.62f}});
+                 return std::min({heads, stems, beam});
+             }, kWhite);
+         }},
+        {"Speaker", 0.0f,
+         [](const CellPainter& c) {
+             c.Fill([](vec2 p) {
+                 const float body = std::min(Box(p, {-0.52f, 0.0f}, {0.16f, 0.22f}, 0.04f),
+                                             Polygon(p, {{-0.4f, 0.22f}, {0.04f, 0.56f}, {0.04f, -0.56f}, {-0.4f, -0.22f}}));
+                 float waves = 1.0f;
+                 for (float r : {0.32f, 0.6f})
+                     waves = std::min(waves, std::max(std::abs(Circle(p, {0.0f, 0.0f}, r)) - 0.065f, 0.18f - p.x + std::abs(p.y) * 0.2f));
+                 return std::min(body, std::max(waves, std::abs(p.y) - 0.62f));
+             }, kWhite);
+         }},
+        {"Vibrate", 0.0f,
+         [](const CellPainter& c) {
+             c.Fill([](vec2 p) {
+                 const float phone = std::max(Box(p, {0, 0}, {0.3f, 0.56f}, 0.1f), -Box(p, {0, 0.02f}, {0.19f, 0.38f}, 0.03f));
+                 float waves = 1.0f;
+                 for (float side : {-1.0f, 1.0f})
+                     waves = std::min({waves, Segment(p, {side * 0.5f, 0.36f}, {side * 0.66f, 0.18f}, 0.06f),
+                                       Segment(p, {side * 0.66f, 0.18f}, {side * 0.5f, 0.0f}, 0.06f),
+                                       Segment(p, {side * 0.5f, 0.0f}, {side * 0.66f, -0.18f}, 0.06f),
+                                       Segment(p, {side * 0.66f, -0.18f}, {side * 0.5f, -0.36f}, 0.06f)});
+                 return std::min(phone, waves);
+             }, kWhite);
+         }},
     };
 }
 

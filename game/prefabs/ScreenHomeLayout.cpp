@@ -59,14 +59,17 @@ struct Option {
     rt::UiImage* offImage;
 };
 
-// A settings switch: an icon, with a red cross over it while the setting is off.
-Option BuildOption(rt::Transform& parent, const char* name, const char* caption, float y) {
+// A settings switch: its picture on a disc that is green while the setting
+// is on, and grey with a red cross over the picture while it is off.
+Option BuildOption(rt::Transform& parent, const char* name, const char* icon, float y) {
     rt::RectTransform* rect = ui::Rect(name, parent, {0.5f, 1.0f}, {0.0f, y}, {kOptionSize, kOptionSize});
-    auto* face = ui::Image(*rect, ui::colors::kBlue, "Circle");
+    auto* face = ui::Image(*rect, ui::colors::kGrey, "Circle");
     auto* toggle = rect->gameObject().AddComponent<rt::Toggle>();
     toggle->SetTargetGraphic(face);
     toggle->SetTransition(rt::Selectable::Transition::Scale);
-    ui::Label(*ui::Stretched("Caption", rect->transform()), caption, 30.0f);
+    rt::UiImage* on = ui::Icon(*ui::Stretched("On", rect->transform()), "Circle", ui::colors::kGreen);
+    toggle->SetGraphic(on);
+    ui::Icon(*ui::Rect("Icon", rect->transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {84.0f, 84.0f}), icon);
     rt::UiImage* off =
         ui::Image(*ui::Rect("Off", rect->transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {110.0f, 110.0f}), ui::colors::kRed,
                   "Cross");
@@ -85,10 +88,10 @@ SettingsController* BuildSettings(rt::Transform& parent) {
     settings->maxHeight = kGearSize + 3.0f * (kOptionSize + 20.0f) + 10.0f;
 
     rt::CanvasGroup* options = ui::Group("Options", panel->transform());
-    const Option vibration = BuildOption(options->transform(), "Vibration", "VIBRATE", -kGearSize - 10.0f);
-    const Option music = BuildOption(options->transform(), "Music", "MUSIC", -kGearSize - 10.0f - (kOptionSize + 20.0f));
+    const Option vibration = BuildOption(options->transform(), "Vibration", "Vibrate", -kGearSize - 10.0f);
+    const Option music = BuildOption(options->transform(), "Music", "Music", -kGearSize - 10.0f - (kOptionSize + 20.0f));
     const Option sound =
-        BuildOption(options->transform(), "Sound", "SOUND", -kGearSize - 10.0f - 2.0f * (kOptionSize + 20.0f));
+        BuildOption(options->transform(), "Sound", "Speaker", -kGearSize - 10.0f - 2.0f * (kOptionSize + 20.0f));
     settings->tglVibration = vibration.toggle;
     settings->imgVibration = vibration.offImage;
     settings->tglMusic = music.toggle;

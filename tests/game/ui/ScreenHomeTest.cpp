@@ -114,7 +114,9 @@ TEST_F(ScreenHomeTest, SettingsSwitchesSaveAndPulseBeforeTheyChange) {
     EXPECT_EQ(rt::Haptics::Recorded().size(), 1u);  // felt as it switched off
     EXPECT_FALSE(rt::Haptics::Enabled());
     EXPECT_TRUE(settings.imgVibration->enabled());
+    EXPECT_FALSE(settings.tglVibration->graphic()->enabled()) << "the green of a switch that is on goes";
     Press(settings.tglVibration.get());
+    EXPECT_TRUE(settings.tglVibration->graphic()->enabled());
     EXPECT_EQ(rt::Haptics::Recorded().size(), 1u);  // switching on gives none
     EXPECT_TRUE(rt::Haptics::Enabled());
 
