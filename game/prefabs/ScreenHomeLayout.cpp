@@ -157,10 +157,11 @@ ScreenHome* BuildScreenHome(rt::Transform* parent) {
         .SetLoops(-1, rt::LoopType::Yoyo)
         .SetEase(rt::Ease::InOutSine)
         .SetRealTime();
+    // Dark ink: white letters melt into the light road behind them.
     ui::Label(*ui::Rect("TapToPlay", play->transform(), {0.5f, 0.0f}, {0.0f, 500.0f}, {1000.0f, 130.0f}), "TAP TO PLAY",
-              104.0f);
+              104.0f, ui::colors::kInk);
     ui::Label(*ui::Rect("Hint", play->transform(), {0.5f, 0.0f}, {0.0f, 420.0f}, {1000.0f, 70.0f}),
-              "HOLD TO RUN, DRAG TO STEER", 42.0f, {1.0f, 1.0f, 1.0f, 0.9f});
+              "HOLD TO RUN, DRAG TO STEER", 42.0f, {0.13f, 0.16f, 0.24f, 0.75f});
 
     rt::RectTransform* levelPill = ui::Rect("Level", content, {0.5f, 1.0f}, {0.0f, -220.0f}, {640.0f, 170.0f});
     ui::Panel(*levelPill, ui::colors::kShade)->SetRaycastTarget(false);
