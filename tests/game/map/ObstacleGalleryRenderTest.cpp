@@ -4,6 +4,7 @@
 // obstacles_O9-O16.png and obstacles_O17-O24.png, for the eye. They go into
 // the folder named by CROWDRUN_SHOTS when it is set, else into a folder
 // removed afterwards. Skipped without a display.
+#include "../ShotsFolder.h"
 #include "../data/DataTestSupport.h"
 
 #include "engine/app/App.h"
@@ -49,9 +50,7 @@ TEST(ObstacleGalleryRender, EveryKindDrawsToPngs) {
     rt::App app(options, std::move(display));
 
     TempFolder folder;
-    const char* shotsFolder = std::getenv("CROWDRUN_SHOTS");
-    const std::filesystem::path shots = shotsFolder && *shotsFolder ? shotsFolder : folder.path() / "shots";
-    std::filesystem::create_directories(shots);
+    const std::filesystem::path shots = ShotsFolder(folder.path() / "shots");
     DataManager::SetSaveFolder(folder.path());
     DataManager::SetConfigFolder(std::filesystem::path(CROWDRUN_SOURCE_DIR) / "content" / "config");
     DataManager::Create()->OnInit();

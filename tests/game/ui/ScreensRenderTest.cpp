@@ -3,6 +3,7 @@
 // (under xvfb-run in CI) and writes each to <name>.png, for the eye: into the folder
 // named by CROWDRUN_SHOTS when it is set, else into a folder removed
 // afterwards. Skipped without a display.
+#include "../ShotsFolder.h"
 #include "../data/DataTestSupport.h"
 
 #include "game/data/DataLevel.h"
@@ -58,9 +59,7 @@ TEST(ScreensRender, ShopAndPopupsDrawToPngs) {
     rt::App app(rt::AppOptions{}, std::move(display));
 
     TempFolder folder;
-    const char* shotsFolder = std::getenv("CROWDRUN_SHOTS");
-    const std::filesystem::path shots = shotsFolder && *shotsFolder ? shotsFolder : folder.path() / "shots";
-    std::filesystem::create_directories(shots);
+    const std::filesystem::path shots = ShotsFolder(folder.path() / "shots");
     DataManager::SetSaveFolder(folder.path());
     DataManager::SetConfigFolder(std::filesystem::path(CROWDRUN_SOURCE_DIR) / "content" / "config");
     DataManager* data = DataManager::Create();

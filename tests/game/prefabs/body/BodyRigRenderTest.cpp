@@ -4,6 +4,7 @@
 // it is set, else into a folder removed afterwards. Skipped without a display.
 // Reading order, left to right and top to bottom: Idle, Idle_Fight, Run,
 // Jump; Jump_Boss, Slide, Spin, Attack_1; Attack_2, Attack_Special, Celebrate.
+#include "../../ShotsFolder.h"
 #include "../../data/DataTestSupport.h"
 
 #include "engine/app/App.h"
@@ -40,9 +41,7 @@ TEST(BodyRigRender, EveryStateDrawsToOnePng) {
     rt::App app(rt::AppOptions{}, std::move(display));
 
     TempFolder folder;
-    const char* shotsFolder = std::getenv("CROWDRUN_SHOTS");
-    const std::filesystem::path shots = shotsFolder && *shotsFolder ? shotsFolder : folder.path();
-    std::filesystem::create_directories(shots);
+    const std::filesystem::path shots = ShotsFolder(folder.path());
 
     rt::GameObject* eye = rt::GameObject::Create("Camera");
     eye->SetTag("MainCamera");
