@@ -92,7 +92,8 @@ Span SpanOf(const rt::Collider& collider) {
     if (const auto* capsule = dynamic_cast<const rt::CapsuleCollider*>(&collider))
         half = glm::vec3(capsule->radius(), 0.5f * capsule->height(), capsule->radius());
     const auto reach = [&](int axis) {
-        return std::abs(world[0][axis]) * half.x + std::abs(world[1][axis]) * half.y + std::abs(world[2][axis]) * half.z;
+        return std::abs(world[0][axis]) * half.x + std::abs(world[1][axis]) * half.y +
+               std::abs(world[2][axis]) * half.z;
     };
     return {centre.x, centre.z, reach(0), reach(2)};
 }
@@ -136,7 +137,8 @@ void Autoplay::Frame() {
     }
     const Master* master = rt::Runtime::Get().scenes().FindComponent<Master>();
     if (!master || !master->isMasterReady || Paused()) return;
-    if (const auto* video = rt::Runtime::Get().scenes().FindComponent<RewardedVideoOverlay>(); video && video->visible()) {
+    const auto* video = rt::Runtime::Get().scenes().FindComponent<RewardedVideoOverlay>();
+    if (video && video->visible()) {
         if (holding_) Release();
         return;  // the video pays out by itself at its end
     }
@@ -201,7 +203,8 @@ bool Autoplay::HandlePopups() {
     UIManager& ui = *UIManager::Instance();
     if (auto* rate = ui.GetPopup<PopupRate>(); Showing(rate)) return Answer(rate, {rate->btnLater.get()});
     if (auto* quit = ui.GetPopup<PopupQuit>(); Showing(quit)) return Answer(quit, {quit->btnNo.get()});
-    if (auto* setting = ui.GetPopup<PopupSetting>(); Showing(setting)) return Answer(setting, {setting->btnClose.get()});
+    if (auto* setting = ui.GetPopup<PopupSetting>(); Showing(setting))
+        return Answer(setting, {setting->btnClose.get()});
     if (auto* daily = ui.GetPopup<PopupDailyReward>(); Showing(daily))
         return Answer(daily, {daily->btnClaim.get(), daily->btnClose.get()});
     if (auto* reward = ui.GetPopup<PopupReward>(); Showing(reward))

@@ -43,8 +43,9 @@ void LevelReport::OnLevelStart(int) {
         won_ += outcome_.won ? 1 : 0;
         seconds_ += outcome_.seconds;
         out_ << fmt::format("level {} {}{} {} crowd={} coins={} factor={:.1f} gold={:+d} time={:.1f}s\n",
-                            outcome_.level, outcome_.mode, outcome_.bonus ? " bonus" : "", outcome_.won ? "won" : "lost", outcome_.crowd, outcome_.coins,
-                            outcome_.factor, gold - goldAtLevelStart_, outcome_.seconds)
+                            outcome_.level, outcome_.mode, outcome_.bonus ? " bonus" : "",
+                            outcome_.won ? "won" : "lost", outcome_.crowd, outcome_.coins, outcome_.factor,
+                            gold - goldAtLevelStart_, outcome_.seconds)
              << std::flush;
         pending_ = false;
     }
@@ -66,7 +67,8 @@ void LevelReport::Settle(bool won) {
 }
 
 void LevelReport::PrintSummary() {
-    out_ << fmt::format("summary levels={} won={} lost={} gold={:+d} play={:.1f}s next_level={}\n", levelsEnded_, won_,
-                        levelsEnded_ - won_, Gold() - goldAtBegin_, seconds_, GameManager::Instance()->GetCurrentLevel())
+    out_ << fmt::format("summary levels={} won={} lost={} gold={:+d} play={:.1f}s next_level={}\n", levelsEnded_,
+                        won_, levelsEnded_ - won_, Gold() - goldAtBegin_, seconds_,
+                        GameManager::Instance()->GetCurrentLevel())
          << std::flush;
 }

@@ -70,7 +70,8 @@ TEST(AutoplayRun, TenLevelsPrintTheirLinesAndTheStoreHoldsTheGoldPaidAndASecondR
     ASSERT_EQ(first.levelLines.size(), 10u);
     ASSERT_FALSE(first.summary.empty());
     const std::regex line(
-        R"(level \d+ (NORMAL|HARD)( bonus)? (won|lost) crowd=\d+ coins=\d+ factor=\d+\.\d gold=[+-]\d+ time=\d+\.\ds\n)");
+        R"(level \d+ (NORMAL|HARD)( bonus)? (won|lost) )"
+        R"(crowd=\d+ coins=\d+ factor=\d+\.\d gold=[+-]\d+ time=\d+\.\ds\n)");
     for (const std::string& l : first.levelLines) EXPECT_TRUE(std::regex_match(l, line)) << l;
     EXPECT_EQ(Field(first.summary, "levels"), 10);
 
