@@ -4,7 +4,7 @@
 // obstacles_O9-O16.png and obstacles_O17-O24.png, for the eye. They go into
 // the folder named by CROWDRUN_SHOTS when it is set, else into a folder
 // removed afterwards. Skipped without a display.
-#include "../ShotsFolder.h"
+#include "../DrawingTest.h"
 #include "../data/DataTestSupport.h"
 
 #include "engine/app/App.h"
@@ -36,18 +36,9 @@ constexpr float kColumnStep = 11.0f;
 constexpr float kRowStep = 11.0f;
 
 TEST(ObstacleGalleryRender, EveryKindDrawsToPngs) {
-    rt::WindowOptions window;
-    window.hidden = true;
-    window.vsync = false;
-    window.width = 1280;
-    window.height = 720;
     std::string error;
-    std::unique_ptr<rt::Display> display = rt::Display::Open(window, &error);
-    if (!display) GTEST_SKIP() << "no display: " << error;
-    rt::AppOptions options;
-    options.width = window.width;
-    options.height = window.height;
-    rt::App app(options, std::move(display));
+    const std::unique_ptr<rt::App> app = DrawingApp(1280, 720, error);
+    if (!app) GTEST_SKIP() << "no display: " << error;
 
     TempFolder folder;
     const std::filesystem::path shots = ShotsFolder(folder.path() / "shots");
@@ -83,16 +74,16 @@ TEST(ObstacleGalleryRender, EveryKindDrawsToPngs) {
             label->transform().SetPosition(plan.transform.position + glm::vec3(0.0f, 3.5f, 0.0f));
             label->AddComponent<rt::WorldText>(plan.kind, 1.4f)->SetColor({0.1f, 0.1f, 0.15f, 1.0f});
         }
-        app.Steps(20);
+        app->Steps(20);
         const std::string name =
             "obstacles_O" + std::to_string(first) + "-O" + std::to_string(first + kPerPicture - 1) + ".png";
         const std::filesystem::path path = shots / name;
         std::filesystem::remove(path);
-        app.RequestScreenshot(path.string());
-        app.Step();
+        app->RequestScreenshot(path.string());
+        app->Step();
         EXPECT_TRUE(std::filesystem::exists(path)) << path;
         rt::GameObject::Destroy(shelf);
-        app.Step();
+        app->Step();
     }
 }
 

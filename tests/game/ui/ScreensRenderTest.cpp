@@ -3,7 +3,7 @@
 // (under xvfb-run in CI) and writes each to <name>.png, for the eye: into the folder
 // named by CROWDRUN_SHOTS when it is set, else into a folder removed
 // afterwards. Skipped without a display.
-#include "../ShotsFolder.h"
+#include "../DrawingTest.h"
 #include "../data/DataTestSupport.h"
 
 #include "game/data/DataLevel.h"
@@ -50,13 +50,9 @@
 namespace {
 
 TEST(ScreensRender, ShopAndPopupsDrawToPngs) {
-    rt::WindowOptions window;
-    window.hidden = true;
-    window.vsync = false;
     std::string error;
-    std::unique_ptr<rt::Display> display = rt::Display::Open(window, &error);
-    if (!display) GTEST_SKIP() << "no display: " << error;
-    rt::App app(rt::AppOptions{}, std::move(display));
+    const std::unique_ptr<rt::App> app = DrawingApp(540, 960, error);
+    if (!app) GTEST_SKIP() << "no display: " << error;
 
     TempFolder folder;
     const std::filesystem::path shots = ShotsFolder(folder.path() / "shots");
@@ -102,19 +98,19 @@ TEST(ScreensRender, ShopAndPopupsDrawToPngs) {
     manager->arrPopups.emplace_back(BuildPopupQuit(canvas->transform()));
     manager->arrPopups.emplace_back(BuildPopupNotification(canvas->transform()));
     manager->OnInit();
-    app.Steps(3);
+    app->Steps(3);
 
     const auto capture = [&](const std::string& name, const std::function<void()>& show,
                              const std::function<void()>& hide, int frames) {
         show();
-        app.Steps(frames);
+        app->Steps(frames);
         const std::string path = (shots / (name + ".png")).string();
         std::filesystem::remove(path);
-        app.RequestScreenshot(path);
-        app.Step();
+        app->RequestScreenshot(path);
+        app->Step();
         EXPECT_TRUE(std::filesystem::exists(path)) << path;
         hide();
-        app.Steps(2);
+        app->Steps(2);
     };
     capture(
         "home_settings",

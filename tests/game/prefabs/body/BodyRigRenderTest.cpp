@@ -4,7 +4,7 @@
 // it is set, else into a folder removed afterwards. Skipped without a display.
 // Reading order, left to right and top to bottom: Idle, Idle_Fight, Run,
 // Jump; Jump_Boss, Slide, Spin, Attack_1; Attack_2, Attack_Special, Celebrate.
-#include "../../ShotsFolder.h"
+#include "../../DrawingTest.h"
 #include "../../data/DataTestSupport.h"
 
 #include "engine/app/App.h"
@@ -32,13 +32,9 @@ constexpr float kColumnStep = 1.6f;
 constexpr float kRowStep = 2.6f;
 
 TEST(BodyRigRender, EveryStateDrawsToOnePng) {
-    rt::WindowOptions window;
-    window.hidden = true;
-    window.vsync = false;
     std::string error;
-    std::unique_ptr<rt::Display> display = rt::Display::Open(window, &error);
-    if (!display) GTEST_SKIP() << "no display: " << error;
-    rt::App app(rt::AppOptions{}, std::move(display));
+    const std::unique_ptr<rt::App> app = DrawingApp(540, 960, error);
+    if (!app) GTEST_SKIP() << "no display: " << error;
 
     TempFolder folder;
     const std::filesystem::path shots = ShotsFolder(folder.path());
@@ -69,12 +65,12 @@ TEST(BodyRigRender, EveryStateDrawsToOnePng) {
         animator->Update(0.4f * animator->GetStateLength(hash));
         animator->SetSpeed(0.0f);
     }
-    app.Steps(3);
+    app->Steps(3);
 
     const std::filesystem::path path = shots / "body_states.png";
     std::filesystem::remove(path);
-    app.RequestScreenshot(path.string());
-    app.Step();
+    app->RequestScreenshot(path.string());
+    app->Step();
     EXPECT_TRUE(std::filesystem::exists(path)) << path;
 }
 
