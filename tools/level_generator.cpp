@@ -3,7 +3,7 @@
 // The same seed writes the same bytes; the committed content uses
 // LevelGenerator::kContentSeed.
 
-#include "game/flow/LevelGenerator.h"
+#include "game/levels/LevelGenerator.h"
 
 #include <CLI/CLI.hpp>
 

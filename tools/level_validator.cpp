@@ -1,7 +1,7 @@
 // Checks every level file and map asset of a folder (content/levels by
 // default), prints each fault and exits 1 if there is any.
 
-#include "game/flow/LevelValidator.h"
+#include "game/levels/LevelValidator.h"
 
 #include <CLI/CLI.hpp>
 

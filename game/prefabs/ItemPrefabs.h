@@ -2,7 +2,7 @@
 
 #include "engine/core/Prefab.h"
 #include "engine/core/Transform.h"
-#include "game/flow/LevelDocument.h"
+#include "game/levels/LevelDocument.h"
 
 class Item;
 class ItemKey;

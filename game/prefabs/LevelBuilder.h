@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "game/flow/LevelDocument.h"
+#include "game/levels/LevelDocument.h"
 
 // Turns a level file into the Level hierarchy it describes: the road with
 // its surface, lane marking, fences, gate and the points of the boss area;

@@ -1,7 +1,7 @@
 #include "game/prefabs/MapPrefabs.h"
 
 #include "engine/core/Log.h"
-#include "game/flow/MapAssetDocument.h"
+#include "game/levels/MapAssetDocument.h"
 #include "game/prefabs/EffectPrefabs.h"
 #include "game/prefabs/ItemPrefabs.h"
 #include "game/prefabs/LevelBuilder.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/flow/LevelDocument.h"
+#include "game/levels/LevelDocument.h"
 #include "game/flow/LevelTemplate.h"
 #include "game/flow/MapAsset.h"
 #include "game/foundation/PoolAsset.h"

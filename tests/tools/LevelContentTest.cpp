@@ -1,9 +1,9 @@
 // The committed levels: valid, exactly what the generator writes, and laid
 // out the way the game wants its two lists.
 
-#include "game/flow/LevelGenerator.h"
-#include "game/flow/LevelValidator.h"
-#include "game/flow/MapAssetDocument.h"
+#include "game/levels/LevelGenerator.h"
+#include "game/levels/LevelValidator.h"
+#include "game/levels/MapAssetDocument.h"
 
 #include <gtest/gtest.h>
 

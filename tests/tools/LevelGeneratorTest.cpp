@@ -1,4 +1,4 @@
-#include "game/flow/LevelGenerator.h"
+#include "game/levels/LevelGenerator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "game/flow/LevelGenerator.h"
-#include "game/flow/LevelValidator.h"
-#include "game/flow/MapAssetDocument.h"
+#include "game/levels/LevelGenerator.h"
+#include "game/levels/LevelValidator.h"
+#include "game/levels/MapAssetDocument.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/WorldText.h"
 #include "game/data/DataManager.h"
-#include "game/flow/LevelDocument.h"
+#include "game/levels/LevelDocument.h"
 #include "game/prefabs/MapShapes.h"
 #include "game/prefabs/ObstaclePrefabs.h"
 #include "game/runner/Obstacle.h"

@@ -1,6 +1,6 @@
-#include "game/flow/MapAssetDocument.h"
+#include "game/levels/MapAssetDocument.h"
 
-#include "game/flow/JsonFile.h"
+#include "game/levels/JsonFile.h"
 
 MapAssetDocument MapAssetDocument::Parse(const nlohmann::json& json, std::string_view fileName,
                                          std::vector<std::string>& faults) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/flow/LevelDocument.h"
+#include "game/levels/LevelDocument.h"
 
 #include <cstdint>
 #include <string>

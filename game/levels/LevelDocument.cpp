@@ -1,6 +1,6 @@
-#include "game/flow/LevelDocument.h"
+#include "game/levels/LevelDocument.h"
 
-#include "game/flow/JsonFile.h"
+#include "game/levels/JsonFile.h"
 
 #include <glm/trigonometric.hpp>
 

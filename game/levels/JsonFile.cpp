@@ -1,4 +1,4 @@
-#include "game/flow/JsonFile.h"
+#include "game/levels/JsonFile.h"
 
 #include <fstream>
 
