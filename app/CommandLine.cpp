@@ -30,6 +30,10 @@ std::optional<int> CommandLine::Parse(int argc, char** argv) {
     cli.add_option("--save-dir", saveDirText, "the save folder (default: $XDG_DATA_HOME/crowdrun)");
     cli.add_option("--screenshot", screenshot, "write a PNG of the last frame (windowed runs)");
     cli.add_option("--window", window, "window size WxH (default 540x960)");
+    cli.add_flag("--deliver-notifications", deliverNotifications,
+                 "show the reminders that are due on the desktop, then exit (for a user timer)");
+    cli.add_option("--from-notification", fromNotification, "started by a click on the reminder with this ID")
+        ->check(count);
     try {
         cli.parse(argc, argv);
         if (!window.empty()) {

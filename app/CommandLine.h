@@ -16,6 +16,10 @@ struct CommandLine {
     std::string screenshot;
     int width = 540;
     int height = 960;
+    // Show the reminders that are due and leave (a user timer runs this).
+    bool deliverNotifications = false;
+    // This run was started by a click on the reminder with this id.
+    std::optional<std::int64_t> fromNotification;
 
     // Parses argv. On a bad option or value, prints a one-line reason and
     // the usage to stderr and returns the exit code (2); on --help prints

@@ -1,10 +1,12 @@
 #include "app/Autoplay.h"
 #include "app/CommandLine.h"
 #include "app/LevelReport.h"
+#include "app/NotificationDelivery.h"
 #include "engine/app/App.h"
 #include "engine/app/Display.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/platform/LocalNotifications.h"
 #include "game/data/DataManager.h"
 #include "game/flow/GameManager.h"
 #include "game/foundation/Master.h"
@@ -25,6 +27,8 @@ bool GameReady() {
 int main(int argc, char** argv) {
     CommandLine options;
     if (auto exitCode = options.Parse(argc, argv)) return *exitCode;
+    if (options.deliverNotifications) return DeliverNotifications(options.saveDir);
+    rt::LocalNotifications::SetOpenedFrom(options.fromNotification);
 
     rt::AppOptions appOptions;
     appOptions.width = options.width;

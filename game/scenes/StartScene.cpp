@@ -12,6 +12,7 @@
 #include "game/prefabs/MapPrefabs.h"
 #include "game/services/AdsAndAnalyticsServices.h"
 #include "game/services/AudioManager.h"
+#include "game/services/NotificationManager.h"
 #include "game/services/ShaderVariantPreloader.h"
 
 #include <memory>
@@ -63,5 +64,6 @@ void StartScene::Build(rt::RenderBackend* shaders) {
     BuildPool();
     BuildAudio();
     CreateAdsAndAnalyticsServices();
+    NotificationManager::Create();
     BuildLoadingOverlay();
 }

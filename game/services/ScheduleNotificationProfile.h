@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/save/JsonReader.h"
+#include "engine/save/JsonWriter.h"
+
+#include <cstdint>
+
+// The month the daily reminders were last planned for, saved under
+// "NotificationManager".
+struct ScheduleNotificationProfile {
+    std::int32_t month = 0;
+    std::int32_t year = 0;
+
+    void ToJson(rt::JsonWriter& w) const {
+        w.Field("month", month);
+        w.Field("year", year);
+    }
+    void FromJson(const rt::JsonReader& r) {
+        r.Field("month", month);
+        r.Field("year", year);
+    }
+};
