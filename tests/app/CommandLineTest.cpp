@@ -39,11 +39,19 @@ TEST(CommandLine, EveryOptionIsReadAndNoneMeansAWindowOfTheDefaultSize) {
     EXPECT_EQ(options.screenshot, "a.png");
     EXPECT_EQ(options.width, 720);
     EXPECT_EQ(options.height, 1280);
+    EXPECT_FALSE(options.deliverNotifications);
+    EXPECT_FALSE(options.fromNotification.has_value());
+
+    CommandLine reminders;
+    EXPECT_FALSE(Parse(reminders, {"--deliver-notifications", "--from-notification", "42"}).has_value());
+    EXPECT_TRUE(reminders.deliverNotifications);
+    EXPECT_EQ(reminders.fromNotification, 42);
 }
 
 TEST(CommandLine, ABadOptionOrValueEndsWithExitCodeTwo) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--bogus"}, {"--levels", "ten"}, {"--levels", "-3"}, {"--window", "big"}, {"--window", "540x"}, {"--seed"}};
+        {"--bogus"}, {"--levels", "ten"}, {"--levels", "-3"}, {"--window", "big"}, {"--window", "540x"}, {"--seed"},
+        {"--from-notification", "x"}, {"--from-notification", "-1"}};
     for (const auto& args : bad) {
         CommandLine options;
         EXPECT_EQ(Parse(options, args), 2) << args.front();
