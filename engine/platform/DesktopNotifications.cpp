@@ -226,12 +226,15 @@ std::optional<std::uint32_t> DesktopNotifications::WaitForClick(double seconds) 
     if (!connection_) return std::nullopt;
     using Clock = std::chrono::steady_clock;
     const auto end = Clock::now() + std::chrono::duration<double>(seconds);
-    while (!open_.empty()) {
+    for (;;) {
+        const auto left =
+            std::max<long long>(0, std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count());
+        // Everything that arrived is read even with none of ours open, so the
+        // other programs' signals never pile up unread.
+        const bool connected = dbus_connection_read_write(connection_, open_.empty() ? 0 : static_cast<int>(left));
         if (auto clicked = TakeSignals()) return clicked;
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
-        if (left <= 0 || !dbus_connection_read_write(connection_, static_cast<int>(left))) break;
+        if (!connected || open_.empty() || left == 0) return std::nullopt;
     }
-    return TakeSignals();
 }
 
 }  // namespace rt

@@ -38,7 +38,8 @@ public:
 
     // Waits up to `seconds` for the player to act on one of the notifications
     // shown through this connection: the desktop id of the one clicked, or
-    // nothing once every one shown has been closed, or the time is up.
+    // nothing once every one shown has been closed, or the time is up. With
+    // 0 it only looks at what has arrived.
     std::optional<std::uint32_t> WaitForClick(double seconds);
 
     // Whether the service could be reached (reaching it at once if not tried yet).

@@ -17,6 +17,7 @@ constexpr int kBusyMilliseconds = 1000;
 
 constexpr const char* kPending = "pending";
 constexpr const char* kDisplayed = "displayed";
+const DateTime kLatest(9999, 12, 31, 23, 59, 59);
 
 std::optional<std::int64_t>& OpenedFromSetting() {
     static std::optional<std::int64_t> id;
@@ -127,13 +128,13 @@ void LocalNotifications::CancelPending(std::int64_t id) {
     });
 }
 
-std::vector<LocalNotification> LocalNotifications::Select(const char* state) {
+std::vector<LocalNotification> LocalNotifications::Select(const char* state, const DateTime& until) {
     std::vector<LocalNotification> list;
     Guarded("read the notifications", [&](Database& database) {
         auto rows = database.Prepare(
             "SELECT id, title, body, channel, delivery, small_icon, large_icon, badge, data FROM notifications "
-            "WHERE state = ?1 ORDER BY delivery, id");
-        rows.Bind(1, std::string_view(state));
+            "WHERE state = ?1 AND delivery <= ?2 ORDER BY delivery, id");
+        rows.Bind(1, std::string_view(state)).Bind(2, until.ToIso());  // ISO text sorts as the time does
         while (rows.Step()) {
             LocalNotification notification;
             notification.id = rows.ColumnInt(0);
@@ -152,9 +153,9 @@ std::vector<LocalNotification> LocalNotifications::Select(const char* state) {
     return list;
 }
 
-std::vector<LocalNotification> LocalNotifications::Pending() { return Select(kPending); }
+std::vector<LocalNotification> LocalNotifications::Pending() { return Select(kPending, kLatest); }
 
-std::vector<LocalNotification> LocalNotifications::Displayed() { return Select(kDisplayed); }
+std::vector<LocalNotification> LocalNotifications::Displayed() { return Select(kDisplayed, kLatest); }
 
 void LocalNotifications::RemoveAllDisplayed() {
     Guarded("remove the shown notifications", [&](Database& database) {
@@ -170,9 +171,7 @@ void LocalNotifications::RemoveAllDisplayed() {
 
 int LocalNotifications::DeliverDue() {
     const DateTime now = clock_();
-    std::vector<LocalNotification> due;
-    for (LocalNotification& notification : Pending())
-        if (notification.deliveryTime <= now) due.push_back(std::move(notification));
+    const std::vector<LocalNotification> due = Select(kPending, now);
     int delivered = 0;
     for (std::size_t i = 0; i < due.size(); ++i) {
         const LocalNotification& notification = due[i];

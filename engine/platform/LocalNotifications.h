@@ -63,7 +63,8 @@ public:
     // Shows every pending reminder whose time has come; how many there were.
     int DeliverDue();
     // The reminder of a shown notification the player clicked within
-    // `seconds`, if any (see DesktopNotifications::WaitForClick).
+    // `seconds`, if any (see DesktopNotifications::WaitForClick; 0: a click
+    // that has already arrived).
     std::optional<std::int64_t> WaitForClick(double seconds);
 
     const std::filesystem::path& file() const { return file_; }
@@ -74,7 +75,8 @@ private:
     // connection, so the next call tries the file afresh. False on failure.
     template <class F>
     bool Guarded(const char* what, F&& body);
-    std::vector<LocalNotification> Select(const char* state);
+    // Those in `state` due at `until` or before, in delivery order.
+    std::vector<LocalNotification> Select(const char* state, const DateTime& until);
 
     std::filesystem::path folder_;
     std::filesystem::path file_;

@@ -179,6 +179,9 @@ void NotificationManager::ScheduleComeBackReminders() {
 rt::Routine NotificationManager::DeliverWhileRunning() {
     for (;;) {
         co_await rt::WaitRealSeconds{kDeliverySeconds};
+        // A click on one while the game runs brings the player back as a
+        // start from it would: the ones still shown have done their work.
+        if (Notifications().WaitForClick(0.0)) Notifications().RemoveAllDisplayed();
         Notifications().DeliverDue();
     }
 }

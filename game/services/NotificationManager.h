@@ -21,8 +21,9 @@
 // from a reminder clears the ones still shown. Dates come from the data
 // manager's clock.
 //
-// While the game runs, due reminders are shown every second; while it does
-// not, `crowdrun --deliver-notifications` shows them.
+// While the game runs, due reminders are shown every second, and a click on
+// a shown one clears them all; while it does not run, `crowdrun
+// --deliver-notifications` shows them.
 class NotificationManager : public SceneSingleton<NotificationManager> {
 public:
     static inline const std::string SAVE_KEY = "NotificationManager";
