@@ -8,12 +8,16 @@
 #include <dbus/dbus.h>
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -228,5 +232,64 @@ TEST_F(NotificationBusTest, ADueReminderArrivesWithItsTextsAndIconsAndAClickOpen
     notifications.RemoveAllDisplayed();
     EXPECT_TRUE(notifications.Displayed().empty());
     for (int i = 0; i < 100 && listener.closed().empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(listener.closed(), (std::vector<std::uint32_t>{shown[0].id}));
+}
+
+namespace {
+
+// The program's arguments as the kernel holds them, blanks for the separators.
+std::string CommandLineOf(pid_t pid) {
+    std::ifstream file("/proc/" + std::to_string(pid) + "/cmdline");
+    std::stringstream text;
+    text << file.rdbuf();
+    std::string line = text.str();
+    for (char& c : line)
+        if (c == '\0') c = ' ';
+    return line;
+}
+
+}  // namespace
+
+TEST_F(NotificationBusTest, TheOneShotDelivererBecomesTheGameStartedFromTheClickedReminder) {
+    std::int64_t id = 0;
+    {
+        LocalNotifications notifications(folder, [] { return DateTime::Now(); }, DesktopNotifications("crowdrun", "Play"));
+        std::optional<LocalNotification> reminder = notifications.CreateNotification();
+        ASSERT_TRUE(reminder.has_value());
+        reminder->title = "We miss you!";
+        reminder->deliveryTime = DateTime::Now().AddSeconds(-1);
+        id = notifications.Schedule(*reminder);
+    }
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The game it becomes draws off screen and plays no sound, wherever the test runs.
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        std::string program = CROWDRUN_BINARY;
+        std::string deliver = "--deliver-notifications";
+        std::string saveOption = "--save-dir";
+        std::string saveDir = folder.string();
+        char* const argv[] = {program.data(), deliver.data(), saveOption.data(), saveDir.data(), nullptr};
+        execv(argv[0], argv);
+        _exit(127);
+    }
+    for (int i = 0; i < 500 && listener.shown().empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const std::vector<Shown> shown = listener.shown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].summary, "We miss you!");
+
+    listener.Click(shown[0].id);
+    const std::string expected = "--save-dir " + folder.string() + " --from-notification " + std::to_string(id) + " ";
+    std::string started;
+    for (int i = 0; i < 500 && started.find(expected) == std::string::npos; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        started = CommandLineOf(child);
+    }
+    // The game, started from it, takes the shown reminders off the desktop.
+    for (int i = 0; i < 1000 && listener.closed().empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    EXPECT_NE(started.find(expected), std::string::npos) << started;
     EXPECT_EQ(listener.closed(), (std::vector<std::uint32_t>{shown[0].id}));
 }
