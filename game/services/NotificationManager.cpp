@@ -167,6 +167,13 @@ void NotificationManager::CancelPendingNotificationItem(std::int64_t itemToCance
 
 void NotificationManager::AppPaused() { ScheduleComeBackReminders(); }
 
+void NotificationManager::Quitting() {
+    // On the desktop, closing the window is how a player leaves: it is the
+    // phone's trip to the background.
+    ScheduleComeBackReminders();
+    SceneSingleton::Quitting();
+}
+
 void NotificationManager::ScheduleComeBackReminders() {
     const std::string comeBack = NotiTypeName(NotiType::OFFLINE_3_DAY);
     for (const rt::LocalNotification& pending : Notifications().Pending())

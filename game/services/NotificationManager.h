@@ -16,8 +16,8 @@
 
 // The game's reminders: once per calendar month, at the first start in it, a
 // noon and an evening reminder for every day left in the month; on every
-// trip to the background, two come-back reminders three days ahead (at noon
-// and at 21:00), replacing the two of the trip before. Starting the game
+// trip to the background (and at a quit), two come-back reminders three days
+// ahead (at noon and at 21:00), replacing the two of the trip before. Starting the game
 // from a reminder clears the ones still shown. Dates come from the data
 // manager's clock.
 //
@@ -66,6 +66,7 @@ public:
 
 protected:
     void AppPaused() override;
+    void Quitting() override;
 
 private:
     rt::Routine NotificationSchedule();

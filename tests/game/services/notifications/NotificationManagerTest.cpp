@@ -35,9 +35,16 @@ struct NotificationWorld : ServicesWorld {
         return rt::LocalNotifications(DataManager::SaveFolder(), [] { return now; },
                                       rt::DesktopNotifications("crowdrun", "Play"));
     }
-    static std::vector<std::string> Pending() {
+    // The pending ones of `kind` (all if empty).
+    static std::vector<std::string> Pending(const std::string& kind = "") {
         std::vector<std::string> list;
-        for (const rt::LocalNotification& n : Device().Pending()) list.push_back(Describe(n));
+        for (const rt::LocalNotification& n : Device().Pending())
+            if (kind.empty() || n.data == kind) list.push_back(Describe(n));
+        return list;
+    }
+    static std::vector<rt::LocalNotification> DailyPending() {
+        std::vector<rt::LocalNotification> list = Device().Pending();
+        std::erase_if(list, [](const rt::LocalNotification& n) { return n.data == "OFFLINE_3_DAY"; });
         return list;
     }
     // "2026-03-30T12:00:00 DAILY_12_AM" and so on.
@@ -107,9 +114,9 @@ TEST(NotificationManagerTest, TheRemindersCarryTheAuthoredTextsChannelsAndIcons)
 TEST(NotificationManagerTest, ALaterStartInTheSameMonthKeepsWhatIsPending) {
     NotificationWorld world;
     world.StartAt({2026, 3, 30, 10, 0, 0});
-    const std::vector<rt::LocalNotification> first = NotificationWorld::Device().Pending();
+    const std::vector<rt::LocalNotification> first = NotificationWorld::DailyPending();
     world.StartAt({2026, 3, 31, 8, 0, 0});
-    const std::vector<rt::LocalNotification> second = NotificationWorld::Device().Pending();
+    const std::vector<rt::LocalNotification> second = NotificationWorld::DailyPending();
     ASSERT_EQ(second.size(), first.size());
     for (std::size_t i = 0; i < first.size(); ++i) EXPECT_EQ(second[i].id, first[i].id);
 }
@@ -158,6 +165,16 @@ TEST(NotificationManagerTest, EachTripToTheBackgroundReplacesItsTwoComeBackRemin
     EXPECT_NE(NotificationWorld::Device().Pending()[0].id, beforeRestart[0].id);
 }
 
+TEST(NotificationManagerTest, QuittingLeavesTheComeBackRemindersOfItsDay) {
+    NotificationWorld world;
+    world.StartAt({2026, 3, 31, 22, 0, 0});
+    world.Pause();
+    ServicesWorld::now = rt::DateTime(2026, 4, 1, 0, 30, 0);
+    world.app().Quit();
+    EXPECT_EQ(NotificationWorld::Pending(), (std::vector<std::string>{"2026-04-04T12:00:00 OFFLINE_3_DAY",
+                                                                      "2026-04-04T21:00:00 OFFLINE_3_DAY"}));
+}
+
 TEST(NotificationManagerTest, DueRemindersAreShownWhileTheGameRuns) {
     NotificationWorld world;
     world.StartAt({2026, 3, 31, 11, 59, 59});
@@ -181,6 +198,6 @@ TEST(NotificationManagerTest, OpeningFromANotificationClearsTheShownOnesAndANorm
         if (fromNotification) rt::LocalNotifications::SetOpenedFrom(shown);
         world.StartAt({2026, 3, 30, 12, 5, 0});
         EXPECT_EQ(NotificationWorld::Device().Displayed().empty(), fromNotification) << fromNotification;
-        EXPECT_EQ(NotificationWorld::Pending().size(), 3u) << fromNotification;  // the plan itself is kept
+        EXPECT_EQ(NotificationWorld::DailyPending().size(), 3u) << fromNotification;  // the plan itself is kept
     }
 }
