@@ -25,7 +25,7 @@ int LivingMembers(const Player* player) {
 
 }  // namespace
 
-int LevelReport::Gold() { return DataManager::Instance()->GetData<DataCurrency>()->GetCurrency(CurrencyType::Gold); }
+std::int64_t LevelReport::Gold() { return DataManager::Instance()->GetData<DataCurrency>()->GetCurrency(CurrencyType::Gold); }
 
 void LevelReport::Begin() {
     goldAtBegin_ = Gold();
@@ -37,7 +37,7 @@ void LevelReport::OnLevelLoad(int) { levelShown_ = GameManager::Instance()->GetC
 // The result of the level before is final once the player starts again: its
 // reward has been claimed and its coins have landed in the wallet.
 void LevelReport::OnLevelStart(int) {
-    const int gold = Gold();
+    const std::int64_t gold = Gold();
     if (pending_) {
         ++levelsEnded_;
         won_ += outcome_.won ? 1 : 0;

@@ -2,6 +2,7 @@
 
 #include "game/flow/ILevelHandler.h"
 
+#include <cstdint>
 #include <iosfwd>
 #include <string>
 
@@ -38,14 +39,15 @@ private:
     };
 
     void Settle(bool won);
-    static int Gold();
+    // Wide, so that differences of amounts near the wallet's limits stay exact.
+    static std::int64_t Gold();
 
     std::ostream& out_;
     bool pending_ = false;
     Outcome outcome_;
     int levelShown_ = 0;
-    int goldAtLevelStart_ = 0;
-    int goldAtBegin_ = 0;
+    std::int64_t goldAtLevelStart_ = 0;
+    std::int64_t goldAtBegin_ = 0;
     int levelsEnded_ = 0;
     int won_ = 0;
     float seconds_ = 0.0f;

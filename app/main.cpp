@@ -30,6 +30,14 @@ int main(int argc, char** argv) {
     if (options.deliverNotifications) return DeliverNotifications(options.saveDir);
     rt::LocalNotifications::SetOpenedFrom(options.fromNotification);
 
+    DataManager::SetSaveFolder(options.saveDir);
+    // Without a store every bit of progress would be lost at quit: say why
+    // and stop before the game begins.
+    if (std::string problem; !DataManager::CheckSaveStore(problem)) {
+        std::cerr << "crowdrun: no save store can be opened, so progress could not be kept: " << problem << "\n";
+        return 3;
+    }
+
     rt::AppOptions appOptions;
     appOptions.width = options.width;
     appOptions.height = options.height;
@@ -48,7 +56,6 @@ int main(int argc, char** argv) {
         }
     }
     rt::App app(appOptions, std::move(display));
-    DataManager::SetSaveFolder(options.saveDir);
     GameScene::Register(app.runtime().scenes());
     StartScene::Build(app.display() ? &app.display()->backend() : nullptr);
     if (options.autoplay) {

@@ -1,6 +1,7 @@
 #include "engine/app/App.h"
 
 #include "engine/app/Display.h"
+#include "engine/app/QuitSignals.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
@@ -19,6 +20,7 @@ App::App(const AppOptions& options) : App(options, nullptr) {}
 App::App(const AppOptions& options, std::unique_ptr<Display> display)
     : options_(options), display_(std::move(display)), physics_(std::make_unique<Physics>()) {
     if (options_.seed) Random::Seed(*options_.seed);
+    QuitSignals::Install();
     Input::Reset();
     UiEvents::Reset();
     if (display_) {
@@ -116,6 +118,7 @@ void App::Step() {
 }
 
 void App::Step(float realSeconds) {
+    if (QuitSignals::Received()) quitRequested_ = true;
     if (display_) PollWindow();
     BroadcastAppEvents();
     runtime_.scenes().Update();

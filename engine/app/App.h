@@ -59,7 +59,8 @@ public:
     }
     // Tells every component the app is quitting; the destructor tears down.
     void Quit();
-    // The window was closed or the game asked to quit.
+    // The window was closed, the game asked to quit or the system did
+    // (SIGTERM, SIGHUP, SIGINT: see QuitSignals).
     bool quitRequested() const { return quitRequested_; }
     void RequestQuit() { quitRequested_ = true; }
     // Writes the next drawn frame to a PNG (windowed runs).

@@ -15,6 +15,10 @@ namespace {
 // The save store holds its own connection to the same file; a write of one
 // may briefly find the other's in progress.
 constexpr int kBusyMilliseconds = 1000;
+// The table keeps the newest events only, so a game played for years does not
+// fill the phone. Trimmed when opened and then every kTrimEvery events.
+constexpr int kKeptEvents = 10000;
+constexpr int kTrimEvery = 500;
 
 }  // namespace
 
@@ -37,6 +41,15 @@ void EventSink::Open() {
     database_.emplace(std::move(database));
     insert_.emplace(database_->Prepare(
         "INSERT INTO events(time, sink, kind, name, value, parameters) VALUES(?1, ?2, ?3, ?4, ?5, ?6)"));
+    Trim();
+}
+
+void EventSink::Trim() {
+    // Ids only grow (AUTOINCREMENT), so the newest events are the highest ids.
+    auto trim = database_->Prepare("DELETE FROM events WHERE id <= (SELECT max(id) FROM events) - ?1");
+    trim.Bind(1, kKeptEvents);
+    trim.Step();
+    sentSinceTrim_ = 0;
 }
 
 void EventSink::Send(std::string_view kind, std::string_view name, std::optional<double> value,
@@ -52,6 +65,7 @@ void EventSink::Send(std::string_view kind, std::string_view name, std::optional
         insert.Bind(6, parametersText);
         insert.Step();
         insert.Reset();
+        if (++sentSinceTrim_ >= kTrimEvery) Trim();
     } catch (const SaveError& failure) {
         Log::Error("Event \"{}\" of {} was not recorded: {}", name, sink_, failure.what());
         insert_.reset();

@@ -17,7 +17,8 @@ namespace rt {
 // of save.db in the save folder, the file the save store keeps its records
 // in. `time` is the local ISO-8601 time, `value` is NULL for events without
 // one, `parameters` a JSON object. A phone SDK would batch and upload them;
-// here they stay on the device where a test or a player can read them.
+// here they stay on the device where a test or a player can read them, the
+// newest ten thousand of them: older ones are deleted as new ones arrive.
 //
 // Losing an event must never stop the game: a failed write is logged and
 // dropped, and the next event tries the file again.
@@ -33,12 +34,15 @@ public:
 
 private:
     void Open();
+    // Deletes all but the newest events.
+    void Trim();
 
     std::string sink_;
     std::filesystem::path file_;
     // Declared before the statement that uses it, so it is closed after it.
     std::optional<Database> database_;
     std::optional<Database::Statement> insert_;
+    int sentSinceTrim_ = 0;
 };
 
 }  // namespace rt

@@ -16,19 +16,20 @@ bool JsonReader::WrongType(const std::string& field, std::string_view expected, 
     // The stored value itself, cut short: a whole list in a log line helps nobody.
     std::string shown = found.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     if (shown.size() > 40) shown = shown.substr(0, 37) + "...";
-    // A bad element ("amounts[1]") costs the whole list or dictionary ("amounts").
+    // A bad element ("amounts[1]") costs only itself; the rest of its list or
+    // dictionary ("amounts") is kept.
     const std::string whole = field.substr(0, field.find('[', path_.size()));
     if (field.empty()) {
         Log::Error("Save record \"{}\" should be {} but is {}; keeping the default", key_, expected, shown);
-    } else if (whole.empty()) {
-        Log::Error("Save record \"{}\" keeps the default, as \"{}\" should be {} but is {}", key_, field, expected,
-                   shown);
+    } else if (whole.empty()) {  // an element of a bare list
+        Log::Error("Save record \"{}\": element \"{}\" should be {} but is {}; the rest is kept", key_, field,
+                   expected, shown);
     } else if (whole == field) {
         Log::Error("Save record \"{}\": field \"{}\" should be {} but is {}; keeping its default", key_, field,
                    expected, shown);
     } else {
-        Log::Error("Save record \"{}\": field \"{}\" keeps its default, as \"{}\" should be {} but is {}", key_,
-                   whole, field, expected, shown);
+        Log::Error("Save record \"{}\": element \"{}\" should be {} but is {}; the rest of \"{}\" is kept", key_,
+                   field, expected, shown, whole);
     }
     return false;
 }

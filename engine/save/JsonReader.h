@@ -24,9 +24,10 @@ concept ReadableRecord = requires(T& record, const JsonReader& reader) { record.
 //   void FromJson(const rt::JsonReader& r) { r.Field("currentLevelId", currentLevelId); ... }
 // A field that is missing or has the wrong shape leaves the value as it was
 // (the record's default) and writes one log line naming the save key and the
-// field, so an older or damaged record still loads everything it can. A list
-// or dictionary with one bad element keeps its default as a whole; a nested
-// record keeps going field by field.
+// field, so an older or damaged record still loads everything it can. A bad
+// element costs only itself: in a list its place keeps the element type's
+// default (positions can mean something, as in the wallet's amounts), from a
+// dictionary the entry is left out; a nested record keeps going field by field.
 class JsonReader {
 public:
     // `key` is the record's save key, named in the log lines. The reader keeps
@@ -96,7 +97,7 @@ private:
             out.clear();
             for (std::size_t i = 0; i < json.size(); ++i) {
                 typename T::value_type item{};
-                if (!Read(json[i], item, Element(field, i))) return false;
+                if (!Read(json[i], item, Element(field, i))) item = {};
                 out.push_back(std::move(item));
             }
             return true;
@@ -129,11 +130,13 @@ private:
         for (std::size_t i = 0; i < json.size(); ++i) {
             const nlohmann::json& entry = json[i];
             const std::string at = Element(field, i);
-            if (!entry.is_array() || entry.size() != 2) return WrongType(at, "[key, value]", entry);
+            if (!entry.is_array() || entry.size() != 2) {
+                WrongType(at, "[key, value]", entry);
+                continue;
+            }
             K key{};
             V value{};
-            if (!Read(entry[0], key, at) || !Read(entry[1], value, at)) return false;
-            out.Insert(key, std::move(value));
+            if (Read(entry[0], key, at) && Read(entry[1], value, at)) out.Insert(key, std::move(value));
         }
         return true;
     }

@@ -16,10 +16,32 @@ constexpr std::string_view kUpsert =
     "INSERT INTO records(key, value, updated) VALUES(?1, ?2, ?3) "
     "ON CONFLICT(key) DO UPDATE SET value = excluded.value, updated = excluded.updated";
 
+// A records table of another layout (an older or foreign file) would fail
+// every write; it counts as a broken file. Other tables beside it are none of
+// the store's business.
+void CheckRecordsTable(Database& database, const std::filesystem::path& file) {
+    bool key = false, value = false, updated = false;
+    auto columns = database.Prepare("PRAGMA table_info(records)");
+    while (columns.Step()) {
+        const std::string name = columns.ColumnText(1);
+        key = key || (name == "key" && columns.ColumnInt(5) == 1);  // the upsert needs it as the primary key
+        value = value || name == "value";
+        updated = updated || name == "updated";
+    }
+    if (!key || !value || !updated)
+        throw SaveError("cannot read " + file.string() +
+                            ": its records table lacks the columns key (primary key), value and updated",
+                        SQLITE_CORRUPT);
+}
+
 // Opens the file and checks it is a sound save database, creating the table
 // on first use.
 Database OpenChecked(const std::filesystem::path& file) {
     Database database(file);
+    // SQLite quietly opens a write-protected file for reading only; every
+    // save would then fail. Say so now, while the game can still tell.
+    if (sqlite3_db_readonly(database.Handle(), "main") == 1)
+        throw SaveError("cannot write " + file.string() + ": the file is read-only", SQLITE_READONLY);
     // WAL: a commit appends to save.db-wal, so an interrupted save leaves the
     // previous records intact. synchronous=NORMAL writes each commit to the WAL
     // before COMMIT returns but leaves the fsync to checkpoints. A killed
@@ -43,6 +65,7 @@ Database OpenChecked(const std::filesystem::path& file) {
     database.Exec(
         "CREATE TABLE IF NOT EXISTS records("
         "key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL, updated TEXT NOT NULL)");
+    CheckRecordsTable(database, file);
     return database;
 }
 
@@ -97,11 +120,30 @@ void SaveStore::MoveAside(const std::filesystem::path& file, const std::string& 
     Log::Error("Broken save file, {}; moved it to {} and started a fresh save", reason, target.string());
 }
 
-std::optional<nlohmann::json> SaveStore::Read(std::string_view key) const {
+std::optional<std::string> SaveStore::ReadText(std::string_view key) const {
     auto select = database_.Prepare("SELECT value FROM records WHERE key = ?1");
     select.Bind(1, key);
     if (!select.Step()) return std::nullopt;
-    nlohmann::json value = nlohmann::json::parse(select.ColumnText(0), nullptr, false);
+    return select.ColumnText(0);
+}
+
+std::optional<std::string> SaveStore::CopyAside(std::string_view key) {
+    const std::string now = DateTime::Now().ToIso();
+    const std::string base = std::string(key) + ".unreadable-" + now;
+    std::string target = base;
+    for (int n = 1; Has(target); ++n) target = base + "-" + std::to_string(n);
+    auto copy = database_.Prepare(
+        "INSERT INTO records(key, value, updated) SELECT ?2, value, ?3 FROM records WHERE key = ?1");
+    copy.Bind(1, key).Bind(2, target).Bind(3, now);
+    copy.Step();
+    if (sqlite3_changes(database_.Handle()) == 0) return std::nullopt;
+    return target;
+}
+
+std::optional<nlohmann::json> SaveStore::Read(std::string_view key) const {
+    const std::optional<std::string> text = ReadText(key);
+    if (!text) return std::nullopt;
+    nlohmann::json value = nlohmann::json::parse(*text, nullptr, false);
     if (value.is_discarded()) {
         Log::Error("Save record \"{}\" in {} is not valid JSON; reading it as missing", key, file().string());
         return std::nullopt;

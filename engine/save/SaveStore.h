@@ -19,8 +19,10 @@ namespace rt {
 //
 // Opening never fails on a bad file: one that is not a database or does not
 // pass SQLite's check is moved aside (save.db.broken-<time>) with one error
-// line, and a fresh store takes its place, so the game still starts. Only a
-// folder that cannot be written at all throws SaveError.
+// line, and a fresh store takes its place, so the game still starts; so is
+// one whose records table has another layout. A folder or file that cannot be
+// written at all (read-only, a file where the folder should be, a folder where
+// the file should be) throws SaveError.
 class SaveStore {
 public:
     explicit SaveStore(const std::filesystem::path& folder);
@@ -28,6 +30,13 @@ public:
     // Nothing for a key never written; also nothing, with a log line naming the
     // key, for a stored value that is not valid JSON.
     std::optional<nlohmann::json> Read(std::string_view key) const;
+    // The stored text as it is, valid JSON or not; nothing for a key never written.
+    std::optional<std::string> ReadText(std::string_view key) const;
+    // Copies the stored text of `key`, unread, to a key of its own
+    // ("DataLevel.unreadable-<time>"), so that a record about to be replaced
+    // by defaults can still be inspected or mended. The new key, or nothing
+    // if `key` holds no record.
+    std::optional<std::string> CopyAside(std::string_view key);
     void Write(std::string_view key, const nlohmann::json& value);
     // All records in one transaction: all of them land or none does.
     void WriteAll(const std::vector<std::pair<std::string, nlohmann::json>>& records);

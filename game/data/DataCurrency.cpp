@@ -4,10 +4,21 @@
 
 #include "engine/core/Log.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace {
 constexpr const char* kKey = "DataCurrency";
 
 std::size_t IndexOf(CurrencyType type) { return static_cast<std::uint8_t>(type); }
+
+// amount + change in 64 bits, held to what a stored amount can carry: a full
+// wallet stays full instead of wrapping to a debt.
+std::int32_t AddClamped(std::int32_t amount, std::int64_t change) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(amount + change, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
 }  // namespace
 
 void DataCurrency::Credit(CurrencyType type, int value, bool hasEffect, const std::string& reason) {
@@ -15,7 +26,7 @@ void DataCurrency::Credit(CurrencyType type, int value, bool hasEffect, const st
     auto& amounts = saveData->dataList;
     const std::size_t i = IndexOf(type);
     if (amounts.size() <= i) amounts.resize(i + 1, 0);
-    amounts[i] += value;
+    amounts[i] = AddClamped(amounts[i], value);
     if (OnValueChange.HasListeners()) OnValueChange.Invoke(type, amounts[i], hasEffect);
     rt::Log::Info("[ulog] Credit currency: type-{} - value:{} - reason:{}", CurrencyTypeName(type), value, reason);
 }
@@ -25,7 +36,7 @@ bool DataCurrency::Debit(CurrencyType type, int value, bool hasEffect, const std
     auto& amounts = saveData->dataList;
     const std::size_t i = IndexOf(type);
     if (amounts.size() <= i) amounts.resize(i + 1, 0);  // only for a debit of nothing or less
-    amounts[i] -= value;
+    amounts[i] = AddClamped(amounts[i], -static_cast<std::int64_t>(value));
     if (OnValueChange.HasListeners()) OnValueChange.Invoke(type, amounts[i], hasEffect);
     rt::Log::Info("[ulog] Debit currency: type-{} - value:{} - reason:{}", CurrencyTypeName(type), value, reason);
     return true;

@@ -10,7 +10,8 @@
 #include <string>
 
 // The wallet. Credits and debits stay in memory: the record reaches the store
-// after a reward claim and at every pause, resume and quit.
+// after a reward claim, with the outcome of a level (DataManager::CommitSaves)
+// and at every pause, resume and quit.
 class DataCurrency : public Data {
 public:
     std::optional<CurrencySave> saveData;
@@ -21,7 +22,8 @@ public:
 
     CurrencySave& DataSave() { return *saveData; }
 
-    // A negative value lowers the amount, with no floor; 0 does nothing.
+    // A negative value lowers the amount, with no floor; 0 does nothing. Sums
+    // stop at the ends of the 32-bit range rather than wrap.
     void Credit(CurrencyType type, int value, bool hasEffect = false, const std::string& reason = "");
     // False, with nothing changed, when the amount does not cover value.
     bool Debit(CurrencyType type, int value, bool hasEffect = false, const std::string& reason = "");

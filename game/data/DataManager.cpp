@@ -18,7 +18,10 @@
 #include "engine/core/Log.h"
 #include "engine/save/SaveError.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -105,6 +108,8 @@ void DataManager::OnInit() {
         if (!data) continue;
         data->LoadData();
         if (!data->HasData()) {
+            // A stored record with nothing usable in it is about to be replaced.
+            if (Store().Has(data->GetName())) KeepAside(data->GetName(), "holds no usable data");
             data->NewData();
         } else if (data->HasUpdateData()) {
             data->UpdateData();
@@ -121,15 +126,29 @@ void DataManager::OnInit() {
 }
 
 void DataManager::SaveAllData() {
+    if (!holding_) WriteEverything();
+}
+
+void DataManager::CommitSaves() {
+    holding_ = false;
+    WriteEverything();
+}
+
+void DataManager::WriteEverything() {
     // One transaction, so that after a crash the records agree with each other.
+    writingEverything_ = true;
     try {
         Store().database().Transaction([this] {
+            for (const auto& [key, value] : held_) Store().Write(key, value);
             for (const rt::Ref<Data>& entry : dataArray)
                 if (Data* data = entry.get()) data->SaveData();
         });
+        held_.clear();
     } catch (const rt::SaveError& error) {
+        // What was held stays held for the next try; the records are in memory.
         rt::Log::Error("Saving all records failed: {}", error.what());
     }
+    writingEverything_ = false;
 }
 
 bool DataManager::OnShowRewardedAds(const std::string& adValue, AdType adType) {
@@ -166,8 +185,12 @@ void DataManager::ClaimReward(RewardType rewardType, int rewardValue, int multi)
     if (rewardType != RewardType::Gold && rewardType != RewardType::Gem) return;
     auto* currency = GetData<DataCurrency>();
     if (!currency) return;
-    // A gem reward is paid in gold as well.
-    currency->Credit(CurrencyType::Gold, rewardValue * multi, false, "");
+    // A gem reward is paid in gold as well. The product is taken in 64 bits and
+    // held to what a credit can carry; the wallet clamps the sum.
+    const std::int64_t value = std::clamp<std::int64_t>(static_cast<std::int64_t>(rewardValue) * multi,
+                                                        std::numeric_limits<int>::min(),
+                                                        std::numeric_limits<int>::max());
+    currency->Credit(CurrencyType::Gold, static_cast<int>(value), false, "");
     currency->SaveData();
 }
 
@@ -181,8 +204,19 @@ void DataManager::AppPaused() { SaveAllData(); }
 void DataManager::AppResumed() { SaveAllData(); }
 
 void DataManager::Quitting() {
-    SaveAllData();
+    OnBeforeFinalSave.Invoke();
+    CommitSaves();
     SceneSingleton<DataManager>::Quitting();
+}
+
+bool DataManager::CheckSaveStore(std::string& problem) {
+    try {
+        rt::SaveStore store(SaveFolder());
+        return true;
+    } catch (const rt::SaveError& error) {
+        problem = error.what();
+        return false;
+    }
 }
 
 rt::SaveStore& DataManager::Store() {
@@ -191,9 +225,41 @@ rt::SaveStore& DataManager::Store() {
 }
 
 void DataManager::Write(std::string_view key, const nlohmann::json& value) {
+    if (holding_) {
+        held_.insert_or_assign(std::string(key), value);
+        return;
+    }
+    if (writingEverything_) {
+        Store().Write(key, value);  // a failure rolls the whole group back
+        return;
+    }
     try {
         Store().Write(key, value);
     } catch (const rt::SaveError& error) {
         rt::Log::Error("Save record \"{}\" was not written: {}", key, error.what());
+    }
+}
+
+std::optional<nlohmann::json> DataManager::ReadRecord(std::string_view key) {
+    const std::optional<std::string> text = Store().ReadText(key);
+    if (!text) return std::nullopt;
+    nlohmann::json value = nlohmann::json::parse(*text, nullptr, false);
+    if (value.is_discarded()) {
+        KeepAside(key, "is not valid JSON");
+        return std::nullopt;
+    }
+    return value;
+}
+
+void DataManager::KeepAside(std::string_view key, std::string_view why) {
+    if (keptAside_.contains(key)) return;
+    keptAside_.emplace(key);
+    try {
+        if (const std::optional<std::string> copy = Store().CopyAside(key))
+            rt::Log::Error("Save record \"{}\" in {} {}; its stored text is kept under \"{}\" and a fresh one is used",
+                           key, Store().file().string(), why, *copy);
+    } catch (const rt::SaveError& error) {
+        rt::Log::Error("Save record \"{}\" in {} {} and could not be copied aside: {}", key, Store().file().string(),
+                       why, error.what());
     }
 }

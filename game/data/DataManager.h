@@ -19,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,27 +80,51 @@ public:
         return found == dataConfigDic.end() ? nullptr : std::dynamic_pointer_cast<T>(found->second);
     }
 
+    // Opens the store of SaveFolder() once, as the game will (a broken file is
+    // moved aside there). False, with the reason, when no store can be had:
+    // the folder or the file cannot be created or written.
+    static bool CheckSaveStore(std::string& problem);
+
     // The value under key; nothing if it was never written or cannot be read
     // as a T (with a log line naming key and field). A stored record with a
-    // few bad fields still loads, the bad ones at their defaults.
+    // few bad fields still loads, the bad ones at their defaults; one that
+    // cannot be read at all is first copied aside (SaveStore::CopyAside), as
+    // whatever is written next under its key replaces it.
     template <class T>
     std::optional<T> LoadData(std::string_view key) {
-        const std::optional<nlohmann::json> stored = Store().Read(key);
+        const std::optional<nlohmann::json> stored = ReadRecord(key);
         if (!stored) return std::nullopt;
         T value{};
-        if (!rt::JsonReader::ReadValue(*stored, key, value)) return std::nullopt;
+        if (!rt::JsonReader::ReadValue(*stored, key, value)) {
+            KeepAside(key, "does not have the shape of its record");
+            return std::nullopt;
+        }
         return value;
     }
 
-    // Writes at once, in one transaction. A failed write is logged, not thrown:
-    // losing one save must not end the game.
+    // Writes at once, in one transaction, unless saves are held (HoldSaves).
+    // A failed write is logged, not thrown: losing one save must not end the game.
     template <class T>
     void SaveData(std::string_view key, const T& value) {
         Write(key, rt::JsonWriter::ToValue(value));
     }
 
-    // Every data object's SaveData, in order, as one transaction.
+    // Every data object's SaveData, in order, as one transaction. While saves
+    // are held it writes nothing: the group lands whole at CommitSaves.
     void SaveAllData();
+
+    // Groups changes that must reach the store together or not at all (a
+    // level's outcome: its id, the gold paid, the keys, the outfit progress).
+    // From HoldSaves on, every write is kept back in memory; CommitSaves then
+    // writes what was kept and every data object's record in one transaction
+    // and ends the hold. Holding again while held changes nothing. A process
+    // killed in between leaves the store as it was before the hold.
+    void HoldSaves() { holding_ = true; }
+    void CommitSaves();
+    bool HoldingSaves() const { return holding_; }
+    // Raised at quit before the last save, so that what is owed to the player
+    // (a win not yet claimed) is paid into the records that are then saved.
+    Multicast<> OnBeforeFinalSave;
     rt::DateTime GetFirstStartTime() const { return firstTimeOnTheGame; }
 
     // --- rewarded videos -----------------------------------------------------
@@ -134,7 +159,17 @@ protected:
 private:
     rt::SaveStore& Store();
     void Write(std::string_view key, const nlohmann::json& value);
+    // Everything held and every data object's record, in one transaction.
+    void WriteEverything();
+    // The stored record parsed; nothing if never written or not JSON (then kept aside).
+    std::optional<nlohmann::json> ReadRecord(std::string_view key);
+    // Copies the stored text of key aside, once per run, with one log line.
+    void KeepAside(std::string_view key, std::string_view why);
 
     std::unique_ptr<rt::SaveStore> store_;
+    bool holding_ = false;
+    bool writingEverything_ = false;  // a failed write then fails the whole transaction
+    std::map<std::string, nlohmann::json, std::less<>> held_;
+    std::set<std::string, std::less<>> keptAside_;
     std::map<AdType, std::function<void()>> rewardHandlers_;
 };

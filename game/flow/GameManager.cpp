@@ -106,6 +106,8 @@ void GameManager::StartLevel(int level) {
         cachedEnemiesTotal = map->level->entityTotal;
         cachedLevelName = map->level->levelName;
     }
+    // What the run changes (coins, keys) reaches the store with its end, in one piece.
+    DataManager::Instance()->HoldSaves();
     NewInputManager::Instance()->AddTouchHandler(player.get());
     Broadcast([level](ILevelHandler& h) { h.OnLevelStart(level); });
     levelTime = 0.0f;
@@ -136,6 +138,12 @@ void GameManager::WinLevel(int level) {
         analytics->LogPassedLevelOnFirstDayEvent(firstTime, levelToLog);
         analytics->LogTimeToPassLevelOnFirstDayEvent(firstTime, levelToLog, amountSeconds);
         analytics->LogTimePlayPerLevel(levelToLog, amountSeconds);
+        // The run's coins and keys are banked now; the outcome of the win (the
+        // next level id, the gold the win screen pays, the outfit progress)
+        // is held until the win screen pays it, and then lands whole.
+        DataManager* data = DataManager::Instance();
+        data->CommitSaves();
+        data->HoldSaves();
         dataLevel->PassLevel();
         Broadcast([level](ILevelHandler& h) { h.OnLevelSuccess(level); });
         UIManager* ui = UIManager::Instance();
@@ -150,6 +158,7 @@ void GameManager::WinLevel(int level) {
 }
 
 void GameManager::LoseLevel(int level, bool canRevive) {
+    DataManager::Instance()->CommitSaves();  // the run's coins and keys are the player's
     Broadcast([level](ILevelHandler& h) { h.OnLevelFail(level); });
     rt::StopRoutine(secondsRoutine);
     UIManager* ui = UIManager::Instance();
@@ -173,6 +182,7 @@ void GameManager::NextLevel() {
 }
 
 void GameManager::ContinueLevel() {
+    DataManager::Instance()->HoldSaves();  // the run goes on
     if (player) player->Revive();
     UIManager* ui = UIManager::Instance();
     ui->HideScreen<ScreenLoseGame>();
@@ -180,6 +190,7 @@ void GameManager::ContinueLevel() {
 }
 
 void GameManager::ResetLevel() {
+    DataManager::Instance()->CommitSaves();  // a run given up keeps what it took
     LoadLevel(CurrentLevelId());
     UIManager* ui = UIManager::Instance();
     ui->HideScreen<ScreenInGame>();

@@ -11,7 +11,9 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 
+#include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 constexpr float kCoinFlight = 0.75f;
@@ -43,11 +45,24 @@ void Box::OnClick_ButtonBox() {
         opened->SetAlpha(1.0f);
     }
     if (btnBox) btnBox->SetInteractable(false);
-    if (auto* player = DataManager::Instance()->GetData<DataPlayer>()) player->SetKeyCollect(player->KeyCollect() - 1);
+    // The key spent and the gold it buys reach the store together, once the
+    // coin has landed; a game closed before then pays the gold with its last save.
+    DataManager* data = DataManager::Instance();
+    data->HoldSaves();
+    if (auto* player = data->GetData<DataPlayer>()) player->SetKeyCollect(player->KeyCollect() - 1);
     if (fx_Open) fx_Open->SetActive(true);
     const int gold = value;
-    MoveCoin(targetTF.get(), 0.15f, [gold] {
+    auto paid = std::make_shared<bool>(false);
+    auto pay = [gold, paid] {
+        if (std::exchange(*paid, true)) return;
         if (auto* currency = DataManager::Instance()->GetData<DataCurrency>()) currency->Credit(CurrencyType::Gold, gold);
+    };
+    const auto atQuit = data->OnBeforeFinalSave.Add(pay);
+    MoveCoin(targetTF.get(), 0.15f, [pay, atQuit] {
+        pay();
+        DataManager* manager = DataManager::Instance();
+        manager->OnBeforeFinalSave.Remove(atQuit);
+        manager->CommitSaves();
     });
 }
 

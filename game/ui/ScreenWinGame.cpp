@@ -25,8 +25,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <exception>
 #include <iterator>
+#include <limits>
 
 namespace {
 
@@ -74,6 +76,11 @@ void ScreenWinGame::OnInit() {
     rt::Ref<ScreenWinGame> self = this;
     DataManager::Instance()->SetRewardHandler(AdType::X5_REWARD, [self] {
         if (self) self->OnClaim(self->multiply);
+    });
+    // A game closed on this screen is paid what it shows, so the level it has
+    // already passed is never saved without its gold.
+    DataManager::Instance()->OnBeforeFinalSave.Add([self] {
+        if (self) self->PayOwed();
     });
 }
 
@@ -147,8 +154,10 @@ void ScreenWinGame::OnClickWatchAds() {
 }
 
 void ScreenWinGame::OnClaim(int mul) {
-    const int claim = mul * totalCoin;
+    const int claim = static_cast<int>(std::clamp<std::int64_t>(static_cast<std::int64_t>(mul) * totalCoin, 0,
+                                                                std::numeric_limits<int>::max()));
     totalCoin = 0;
+    claimInFlight = claim;
     rt::Transform* from = mul == 1 ? tfCoinNext.get() : tfCoinAds.get();
     AudioManager::Instance()->PlayOnceShot(AudioType::SFX_OPEN_BOX);
     rt::Ref<ScreenWinGame> self = this;
@@ -163,11 +172,15 @@ void ScreenWinGame::OnClaim(int mul) {
 }
 
 void ScreenWinGame::FinishClaim(int claim) {
+    DataManager* data = DataManager::Instance();
     try {
         UIManager::Instance()->HideScreen<ScreenWinGame>();
         SetvisibilityEffect(false);
         GameManager::Instance()->NextLevel();
-        DataManager::Instance()->GetData<DataCurrency>()->Credit(CurrencyType::Gold, claim);
+        data->GetData<DataCurrency>()->Credit(CurrencyType::Gold, claim);
+        claimInFlight = 0;
+        // The level's outcome, held since the win, lands in one transaction.
+        data->CommitSaves();
         AudioManager::Instance()->PlayOnceShot(AudioType::SFX_WG_COIN);
         if (DataManager::Instance()->GetData<DataPlayer>()->KeyCollect() > 2)
             UIManager::Instance()->ShowPopup<PopupOpenBox>();
@@ -176,6 +189,18 @@ void ScreenWinGame::FinishClaim(int claim) {
     } catch (const std::exception& exception) {
         FrameworkUtility::Log(exception);
     }
+    if (data->HoldingSaves()) {  // a step above failed: the win is still paid and kept
+        PayOwed();
+        data->CommitSaves();
+    }
+}
+
+void ScreenWinGame::PayOwed() {
+    // A claim on its way is paid as claimed; an unclaimed win at its plain amount.
+    const int owed = claimInFlight > 0 ? claimInFlight : totalCoin;
+    claimInFlight = 0;
+    totalCoin = 0;
+    if (owed > 0) DataManager::Instance()->GetData<DataCurrency>()->Credit(CurrencyType::Gold, owed);
 }
 
 void ScreenWinGame::ShowCoinEffect(rt::Transform* from, std::function<void()> OnCoinEffectCallback) {

@@ -64,6 +64,9 @@ private:
     void OnClickNext();
     void OnClickWatchAds();
     void FinishClaim(int claim);
+    // The gold of a claim not yet landed, or of a win not yet claimed: paid at
+    // quit, or when the claim's last steps fail.
+    void PayOwed();
     void ShowOutfitProgress();
     // A chest outfit not yet won and not chosen last time, or nothing when none is left.
     std::optional<AccessoryType> ChooseNewOutfit();
@@ -71,5 +74,6 @@ private:
     void ShowSpecialCoins();
 
     int totalCoin = 0;
+    int claimInFlight = 0;  // claimed, its coin still flying to the counter
     int shownSpecialCoins = -1;
 };

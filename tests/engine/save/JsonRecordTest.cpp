@@ -122,10 +122,14 @@ TEST(JsonRecord, ABadFieldKeepsItsDefaultAndIsNamedInOneLogLine) {
         {"openCount", [](auto& j) { j["openCount"] = 5'000'000'000; }, [](Progress& p) { p.openCount = 0; }},
         {"openCount", [](auto& j) { j["openCount"] = 2.5; }, [](Progress& p) { p.openCount = 0; }},
         {"lastClaim", [](auto& j) { j["lastClaim"] = "yesterday"; }, [](Progress& p) { p.lastClaim = {}; }},
-        // One bad element spoils the whole list or dictionary ...
-        {"amounts[1]", [](auto& j) { j["amounts"][1] = nullptr; }, [](Progress& p) { p.amounts.clear(); }},
-        {"unlocked[0]", [](auto& j) { j["unlocked"][0][1] = "half"; }, [](Progress& p) { p.unlocked.Clear(); }},
-        {"unlocked[2]", [](auto& j) { j["unlocked"][2] = 7; }, [](Progress& p) { p.unlocked.Clear(); }},
+        // One bad element costs only itself: a list keeps its place at the
+        // default (the wallet's amounts are read by position), a dictionary
+        // leaves the entry out ...
+        {"amounts[1]", [](auto& j) { j["amounts"][1] = nullptr; }, [](Progress& p) { p.amounts[1] = 0; }},
+        {"amounts[0]", [](auto& j) { j["amounts"][0] = "34563"; }, [](Progress& p) { p.amounts[0] = 0; }},
+        {"unlocked[0]", [](auto& j) { j["unlocked"][0][1] = "half"; }, [](Progress& p) { p.unlocked.Erase(Kind::Cape); }},
+        {"unlocked[2]", [](auto& j) { j["unlocked"][2] = 7; }, [](Progress& p) { p.unlocked.Erase(Kind::Crown); }},
+        {"unlocked[1]", [](auto& j) { j["unlocked"][1][0] = "Cap"; }, [](Progress& p) { p.unlocked.Erase(Kind::Cap); }},
         // ... while a nested record keeps reading field by field.
         {"days[1].canClaim", [](auto& j) { j["days"][1]["canClaim"] = 1; }, [](Progress& p) { p.days[1].canClaim = true; }},
         {"days[0].id", [](auto& j) { j["days"][0].erase("id"); }, [](Progress& p) { p.days[0].id = 0; }},
@@ -154,10 +158,10 @@ TEST(JsonRecord, BareValuesUnderTheirOwnKeys) {
     std::vector<int> amounts{1, 2};
     {
         LogCapture log;
-        EXPECT_FALSE(rt::JsonReader::ReadValue(nlohmann::json::parse("[5, true]"), "Amounts", amounts));
-        EXPECT_EQ(amounts, (std::vector<int>{1, 2}));
+        EXPECT_TRUE(rt::JsonReader::ReadValue(nlohmann::json::parse("[5, true]"), "Amounts", amounts));
+        EXPECT_EQ(amounts, (std::vector<int>{5, 0}));
         ASSERT_EQ(log.Lines().size(), 1u);
-        EXPECT_NE(log.Lines()[0].find("\"Amounts\" keeps the default, as \"[1]\""), std::string::npos);
+        EXPECT_NE(log.Lines()[0].find("\"Amounts\": element \"[1]\""), std::string::npos);
     }
 
     rt::DateTime first;

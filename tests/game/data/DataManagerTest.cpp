@@ -77,8 +77,10 @@ TEST_F(DataManagerTest, BrokenFieldsKeepTheirDefaultsAndTheRestLoads) {
     EXPECT_EQ(player.Mode(), 1);
     EXPECT_EQ(log.Count("\"DataPlayer\": field \"healthLevel\""), 1);
     EXPECT_EQ(log.Count("\"DataPlayer\": field \"skinId\""), 1);
-    // An unreadable record counts as none: a fresh one replaces it.
-    EXPECT_EQ(log.Count("\"DataLevel\""), 1);
+    // An unreadable record counts as none: a fresh one replaces it, once its
+    // text is copied aside under a key of its own.
+    EXPECT_EQ(log.Count("\"DataLevel\""), 2);
+    EXPECT_EQ(log.Count("kept under \"DataLevel.unreadable-"), 1);
     EXPECT_EQ(world.Get<DataLevel>().CurrentLevelId(), 1);
     EXPECT_EQ((*world.Stored("DataLevel"))["currentLevelId"], 1);
 }
@@ -146,11 +148,11 @@ TEST_F(DataManagerTest, EveryRecordKeepsItsGoodFieldsPastABrokenOne) {
              EXPECT_TRUE(w.Get<DataReward>().DailyRewardDataFindByIndex(1)->SaveData().canClaim);
              EXPECT_EQ(w.Get<DataReward>().dailyRewardSaveData->dataList.size(), 7u);
          }},
-        {"DataCurrency",  // its one field broken: a fresh wallet
-         {{"dataList", "lots"}},
-         "dataList",
+        {"DataCurrency",  // one element broken: the other amounts are kept in their places
+         {{"dataList", {0, 34563, "7", 12}}},
+         "dataList[2]",
          [](DataWorld& w) {
-             EXPECT_EQ(w.Get<DataCurrency>().DataSave().dataList, (std::vector<std::int32_t>{0, 0, 0, 0}));
+             EXPECT_EQ(w.Get<DataCurrency>().DataSave().dataList, (std::vector<std::int32_t>{0, 34563, 0, 12}));
          }},
     };
     for (const Case& c : cases) {
@@ -159,7 +161,10 @@ TEST_F(DataManagerTest, EveryRecordKeepsItsGoodFieldsPastABrokenOne) {
         LogCapture log;
         each.Start();
         c.check(each);
-        EXPECT_EQ(log.Count("\"" + std::string(c.key) + "\": field \"" + c.field + "\""), 1) << c.key << " " << c.field;
+        EXPECT_EQ(log.Count("\"" + std::string(c.key) + "\": field \"" + c.field + "\"") +
+                      log.Count("\"" + std::string(c.key) + "\": element \"" + c.field + "\""),
+                  1)
+            << c.key << " " << c.field;
         EXPECT_EQ(log.Count("Save record"), 1) << c.key << " " << c.field;
     }
 }

@@ -200,7 +200,7 @@ TEST(GameManagerTest, BroadcastsGoInRegistrationOrderAndTwiceToAHandlerRegistere
     EXPECT_TRUE(world.game->RemoveLevelHandler(&b));
 }
 
-TEST(GameManagerTest, AWinSavesTheNextLevelAndAfterAFightTheBossCounterToo) {
+TEST(GameManagerTest, AWinSavesTheNextLevelAndAfterAFightTheBossCounterTooOnceItIsPaid) {
     for (bool fought : {false, true}) {
         LifecycleWorld world;
         world.Play(1);
@@ -210,9 +210,10 @@ TEST(GameManagerTest, AWinSavesTheNextLevelAndAfterAFightTheBossCounterToo) {
         EXPECT_EQ(world.inGame->isShowing, !fought) << fought;  // the fight hides the run screen
 
         world.game->WinLevel(1);
-        const nlohmann::json stored = *world.Stored("DataLevel");
-        EXPECT_EQ(stored["currentLevelId"], 2) << fought;
-        EXPECT_EQ(stored["highestLevelId"], fought ? 2 : 1) << fought;
+        EXPECT_EQ(world.Progress().CurrentLevelId(), 2) << fought;
+        // The outcome waits for the win screen's claim, so that the next level
+        // id never reaches the store without the gold that goes with it.
+        EXPECT_EQ((*world.Stored("DataLevel"))["currentLevelId"], 1) << fought;
         EXPECT_FALSE(world.inGame->isShowing) << fought;
         EXPECT_TRUE(world.win->isShowing) << fought;
 
@@ -222,6 +223,12 @@ TEST(GameManagerTest, AWinSavesTheNextLevelAndAfterAFightTheBossCounterToo) {
         world.Seconds(2.0f);
         EXPECT_EQ(world.game->amountSeconds, seconds) << fought;
         EXPECT_NEAR(world.game->levelTime, 5.5f, 0.05f) << fought;
+
+        world.win->OnClaim(1);
+        world.Seconds(1.0f);
+        const nlohmann::json stored = *world.Stored("DataLevel");
+        EXPECT_EQ(stored["currentLevelId"], 2) << fought;
+        EXPECT_EQ(stored["highestLevelId"], fought ? 2 : 1) << fought;
     }
 }
 
