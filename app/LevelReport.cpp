@@ -25,7 +25,9 @@ int LivingMembers(const Player* player) {
 
 }  // namespace
 
-std::int64_t LevelReport::Gold() { return DataManager::Instance()->GetData<DataCurrency>()->GetCurrency(CurrencyType::Gold); }
+std::int64_t LevelReport::Gold() {
+    return DataManager::Instance()->GetData<DataCurrency>()->GetCurrency(CurrencyType::Gold);
+}
 
 void LevelReport::Begin() {
     goldAtBegin_ = Gold();

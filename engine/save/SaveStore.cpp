@@ -20,15 +20,16 @@ constexpr std::string_view kUpsert =
 // every write; it counts as a broken file. Other tables beside it are none of
 // the store's business.
 void CheckRecordsTable(Database& database, const std::filesystem::path& file) {
-    bool key = false, value = false, updated = false;
+    bool found = false, key = false, value = false, updated = false;
     auto columns = database.Prepare("PRAGMA table_info(records)");
     while (columns.Step()) {
+        found = true;
         const std::string name = columns.ColumnText(1);
         key = key || (name == "key" && columns.ColumnInt(5) == 1);  // the upsert needs it as the primary key
         value = value || name == "value";
         updated = updated || name == "updated";
     }
-    if (!key || !value || !updated)
+    if (found && (!key || !value || !updated))
         throw SaveError("cannot read " + file.string() +
                             ": its records table lacks the columns key (primary key), value and updated",
                         SQLITE_CORRUPT);
@@ -42,16 +43,6 @@ Database OpenChecked(const std::filesystem::path& file) {
     // save would then fail. Say so now, while the game can still tell.
     if (sqlite3_db_readonly(database.Handle(), "main") == 1)
         throw SaveError("cannot write " + file.string() + ": the file is read-only", SQLITE_READONLY);
-    // WAL: a commit appends to save.db-wal, so an interrupted save leaves the
-    // previous records intact. synchronous=NORMAL writes each commit to the WAL
-    // before COMMIT returns but leaves the fsync to checkpoints. A killed
-    // process (the phone reclaiming a backgrounded game) loses nothing, since
-    // the written pages are already with the operating system; only a power
-    // cut or kernel crash can drop the last few saves, and even then the file
-    // stays consistent. FULL would fsync on every save, and saves happen on the
-    // main thread mid-run (a key picked up), where a flash fsync is a hitch.
-    database.Exec("PRAGMA journal_mode = WAL");
-    database.Exec("PRAGMA synchronous = NORMAL");
     {
         // Reads every page, so damage past the header shows now rather than
         // as a failed save later. (1): the first fault is reason enough.
@@ -62,10 +53,21 @@ Database OpenChecked(const std::filesystem::path& file) {
             throw SaveError("cannot read " + file.string() + ": damaged (" + verdict + ")", SQLITE_CORRUPT);
         }
     }
+    // Checked before anything is written, so a file moved aside is as it was found.
+    CheckRecordsTable(database, file);
+    // WAL: a commit appends to save.db-wal, so an interrupted save leaves the
+    // previous records intact. synchronous=NORMAL writes each commit to the WAL
+    // before COMMIT returns but leaves the fsync to checkpoints. A killed
+    // process (the phone reclaiming a backgrounded game) loses nothing, since
+    // the written pages are already with the operating system; only a power
+    // cut or kernel crash can drop the last few saves, and even then the file
+    // stays consistent. FULL would fsync on every save, and saves happen on the
+    // main thread mid-run (a key picked up), where a flash fsync is a hitch.
+    database.Exec("PRAGMA journal_mode = WAL");
+    database.Exec("PRAGMA synchronous = NORMAL");
     database.Exec(
         "CREATE TABLE IF NOT EXISTS records("
         "key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL, updated TEXT NOT NULL)");
-    CheckRecordsTable(database, file);
     return database;
 }
 

@@ -55,7 +55,8 @@ void Box::OnClick_ButtonBox() {
     auto paid = std::make_shared<bool>(false);
     auto pay = [gold, paid] {
         if (std::exchange(*paid, true)) return;
-        if (auto* currency = DataManager::Instance()->GetData<DataCurrency>()) currency->Credit(CurrencyType::Gold, gold);
+        if (auto* currency = DataManager::Instance()->GetData<DataCurrency>())
+            currency->Credit(CurrencyType::Gold, gold);
     };
     const auto atQuit = data->OnBeforeFinalSave.Add(pay);
     MoveCoin(targetTF.get(), 0.15f, [pay, atQuit] {

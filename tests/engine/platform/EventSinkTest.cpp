@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <string>
+#include <tuple>
 
 using namespace rt;
 
@@ -61,6 +62,30 @@ TEST_F(EventSinkTest, EventsLandInTheSaveFileBesideTheRecords) {
     }
     EXPECT_FALSE(rows.Step());
     EXPECT_EQ(store.Read("DataLevel")->at("currentLevelId"), 4);
+}
+
+TEST_F(EventSinkTest, TheTableKeepsTheNewestTenThousandEvents) {
+    {
+        EventSink old("analytics", folder);
+        old.Send("design", "first");
+    }
+    Database(folder / "save.db")
+        .Exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10500) "
+              "INSERT INTO events(time, sink, kind, name, parameters) "
+              "SELECT '', 'analytics', 'design', 'old', '{}' FROM n");
+    auto count = [this] {
+        Database database(folder / "save.db");
+        auto rows = database.Prepare("SELECT count(*), min(id), max(id) FROM events");
+        rows.Step();
+        return std::tuple{rows.ColumnInt(0), rows.ColumnInt(1), rows.ColumnInt(2)};
+    };
+    EventSink sink("analytics", folder);
+    sink.Send("design", "opened");  // trims when it opens the file, before this event
+    EXPECT_EQ(count(), std::tuple(10001, 502, 10502));
+    for (int i = 0; i < 498; ++i) sink.Send("design", "more");
+    EXPECT_EQ(std::get<0>(count()), 10499);
+    sink.Send("design", "more");  // and after every five hundred events
+    EXPECT_EQ(count(), std::tuple(10000, 1002, 11001));
 }
 
 TEST_F(EventSinkTest, AnUnwritableFolderLosesTheEventNotTheGame) {

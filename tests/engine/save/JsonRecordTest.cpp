@@ -127,7 +127,8 @@ TEST(JsonRecord, ABadFieldKeepsItsDefaultAndIsNamedInOneLogLine) {
         // leaves the entry out ...
         {"amounts[1]", [](auto& j) { j["amounts"][1] = nullptr; }, [](Progress& p) { p.amounts[1] = 0; }},
         {"amounts[0]", [](auto& j) { j["amounts"][0] = "34563"; }, [](Progress& p) { p.amounts[0] = 0; }},
-        {"unlocked[0]", [](auto& j) { j["unlocked"][0][1] = "half"; }, [](Progress& p) { p.unlocked.Erase(Kind::Cape); }},
+        {"unlocked[0]", [](auto& j) { j["unlocked"][0][1] = "half"; },
+         [](Progress& p) { p.unlocked.Erase(Kind::Cape); }},
         {"unlocked[2]", [](auto& j) { j["unlocked"][2] = 7; }, [](Progress& p) { p.unlocked.Erase(Kind::Crown); }},
         {"unlocked[1]", [](auto& j) { j["unlocked"][1][0] = "Cap"; }, [](Progress& p) { p.unlocked.Erase(Kind::Cap); }},
         // ... while a nested record keeps reading field by field.

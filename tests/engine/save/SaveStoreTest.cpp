@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <fstream>
@@ -87,6 +88,15 @@ TEST(SaveStore, ABrokenFileIsMovedAsideAndReplacedByAFreshStore) {
              std::ofstream(folder / "save.db") << std::string(2000, '{') << "these are not the pages you want";
          }},
         {"damaged database", WriteDamagedDatabase},
+        // A records table of another layout would fail every write.
+        {"records without updated",
+         [](const fs::path& folder) {
+             rt::Database(folder / "save.db").Exec("CREATE TABLE records(key TEXT PRIMARY KEY, value TEXT)");
+         }},
+        {"records keyed by row",
+         [](const fs::path& folder) {
+             rt::Database(folder / "save.db").Exec("CREATE TABLE records(key TEXT, value TEXT, updated TEXT)");
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -109,6 +119,64 @@ TEST(SaveStore, ABrokenFileIsMovedAsideAndReplacedByAFreshStore) {
         EXPECT_EQ(rt::SaveStore(folder.path()).Read("DataLevel")->at("currentLevelId"), 2);
         EXPECT_EQ(log.Lines().size(), 1u);  // the fresh store opens quietly
     }
+}
+
+TEST(SaveStore, OtherTablesBesideTheRecordsAreLeftAlone) {
+    TempFolder folder;
+    rt::Database(folder.path() / "save.db").Exec("CREATE TABLE notes(id INTEGER PRIMARY KEY, text TEXT)");
+    LogCapture log;
+    rt::SaveStore store(folder.path());
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_TRUE(BrokenFiles(folder.path()).empty());
+    store.Write("DataLevel", {{"currentLevelId", 2}});
+    EXPECT_EQ(store.Read("DataLevel")->at("currentLevelId"), 2);
+}
+
+TEST(SaveStore, AFileThatCannotBeWrittenThrowsAndStaysWhereItIs) {
+    struct Case {
+        const char* name;
+        std::function<fs::path(const fs::path&)> make;  // the folder handed to the store
+    };
+    const Case cases[] = {
+        {"the folder is a file",
+         [](const fs::path& root) {
+             std::ofstream(root / "folder") << "x";
+             return root / "folder";
+         }},
+        {"save.db is a folder",
+         [](const fs::path& root) {
+             fs::create_directories(root / "save.db");
+             return root;
+         }},
+        {"a read-only file",
+         [](const fs::path& root) {
+             rt::SaveStore(root).Write("DataLevel", {{"currentLevelId", 9}});
+             fs::permissions(root / "save.db", fs::perms::owner_read | fs::perms::group_read);
+             return root;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder root;
+        const fs::path folder = c.make(root.path());
+        if (std::string(c.name) == "a read-only file" && geteuid() == 0) continue;  // root writes it anyway
+        EXPECT_THROW(rt::SaveStore{folder}, rt::SaveError);
+        EXPECT_TRUE(BrokenFiles(root.path()).empty());
+    }
+}
+
+TEST(SaveStore, ARecordCopiedAsideKeepsItsTextUnderAKeyOfItsOwn) {
+    TempFolder folder;
+    rt::SaveStore store(folder.path());
+    store.database().Exec("INSERT INTO records VALUES ('DataPlayer', '{\"healthLevel\": 3', '')");
+    const auto first = store.CopyAside("DataPlayer");
+    const auto second = store.CopyAside("DataPlayer");
+    ASSERT_TRUE(first && second);
+    EXPECT_TRUE(first->starts_with("DataPlayer.unreadable-")) << *first;
+    EXPECT_NE(*first, *second);
+    EXPECT_EQ(*store.ReadText(*first), "{\"healthLevel\": 3");
+    EXPECT_EQ(*store.ReadText(*second), "{\"healthLevel\": 3");
+    EXPECT_FALSE(store.CopyAside("DataLevel")) << "nothing to copy";
 }
 
 TEST(SaveStore, AValueThatIsNotJsonReadsAsMissing) {

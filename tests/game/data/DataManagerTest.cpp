@@ -231,3 +231,64 @@ TEST_F(DataManagerTest, PauseResumeAndQuitSaveEveryRecord) {
         EXPECT_EQ((*world.Stored("DataReward"))["dataList"].size(), 7u) << name;
     }
 }
+
+TEST_F(DataManagerTest, HeldSavesLandTogetherAtTheCommitAndAQuitPaysWhatIsOwedFirst) {
+    DataManager& manager = world.Start();
+    manager.HoldSaves();
+    world.Get<DataLevel>().PassLevel();
+    world.Get<DataPlayer>().SetKeyCollect(2);
+    world.Get<DataCurrency>().Credit(CurrencyType::Gold, 40);
+    manager.SaveData("RATED", true);
+    world.runtime().lifecycle().SendAppPaused(true);  // a pause writes nothing of a group in progress
+    EXPECT_EQ((*world.Stored("DataLevel"))["currentLevelId"], 1);
+    EXPECT_EQ((*world.Stored("DataPlayer"))["keyCollect"], 0);
+    EXPECT_EQ((*world.Stored("DataCurrency"))["dataList"][1], 0);
+    EXPECT_FALSE(world.Stored("RATED"));
+
+    manager.CommitSaves();
+    EXPECT_FALSE(manager.HoldingSaves());
+    EXPECT_EQ((*world.Stored("DataLevel"))["currentLevelId"], 2);
+    EXPECT_EQ((*world.Stored("DataPlayer"))["keyCollect"], 2);
+    EXPECT_EQ((*world.Stored("DataCurrency"))["dataList"][1], 40);
+    EXPECT_EQ(*world.Stored("RATED"), true);
+
+    // Quitting in the middle of a group: what is owed is paid, then all of it lands.
+    manager.HoldSaves();
+    world.Get<DataLevel>().PassLevel();
+    manager.OnBeforeFinalSave.Add([&] { world.Get<DataCurrency>().Credit(CurrencyType::Gold, 60); });
+    world.runtime().lifecycle().SendQuitting();
+    EXPECT_EQ((*world.Stored("DataLevel"))["currentLevelId"], 3);
+    EXPECT_EQ((*world.Stored("DataCurrency"))["dataList"][1], 100);
+}
+
+TEST_F(DataManagerTest, ARecordThatCannotBeUsedIsCopiedAsideBeforeAFreshOneReplacesIt) {
+    world.Store("DataReward", "not a record");
+    {
+        rt::SaveStore store(DataManager::SaveFolder());
+        store.database().Exec("INSERT INTO records VALUES('DataUser', '{\"isMusicOn\": fal', '')");
+    }
+    LogCapture log;
+    world.Start();
+    EXPECT_EQ(log.Count("kept under \"DataReward.unreadable-"), 1);
+    EXPECT_EQ(log.Count("kept under \"DataUser.unreadable-"), 1);
+    world.manager().SaveAllData();
+    EXPECT_EQ((*world.Stored("DataUser"))["isMusicOn"], true) << "a fresh record in its place";
+
+    auto keptAside = [] {
+        std::vector<std::pair<std::string, std::string>> rows;
+        rt::SaveStore store(DataManager::SaveFolder());
+        auto kept = store.database().Prepare(
+            "SELECT key, value FROM records WHERE key LIKE '%.unreadable-%' ORDER BY key");
+        while (kept.Step()) rows.emplace_back(kept.ColumnText(0), kept.ColumnText(1));
+        return rows;
+    };
+    const auto rows = keptAside();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_TRUE(rows[0].first.starts_with("DataReward.unreadable-")) << rows[0].first;
+    EXPECT_EQ(rows[0].second, "\"not a record\"");
+    EXPECT_TRUE(rows[1].first.starts_with("DataUser.unreadable-")) << rows[1].first;
+    EXPECT_EQ(rows[1].second, "{\"isMusicOn\": fal");
+
+    world.Start();  // the fresh records read cleanly: nothing more is copied
+    EXPECT_EQ(keptAside().size(), 2u);
+}

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 namespace {
 
 struct ProgressDataTest : ::testing::Test {
@@ -160,4 +163,27 @@ TEST_F(ProgressDataTest, AnUnsavedCreditIsLostOnRestart) {
     wallet().Credit(CurrencyType::Gold, 300);
     world.Start();
     EXPECT_EQ(wallet().GetCurrency(CurrencyType::Gold), 0);
+}
+
+TEST_F(ProgressDataTest, AmountsStopAtTheEndsOfTheirRangeInsteadOfWrapping) {
+    constexpr int kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr int kMin = std::numeric_limits<std::int32_t>::min();
+    wallet().Credit(CurrencyType::Gold, kMax);
+    wallet().Credit(CurrencyType::Gold, 5);
+    EXPECT_EQ(wallet().GetCurrency(CurrencyType::Gold), kMax);
+    EXPECT_TRUE(wallet().Debit(CurrencyType::Gold, kMax));
+    EXPECT_EQ(wallet().GetCurrency(CurrencyType::Gold), 0);
+
+    wallet().Credit(CurrencyType::Gem, kMin);
+    wallet().Credit(CurrencyType::Gem, -1);
+    EXPECT_EQ(wallet().GetCurrency(CurrencyType::Gem), kMin);
+    EXPECT_TRUE(wallet().Debit(CurrencyType::Gold, -kMax));  // a debit of less than nothing is a credit
+    EXPECT_TRUE(wallet().Debit(CurrencyType::Gold, kMin));
+    EXPECT_EQ(wallet().GetCurrency(CurrencyType::Gold), kMax);
+
+    // A reward's value times its multiplier is taken in 64 bits as well.
+    wallet().Debit(CurrencyType::Gold, kMax);
+    world.manager().ClaimReward(RewardType::Gold, 1'000'000'000, 5);
+    EXPECT_EQ(wallet().GetCurrency(CurrencyType::Gold), kMax);
+    EXPECT_EQ((*world.Stored("DataCurrency"))["dataList"][1], kMax);
 }

@@ -1,0 +1,179 @@
+// The shipped program, headless and autoplayed, stopped by a signal at random
+// moments and started again on the same save folder, trial after trial. After
+// every trial the store must open as it is, nothing may have been moved or
+// copied aside, and the store must hold at least what the printed level lines
+// promised: the gold they added up and one level id per won level. It may be
+// one win ahead (a win whose gold had landed when the signal came, but whose
+// line waits for the next level to start), never behind.
+//
+// Seeded and bounded: CROWDRUN_KILL_TRIALS (default 6 per signal) sets the
+// number of trials; each lasts at most kLongestRun of wall-clock time.
+#include "../game/data/DataTestSupport.h"
+
+#include "engine/save/SaveStore.h"
+
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+#include <ostream>
+#include <random>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Millis = std::chrono::milliseconds;
+
+constexpr Millis kLongestRun{2500};
+
+struct Stopped {
+    std::vector<std::string> levelLines;
+    bool exited = false;  // rather than killed
+    int exitCode = -1;
+    int signal = 0;
+};
+
+// Runs the autoplay on `saveDir` and sends `signal` after `delay`.
+Stopped RunAndStop(const std::filesystem::path& saveDir, int seed, Millis delay, int signal) {
+    int out[2];
+    if (pipe(out) != 0) return {};
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        close(out[0]);
+        close(out[1]);
+        freopen("/dev/null", "w", stderr);
+        const std::string seedText = std::to_string(seed), dir = saveDir.string();
+        execl(CROWDRUN_BINARY, CROWDRUN_BINARY, "--headless", "--autoplay", "--seed", seedText.c_str(), "--save-dir",
+              dir.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(out[1]);
+    std::string text;
+    const auto deadline = Clock::now() + delay;
+    bool sent = false;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<Millis>(deadline - Clock::now()).count();
+        if (!sent && left <= 0) {
+            kill(child, signal);
+            sent = true;
+        }
+        pollfd wait{out[0], POLLIN, 0};
+        if (poll(&wait, 1, sent ? 1000 : static_cast<int>(left)) <= 0) continue;
+        char buffer[4096];
+        const ssize_t got = read(out[0], buffer, sizeof buffer);
+        if (got <= 0) break;  // the program is gone
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+    close(out[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+
+    Stopped stopped;
+    stopped.exited = WIFEXITED(status);
+    stopped.exitCode = stopped.exited ? WEXITSTATUS(status) : -1;
+    stopped.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        if (text.compare(start, 6, "level ") == 0) stopped.levelLines.push_back(text.substr(start, end - start));
+    return stopped;
+}
+
+struct Progress {
+    std::int64_t gold = 0;
+    int levelId = 1;
+};
+
+// Opens the store as the game would and reads what the trials rely on.
+Progress ReadStore(const std::filesystem::path& saveDir, std::vector<std::string>& asideProblems) {
+    rt::SaveStore store(saveDir);
+    for (const auto& entry : std::filesystem::directory_iterator(saveDir))
+        if (entry.path().filename().string().starts_with("save.db.broken-"))
+            asideProblems.push_back("moved aside: " + entry.path().string());
+    auto aside = store.database().Prepare("SELECT key FROM records WHERE key LIKE '%.unreadable-%'");
+    while (aside.Step()) asideProblems.push_back("copied aside: " + aside.ColumnText(0));
+
+    Progress progress;
+    if (auto currency = store.Read("DataCurrency")) progress.gold = (*currency)["dataList"][1].get<std::int64_t>();
+    if (auto level = store.Read("DataLevel")) progress.levelId = (*level)["currentLevelId"].get<int>();
+    return progress;
+}
+
+// What the printed lines promise on top of where the trial started.
+Progress Promised(const Progress& start, const std::vector<std::string>& lines) {
+    static const std::regex line(R"(^level \d+ \S+( bonus)? (won|lost) .* gold=([+-]\d+) )");
+    Progress promised = start;
+    for (const std::string& l : lines) {
+        std::smatch m;
+        if (!std::regex_search(l, m, line)) {
+            ADD_FAILURE() << "not a level line: " << l;
+            continue;
+        }
+        if (m[2] == "won") ++promised.levelId;
+        promised.gold += std::stoll(m[3]);
+    }
+    return promised;
+}
+
+int Trials() {
+    const char* text = std::getenv("CROWDRUN_KILL_TRIALS");
+    return text && std::atoi(text) > 0 ? std::atoi(text) : 6;
+}
+
+struct SignalCase {
+    const char* name;
+    int signal;
+};
+
+void PrintTo(const SignalCase& c, std::ostream* out) { *out << c.name; }
+
+class KillTrial : public testing::TestWithParam<SignalCase> {};
+
+TEST_P(KillTrial, TheStoreHoldsWhatThePrintedLinesPromised) {
+    const SignalCase& c = GetParam();
+    TempFolder save;
+    std::mt19937 random(static_cast<std::uint32_t>(c.signal) * 7919u);
+    std::uniform_int_distribution<int> delay(150, static_cast<int>(kLongestRun.count()));
+
+    Progress before;
+    int printed = 0, ahead = 0;
+    for (int trial = 0; trial < Trials(); ++trial) {
+        SCOPED_TRACE("trial " + std::to_string(trial));
+        const Stopped stopped = RunAndStop(save.path(), trial + 1, Millis(delay(random)), c.signal);
+        if (c.signal == SIGKILL) {
+            EXPECT_EQ(stopped.signal, SIGKILL);
+        } else {
+            EXPECT_TRUE(stopped.exited) << "killed by signal " << stopped.signal;
+            EXPECT_EQ(stopped.exitCode, 0);
+        }
+
+        std::vector<std::string> aside;
+        const Progress stored = ReadStore(save.path(), aside);
+        EXPECT_TRUE(aside.empty()) << aside.front();
+        const Progress promised = Promised(before, stopped.levelLines);
+        EXPECT_GE(stored.gold, promised.gold) << "gold the lines promised is missing";
+        EXPECT_GE(stored.levelId, promised.levelId) << "a won level is missing";
+        EXPECT_LE(stored.levelId, promised.levelId + 1) << "more wins than one unprinted";
+        printed += static_cast<int>(stopped.levelLines.size());
+        ahead += stored.levelId > promised.levelId ? 1 : 0;
+        before = stored;
+    }
+    std::cout << c.name << ": " << Trials() << " trials, " << printed << " level lines, final gold " << before.gold
+              << ", level id " << before.levelId << ", " << ahead << " trials one win ahead of their lines\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, KillTrial,
+                         testing::Values(SignalCase{"SIGKILL", SIGKILL}, SignalCase{"SIGTERM", SIGTERM},
+                                         SignalCase{"SIGHUP", SIGHUP}),
+                         [](const testing::TestParamInfo<SignalCase>& param) { return std::string(param.param.name); });
+
+}  // namespace
