@@ -70,8 +70,12 @@ void PopupDailyReward::ClaimReward(int multi) {
     // A video that ends after the day was claimed another way pays nothing.
     if (!canClaimReward || !claimReward || !dataReward) return;
     const DailyRewardConfigData& day = claimReward->ConfigData();
-    DataManager::Instance()->ClaimReward(day.rewardtype, day.rewardvalue, multi);
+    // The gold and the day marked as claimed land together: never one without the other.
+    DataManager* data = DataManager::Instance();
+    data->HoldSaves();
+    data->ClaimReward(day.rewardtype, day.rewardvalue, multi);
     dataReward->ChangeDailyRewardSaveData(*claimReward);
+    data->CommitSaves();
     UIManager::Instance()->HidePopup<PopupDailyReward>();
     UpdateReward();
 }

@@ -187,8 +187,10 @@ void ScreenHome::OnClickHealth() {
         return;
     }
     LoadButtonHealthUI(level);
+    DataManager::Instance()->HoldSaves();  // the level bought and its price land together
     dataPlayer->SetHealthLevel(level);
     dataCurrency->Debit(CurrencyType::Gold, price);
+    DataManager::Instance()->CommitSaves();
     AudioManager::Instance()->PlaySound(AudioType::PLAYER_UPGRADE);
     SpawnUpgradeEffect();
 }
@@ -203,8 +205,10 @@ void ScreenHome::OnClickStrength() {
         return;
     }
     LoadButtonStrengthUI(level);
+    DataManager::Instance()->HoldSaves();  // the level bought and its price land together
     dataPlayer->SetStrengthLevel(level);
     dataCurrency->Debit(CurrencyType::Gold, price);
+    DataManager::Instance()->CommitSaves();
     AudioManager::Instance()->PlaySound(AudioType::PLAYER_UPGRADE);
     SpawnUpgradeEffect();
 }

@@ -54,11 +54,13 @@ void ShopCategory::OnShown() {
 void ShopCategory::OpenItem(AccessoryType typeToOpen, int openPrice) {
     if (ItemShop* item = FindItem(typeToOpen)) item->OnOpened();
     auto* manager = DataManager::Instance();
+    manager->HoldSaves();  // the outfit and its price land together
     if (auto* shopData = manager->GetData<NewDataShop>()) {
         shopData->UpdatePercent(typeToOpen, 1.0f);
         shopData->AddOpenCount();
     }
     if (auto* currency = manager->GetData<DataCurrency>()) currency->Debit(CurrencyType::Gold, openPrice);
+    manager->CommitSaves();
     AudioManager::Instance()->PlayOnceShot(AudioType::SFX_UNLOCK_SKIN);
 }
 
