@@ -210,3 +210,29 @@ TEST_F(WinScreenTest, ANewOutfitIsNeverOneAlreadyWon) {
 }
 
 }  // namespace
+
+// Closing the game on the win screen: the level it passed is saved with the
+// gold it shows (a claim under way at what was claimed, else the plain amount).
+struct WinScreenQuitTest : WinScreenTest, ::testing::WithParamInterface<bool> {};
+
+TEST_P(WinScreenQuitTest, AGameClosedOnTheWinScreenIsPaidWhatItShowsWithTheLevelItPassed) {
+    const bool claimed = GetParam();
+    const auto stored = [this](const char* key) { return *rt::SaveStore(folder.path()).Read(key); };
+    const int before = Gold();
+    const int storedLevel = stored("DataLevel")["currentLevelId"];
+    data->HoldSaves();  // as a win does: its outcome waits for the claim
+    Win(4, 10, 1.5f);
+    if (claimed) {
+        win->OnClaim(3);
+        Run(0.2f);  // the coin is still on its way
+    }
+    EXPECT_EQ(stored("DataLevel")["currentLevelId"], storedLevel);
+    app.Quit();
+    EXPECT_EQ(stored("DataLevel")["currentLevelId"], 4);
+    EXPECT_EQ(stored("DataCurrency")["dataList"][1], before + (claimed ? 135 : 45));
+}
+
+INSTANTIATE_TEST_SUITE_P(Claim, WinScreenQuitTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& param) {
+                             return std::string(param.param ? "ClaimUnderWay" : "Unclaimed");
+                         });
