@@ -11,6 +11,7 @@
 #include "game/flow/GameManager.h"
 #include "game/foundation/Master.h"
 #include "game/scenes/GameScene.h"
+#include "game/scenes/RaceScene.h"
 #include "game/scenes/StartScene.h"
 
 #include <iostream>
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
     }
     rt::App app(appOptions, std::move(display));
     GameScene::Register(app.runtime().scenes());
+    RaceScene::Register(app.runtime().scenes());
     StartScene::Build(app.display() ? &app.display()->backend() : nullptr);
     if (options.autoplay) {
         rt::GameObject* player = rt::GameObject::Create("Autoplay");

@@ -358,6 +358,16 @@ std::vector<SpriteSpec> GlyphSpecs() {
              const Sdf star = [](vec2 p) { return Star(p - vec2{0, -0.06f}, 0.9f, 0.45f) - 0.03f; };
              c.Outlined(star, Rgb(1.0f, 0.86f, 0.2f), Rgb(0.96f, 0.56f, 0.08f), 0.07f);
          }},
+        {"Gem", 0.0f,
+         [](const CellPainter& c) {
+             // A cut gem: a wide crown over a pointed pavilion, with a light facet.
+             const Sdf gem = [](vec2 p) {
+                 return Polygon(p, {{-0.85f, 0.25f}, {-0.45f, 0.7f}, {0.45f, 0.7f}, {0.85f, 0.25f}, {0.0f, -0.85f}});
+             };
+             c.Outlined(gem, Rgb(0.35f, 0.88f, 0.98f), Rgb(0.08f, 0.45f, 0.72f), 0.07f);
+             c.Fill([](vec2 p) { return Polygon(p, {{-0.4f, 0.25f}, {-0.2f, 0.6f}, {0.2f, 0.6f}, {0.0f, 0.25f}}); },
+                    Rgb(0.85f, 0.98f, 1.0f));
+         }},
         {"Hand", 0.0f,
          [](const CellPainter& c) {
              const Sdf hand = [](vec2 p) {

@@ -1,6 +1,7 @@
 #include "game/data/DataManager.h"
 
 #include "game/data/AccessoryAsset.h"
+#include "game/data/CrowdRunAsset.h"
 #include "game/data/DailyRewardConfig.h"
 #include "game/data/DataCurrency.h"
 #include "game/data/DataLevel.h"
@@ -83,6 +84,7 @@ DataManager* DataManager::Create(rt::Transform* parent) {
     manager->AddDataConfig(DataAsset::Load<NewSkinAsset>(folder));
     manager->AddDataConfig(dailyRewardConfig);
     manager->AddDataConfig(DataAsset::Load<RewardAsset>(folder));
+    manager->AddDataConfig(DataAsset::Load<CrowdRunAsset>(folder));
 
     auto* level = holder->AddComponent<DataLevel>();
     level->levelConfig = std::move(levelConfig);
@@ -164,6 +166,8 @@ bool DataManager::OnShowRewardedAds(const std::string& adValue, AdType adType) {
     OnNotifyPlayer.Invoke("Ads not ready yet.");
     return false;
 }
+
+bool DataManager::IsShowingRewardedAds() const { return rewardedVideo && rewardedVideo->IsShowingRewardedAd(); }
 
 void DataManager::OnShowRewardedAdsComplete() {
     rt::Log::Error("[DataManager]  OnShowRewardedAdsComplete ");

@@ -130,6 +130,8 @@ public:
     // --- rewarded videos -----------------------------------------------------
     // adValue names the placement for analytics. True if a video is being shown.
     bool OnShowRewardedAds(const std::string& adValue, AdType adType);
+    // A video is on screen now (timed offers hold their clocks meanwhile).
+    bool IsShowingRewardedAds() const;
     // The service reports that the reward of the showing video was earned.
     void OnShowRewardedAdsComplete();
     // Who pays the reward of a kind: the win screen (X5_REWARD), the lose screen

@@ -9,4 +9,6 @@ public:
     virtual ~IRewardedVideo() = default;
     virtual bool CanShowRewardedAd() = 0;
     virtual void ShowRewardedAds() = 0;
+    // Whether a video is on screen; a service that cannot tell says no.
+    virtual bool IsShowingRewardedAd() const { return false; }
 };

@@ -7,7 +7,12 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiImage.h"
+#include "engine/input/Input.h"
+#include "game/data/CrowdRunAsset.h"
+#include "game/data/DataManager.h"
 #include "game/foundation/FrameworkUtility.h"
+#include "game/foundation/UIManager.h"
+#include "game/ui/ScreenRun.h"
 
 #include <algorithm>
 
@@ -57,6 +62,8 @@ rt::Routine LoadingManager::I_LoadScene(std::string sceneName, std::function<voi
         }
     }
     load->allowSceneActivation = true;
+    // The callback works on the new scene, so it must be in place first.
+    while (!load->isDone) co_await rt::NextFrame{};
 
     const float from = curProgress;
     while (slider && slider->value() < maxProgress) {
@@ -84,4 +91,14 @@ rt::Routine LoadingManager::I_LoadScene(std::string sceneName, std::function<voi
         isProgress = false;
     }
     if (onComplete) onComplete();
+}
+
+void LoadingManager::Frame() {
+    if (!rt::Input::keyDown(static_cast<int>(rt::Key::Space))) return;
+    // Only from the game scene, and not while a race is already on its way.
+    if (isProgress || !rt::Runtime::Get().scenes().FindComponent<UIManager>()) return;
+    ScreenRun* race = UIManager::Instance()->GetScreen<ScreenRun>();
+    if (!race || race->isShowing) return;
+    if (auto asset = DataManager::Instance()->GetDataConfig<CrowdRunAsset>()) asset->ResetStage();
+    race->EnterRace(1);
 }

@@ -39,6 +39,10 @@ public:
     void LoadScene(const std::string& sceneName, std::function<void()> onComplete);
     void UpdateProgress(float value);
 
+protected:
+    // A development shortcut: the space key starts the lane race at stage 1.
+    void Frame() override;
+
 private:
     rt::Routine I_LoadScene(std::string sceneName, std::function<void()> onComplete);
 

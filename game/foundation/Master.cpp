@@ -47,9 +47,26 @@ rt::Routine Master::I_StartUp() {
 
     rt::Log::SetEnabled(false);
     isMasterReady = true;
+    ShowHome();
+    AddSoundButton();
+}
+
+void Master::OnGameSceneLoaded() {
+    // The scene's managers are new: they start up as they did at launch.
+    GameManager::Instance()->OnInit();
+    UIManager::Instance()->OnInit();
+    ShowHome();
+    // The controls that survived the load click already.
+    std::vector<rt::Button*> buttons;
+    rt::SceneManager& scenes = rt::Runtime::Get().scenes();
+    scenes.FindComponents(buttons);
+    for (rt::Button* button : buttons)
+        if (button->gameObject().scene() != &scenes.persistent()) AddSoundTo(*button);
+}
+
+void Master::ShowHome() {
     GameManager::Instance()->LoadLevel(DataManager::Instance()->GetData<DataLevel>()->CurrentLevelId());
     UIManager::Instance()->ShowScreen<ScreenHome>();
-    AddSoundButton();
 }
 
 void Master::Frame() {
@@ -62,10 +79,12 @@ void Master::Frame() {
 void Master::AddSoundButton() {
     std::vector<rt::Button*> buttons;
     rt::Runtime::Get().scenes().FindComponents(buttons);
-    for (rt::Button* button : buttons) {
-        if (!button->isActiveAndEnabled() || button->transition() == rt::Selectable::Transition::None) continue;
-        button->onClick().AddListener([this] { PlayButtonSound(); });
-    }
+    for (rt::Button* button : buttons) AddSoundTo(*button);
+}
+
+void Master::AddSoundTo(rt::Button& button) {
+    if (!button.isActiveAndEnabled() || button.transition() == rt::Selectable::Transition::None) return;
+    button.onClick().AddListener([this] { PlayButtonSound(); });
 }
 
 void Master::PlayButtonSound() { AudioManager::Instance()->PlaySound(AudioType::BUTTON_CLICK); }

@@ -4,6 +4,9 @@
 #include "game/foundation/SceneSingleton.h"
 
 class GameManager;
+namespace rt {
+class Button;
+}
 
 // The bootstrap: brings the managers up in a fixed order at start, loads the
 // saved level, shows the home screen, and then hands every frame to the
@@ -17,6 +20,9 @@ public:
     bool isMasterReady = false;
 
     void Initiate() override;
+    // The game scene is back after the lane race: its managers start up,
+    // the saved level loads and the home screen shows, as at launch.
+    void OnGameSceneLoaded();
     // Every active button with a visual transition clicks when pressed.
     void AddSoundButton();
     void PlayButtonSound();
@@ -26,6 +32,8 @@ protected:
 
 private:
     rt::Routine I_StartUp();
+    void ShowHome();
+    void AddSoundTo(rt::Button& button);
 
     rt::RoutineHandle startUp_;
     rt::Ref<GameManager> gameManager_;

@@ -185,6 +185,12 @@ ScreenHome* BuildScreenHome(rt::Transform* parent) {
     screen->btnDailyReward =
         BuildSideButton(content, "DailyReward", {0.0f, 0.5f}, {40.0f, -80.0f}, ui::colors::kGreen, "Calendar", "DAILY");
 
+    // Under the colour step, level with the daily reward.
+    screen->btnRace = BuildSideButton(content, "Race", {1.0f, 0.5f}, {-40.0f, -80.0f}, {0.45f, 0.30f, 0.85f, 1.0f},
+                                      "Gem", "RACE");
+    screen->tmpGem = ui::Label(*ui::Rect("Gems", screen->btnRace->transform(), {0.5f, 0.0f}, {0.0f, -56.0f},
+                                         {180.0f, 52.0f}),
+                               "0", 42.0f, ui::colors::kInk);
     screen->sprOn = {"Button", ui::colors::kGreen};
     screen->sprOff = {"Button", kUpgradeOff};
     const Upgrade health = BuildUpgrade(content, "Health", "HEALTH", "Heart", -235.0f);

@@ -1,6 +1,7 @@
 #include "game/scenes/GameScene.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Screen.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Light.h"
@@ -43,6 +44,7 @@
 #include "game/ui/ScreenHome.h"
 #include "game/ui/ScreenInGame.h"
 #include "game/ui/ScreenLoseGame.h"
+#include "game/ui/ScreenRun.h"
 #include "game/ui/ScreenShop.h"
 #include "game/ui/ScreenWinGame.h"
 
@@ -140,6 +142,11 @@ void BuildScreensAndPopups() {
                            BuildScreenWinGame(),
                            BuildScreenLoseGame(),
                            BuildScreenShop(shop->transform())};
+    // The race HUD is not rebuilt with the scene: it outlives the scene it
+    // leaves for the race, and each game scene lists it again.
+    std::vector<ScreenRun*> race;
+    rt::Runtime::Get().scenes().FindComponents(race, true);
+    if (!race.empty()) manager->arrScreens.emplace_back(race.front());
     rt::Transform& top = popups->transform();
     manager->arrPopups = {BuildPopupCurrency(),        BuildPopupReward(top), BuildPopupOpenBox(top),
                           BuildPopupDailyReward(top), BuildPopupRate(top),   BuildPopupSetting(top),

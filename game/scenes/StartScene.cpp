@@ -10,6 +10,7 @@
 #include "game/prefabs/FightEffects.h"
 #include "game/prefabs/LoadingOverlay.h"
 #include "game/prefabs/MapPrefabs.h"
+#include "game/prefabs/ScreenRunLayout.h"
 #include "game/services/AdsAndAnalyticsServices.h"
 #include "game/services/AudioManager.h"
 #include "game/services/NotificationManager.h"
@@ -66,4 +67,5 @@ void StartScene::Build(rt::RenderBackend* shaders) {
     CreateAdsAndAnalyticsServices();
     NotificationManager::Create();
     BuildLoadingOverlay();
+    ScreenRunLayout::Build();
 }

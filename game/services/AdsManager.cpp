@@ -66,6 +66,8 @@ void AdsManager::LoadRewardedAd(const std::string& adKey) { service_->Load(adKey
 
 bool AdsManager::CanShowRewardedAd() { return service_ && service_->IsReady(RW_AD_KEY); }
 
+bool AdsManager::IsShowingRewardedAd() const { return service_ && service_->showing(); }
+
 void AdsManager::ShowRewardedAds() {
     service_->Show(RW_AD_KEY);
     AttributionTracker::SendEvent("show_rewarded");

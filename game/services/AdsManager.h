@@ -38,6 +38,7 @@ public:
     bool CanShowRewardedAd() override;
     // Does not check readiness: the data manager has asked CanShowRewardedAd.
     void ShowRewardedAds() override;
+    bool IsShowingRewardedAd() const override;
     rt::Routine ReLoadRewardAd(std::string adUnitId, float delay);
 
     // The SDK's local stand-in (settings, state), for tests and tools.

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Haptics.h"
 #include "engine/tween/Tweens.h"
+#include "game/data/CrowdRunAsset.h"
 #include "game/data/DataCurrency.h"
 #include "game/data/DataLevel.h"
 #include "game/data/DataManager.h"
@@ -21,6 +22,7 @@
 #include "game/ui/PopupDailyReward.h"
 #include "game/ui/PopupNotification.h"
 #include "game/ui/PopupQuit.h"
+#include "game/ui/ScreenRun.h"
 #include "game/ui/ScreenShop.h"
 
 #include <string>
@@ -71,6 +73,7 @@ void ScreenHome::OnInit() {
     Listen(btnMode.get(), [this] { OnClickMode(); });
     Listen(btnShop.get(), [this] { OnClickShop(); });
     Listen(btnDailyReward.get(), [this] { OnClickDailyReward(); });
+    Listen(btnRace.get(), [this] { OnClickRace(); });
     Listen(btnChangeColor.get(), [this] { OnClickChangeColor(); });
     Listen(btnHealth.get(), [this] { OnClickHealth(); });
     Listen(btnStrength.get(), [this] { OnClickStrength(); });
@@ -78,6 +81,7 @@ void ScreenHome::OnInit() {
 
 void ScreenHome::OnShow() {
     ScreenBase::OnShow();
+    if (tmpGem) tmpGem->SetText(std::to_string(dataCurrency->GetCurrency(CurrencyType::Gem)));
     UpdateBtnChangeColor();
     UpdateBtnDailyReward();
     ShowMode();
@@ -164,6 +168,11 @@ void ScreenHome::OnClickMode() {
 }
 
 void ScreenHome::OnClickShop() { UIManager::Instance()->ShowScreen<ScreenShop>(); }
+
+void ScreenHome::OnClickRace() {
+    const auto races = DataManager::Instance()->GetDataConfig<CrowdRunAsset>();
+    if (ScreenRun* race = UIManager::Instance()->GetScreen<ScreenRun>()) race->EnterRace(races ? races->currentStage : 1);
+}
 
 void ScreenHome::OnClickDailyReward() {
     rt::Haptics::Play(rt::HapticKind::LightImpact);

@@ -26,6 +26,9 @@ public:
     rt::Ref<rt::Button> btnChangeColor, btnShop;
     // Opens the daily reward calendar; there only while a day's reward is due.
     rt::Ref<rt::Button> btnDailyReward;
+    // The lane race at its current stage, and the gems it has paid.
+    rt::Ref<rt::Button> btnRace;
+    rt::Ref<rt::Text> tmpGem;
     rt::Ref<rt::Text> tmpLevel;
     rt::Ref<rt::Button> btnMode;
     rt::Ref<rt::UiImage> imgMode;
@@ -72,6 +75,7 @@ private:
     void OnClickMode();
     void OnClickShop();
     void OnClickDailyReward();
+    void OnClickRace();
     void OnClickChangeColor();
     void OnClickHealth();
     void OnClickStrength();
