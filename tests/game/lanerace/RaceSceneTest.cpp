@@ -2,20 +2,220 @@
 // game and played headless.
 #include "RaceWorld.h"
 
+#include "engine/ui/Text.h"
+#include "game/data/AdType.h"
+#include "game/ui/ScreenInGame.h"
+#include "game/ui/ScreenLoseGame.h"
+
+#include <algorithm>
+
 namespace {
 
-TEST_F(RaceWorld, Smoke) {
+int LitMarkers(const std::vector<rt::Ref<rt::GameObject>>& markers) {
+    return static_cast<int>(std::count_if(markers.begin(), markers.end(), [](const auto& m) { return m && m->activeSelf(); }));
+}
+
+void Kill(PlayerEntity* runner) { runner->Dead(0.0f); }
+
+TEST_F(RaceWorld, AFirstEnemyDeathWinsWhenTheTargetIsOneBelowTheFieldAndPaysGems) {
     ReachHome();
+    CrowdRunAssetData& first = Stages().dataList.front();
+    first.winEntity = first.totalEntity - 1;
     StartRace();
     CrowdRunController* race = Controller();
-    const int before = race->RunnersLeft();
-    for (int i = 0; i < 30; ++i) {
-        Seconds(1.0f);
-        std::printf("t=%d left=%d player=%d z=%.1f x=%.1f complete=%d\n", i, race->RunnersLeft(),
-                    race->playerEntity->IsDead() ? 0 : 1, race->playerEntity->GetPosition().z,
-                    race->playerEntity->GetPosition().x, race->isComplete ? 1 : 0);
-    }
-    EXPECT_LT(race->RunnersLeft(), before);
+    ScreenRun* screen = Screen();
+    EXPECT_EQ(race->RunnersLeft(), first.totalEntity);
+
+    Kill(race->laneEntityList.front());
+    EXPECT_TRUE(race->isComplete);
+    EXPECT_FALSE(race->playerEntity->IsDead());
+    EXPECT_EQ(Stages().currentStage, 2);
+    EXPECT_EQ(Gems(), first.winCurrency);
+    EXPECT_EQ(SavedGems(), first.winCurrency);
+    EXPECT_TRUE(Shown(screen->groupComplete.get()));
+    EXPECT_EQ(screen->tmpCurrency->text(), std::to_string(first.winCurrency));
+    EXPECT_EQ(LitMarkers(screen->goStageCompleteList), 1);
+
+    // The complete card of a third stage lights three markers, of a loss one.
+    screen->stageData = Stages().FindById(3);
+    screen->Complete(true);
+    EXPECT_EQ(LitMarkers(screen->goStageCompleteList), 3);
+    screen->Complete(false);
+    EXPECT_EQ(LitMarkers(screen->goStageCompleteList), 1);
+}
+
+TEST_F(RaceWorld, WinningTheLastStageMakesStageOneTheNextAndTheCountUpRunsOverFiveSeconds) {
+    ReachHome();
+    CrowdRunAssetData& last = Stages().dataList.back();
+    ASSERT_EQ(last.totalEntity, 20);
+    last.winEntity = last.totalEntity - 1;
+    Stages().currentStage = last.stage;
+    ScreenHome* home = UIManager::Instance()->GetScreen<ScreenHome>();
+    Press(*home->btnRace);
+    ScreenRun* screen = Screen();
+    EXPECT_EQ(screen->tmpGoal->text(), "REACH TOP 19");
+    ASSERT_TRUE(RunUntil([] { return Controller() != nullptr; }, 5.0f));
+    Seconds(2.5f);
+    EXPECT_EQ(screen->tmpRunner->text(), "Runners\n10/20");
+    ASSERT_TRUE(RunUntil([] { return Controller()->isStart; }, 6.0f));
+    EXPECT_EQ(screen->tmpRunner->text(), "Runners\n20/20");
+
+    Kill(Controller()->laneEntityList.back());
+    EXPECT_TRUE(Controller()->isComplete);
+    EXPECT_EQ(Stages().currentStage, 1);
+}
+
+TEST_F(RaceWorld, APlayerDeathAfterARevivedOneLosesWithoutASecondOfferAndRestartsTheStages) {
+    ReachHome();
+    Stages().currentStage = 3;
+    StartRace();
+    CrowdRunController* race = Controller();
+    ScreenRun* screen = Screen();
+
+    Kill(race->playerEntity.get());
+    ASSERT_TRUE(screen->isRevive);
+    EXPECT_TRUE(Shown(screen->groupRevive.get()));
+    Seconds(2.0f);
+    EXPECT_NEAR(screen->sliderReviveTimes->value(), 1.0f - 2.0f / ScreenRun::kReviveSeconds, 0.02f);
+
+    // The revive video: the offer's clock stands still while it plays, and
+    // its reward revives this race, not an ordinary level.
+    Press(*screen->btnRevive);
+    ASSERT_TRUE(DataManager::Instance()->IsShowingRewardedAds()) << "no video was ready";
+    const float held = screen->sliderReviveTimes->value();
+    Seconds(3.0f);
+    EXPECT_FLOAT_EQ(screen->sliderReviveTimes->value(), held);
+    ASSERT_TRUE(RunUntil([&] { return !screen->isRevive; }, 5.0f));
+    EXPECT_FALSE(race->isComplete);
+    EXPECT_FALSE(race->playerEntity->IsDead());
+    EXPECT_TRUE(race->playerEntity->gameObject().activeSelf());
+    EXPECT_TRUE(race->playerEntity->isImmortal);
+    EXPECT_TRUE(Shown(screen->groupRun.get()));
+
+    Seconds(3.5f);  // the shield is gone
+    const int gemsBefore = Gems();
+    Kill(race->playerEntity.get());
+    EXPECT_FALSE(screen->isRevive);
+    EXPECT_FALSE(Shown(screen->groupRevive.get()));
+    EXPECT_TRUE(race->isComplete);
+    EXPECT_TRUE(Shown(screen->groupComplete.get()));
+    EXPECT_EQ(Stages().currentStage, 1);
+    const int consolation = Stages().FindById(3).loseCurrency;
+    EXPECT_EQ(Gems(), gemsBefore + consolation);
+    EXPECT_EQ(SavedGems(), gemsBefore + consolation);
+    EXPECT_EQ(LitMarkers(screen->goStageCompleteList), 1);
+}
+
+TEST_F(RaceWorld, APauseBeforeTheCountdownEndsHoldsTheStartAndDeathsWhilePausedStillCount) {
+    ReachHome();
+    ScreenHome* home = UIManager::Instance()->GetScreen<ScreenHome>();
+    Press(*home->btnRace);
+    ScreenRun* screen = Screen();
+    ASSERT_TRUE(RunUntil([&] { return screen->isUnPause; }, 10.0f));
+    Seconds(1.0f);
+    EXPECT_NE(screen->tmpCountdown->text(), "0");
+    screen->Pause();
+    Seconds(5.0f);
+    EXPECT_FALSE(Controller()->isStart);
+
+    Press(*screen->btnNo);  // go on: a countdown of its own
+    Seconds(2.5f);
+    EXPECT_FALSE(Controller()->isStart);
+    ASSERT_TRUE(RunUntil([] { return Controller()->isStart; }, 1.0f));
+    ASSERT_TRUE(RunUntil([&] { return Shown(screen->groupRun.get()); }, 1.0f));
+
+    CrowdRunController* race = Controller();
+    Press(*screen->btnPause);
+    ASSERT_TRUE(race->isPause);
+    const int field = race->RunnersLeft();
+    Kill(race->laneEntityList.front());
+    EXPECT_EQ(race->RunnersLeft(), field - 1);
+    EXPECT_EQ(screen->tmpRunnerLeft->text(), std::to_string(field - 1) + "/" + std::to_string(field));
+}
+
+}  // namespace
+
+namespace {
+
+int TemporaryManagers() {
+    int found = 0;
+    rt::SceneManager& scenes = rt::Runtime::Get().scenes();
+    for (rt::Scene* scene : {&scenes.active(), &scenes.persistent()})
+        for (const auto& object : scene->objects())
+            if (object->name().starts_with("Temp Instance of ")) ++found;
+    return found;
+}
+
+// What survives scene loads, but for the sound channels, which the audio
+// manager adds as more sounds overlap.
+int Survivors() {
+    const auto& objects = rt::Runtime::Get().scenes().persistent().objects();
+    return static_cast<int>(
+        std::count_if(objects.begin(), objects.end(), [](const auto& o) { return o->name() != "AudioSource"; }));
+}
+
+// Home, a won stage and a lost one, back home, an ordinary level, and the
+// race again: all through the screens' controls, and nothing left behind.
+TEST_F(RaceWorld, FromHomeThroughAWonAndALostStageBackHomeAndIntoALevel) {
+    ReachHome();
+    const int survivors = Survivors();
+    ScreenRun* screen = Screen();
+    const std::size_t pauseListeners = screen->btnPause->onClick().Count();
+
+    StartRace();
+    SteerClear(120.0f);
+    CrowdRunController* race = Controller();
+    ASSERT_TRUE(race->isComplete) << "the stage never ended";
+    ASSERT_FALSE(race->playerEntity->IsDead()) << "the steered runner crashed";
+    EXPECT_EQ(race->RunnersLeft(), Stages().FindById(1).winEntity);
+    EXPECT_EQ(Gems(), Stages().FindById(1).winCurrency);
+    Seconds(1.0f);
+
+    // The next stage, with no finger on the glass: the runner crashes, the
+    // revive offer runs out, the stage is lost.
+    Press(*screen->btnPlay);
+    ASSERT_TRUE(RunUntil([] { return Controller() && Controller()->isStart && Controller()->stageId == 2; }, 15.0f));
+    ASSERT_TRUE(RunUntil([] { return Controller()->playerEntity->IsDead(); }, 60.0f));
+    ASSERT_TRUE(RunUntil([&] { return Shown(screen->groupComplete.get()); }, 6.0f));
+    EXPECT_EQ(Stages().currentStage, 1);
+
+    // Another race, then the pause's quit goes home.
+    Press(*screen->btnPlay);
+    ASSERT_TRUE(RunUntil([&] { return Controller() && Shown(screen->groupRun.get()); }, 15.0f));
+    Press(*screen->btnPause);
+    Press(*screen->btnYes);
+    ScreenHome* home = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            home = rt::Runtime::Get().scenes().FindComponent<UIManager>()
+                       ? UIManager::Instance()->GetScreen<ScreenHome>()
+                       : nullptr;
+            return home && home->isShowing && !LoadingManager::Instance()->isProgress;
+        },
+        10.0f));
+    EXPECT_EQ(Controller(), nullptr);
+    EXPECT_FALSE(screen->isShowing);
+    EXPECT_EQ(home->tmpGem->text(), std::to_string(Gems()));
+    Seconds(1.5f);
+
+    // An ordinary level plays.
+    rt::Canvas::UpdateAll();
+    Press(*home->cvg_Play);
+    ASSERT_TRUE(RunUntil([] { return GameManager::Instance()->IsLevelStart(); }, 5.0f));
+    Seconds(2.0f);
+    EXPECT_EQ(TemporaryManagers(), 0);
+    ASSERT_TRUE(UIManager::Instance()->GetScreen<ScreenInGame>()->isShowing);
+    GameManager::Instance()->ResetLevel();
+    UIManager::Instance()->ShowScreen<ScreenHome>();
+    Seconds(1.5f);
+
+    // And the race once more: listed once, one handler per control, nothing
+    // more that survives the loads than before.
+    const auto& screens = UIManager::Instance()->arrScreens;
+    EXPECT_EQ(std::count_if(screens.begin(), screens.end(), [&](const auto& s) { return s.get() == screen; }), 1);
+    StartRace();
+    EXPECT_EQ(screen->btnPause->onClick().Count(), pauseListeners);
+    EXPECT_EQ(Survivors(), survivors);
 }
 
 }  // namespace

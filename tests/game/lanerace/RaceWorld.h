@@ -14,6 +14,7 @@
 #include "game/data/DataManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LoadingManager.h"
+#include "game/flow/NewInputManager.h"
 #include "game/foundation/Master.h"
 #include "game/foundation/UIManager.h"
 #include "game/lanerace/CrowdRunController.h"
@@ -26,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -108,6 +111,40 @@ protected:
         ASSERT_TRUE(home && home->btnRace);
         Press(*home->btnRace);
         ASSERT_TRUE(RunUntil([] { return Controller() && Controller()->isStart; }, 15.0f)) << "the race never started";
+    }
+
+    // A finger on the glass steering the player's runner, a lane at a time,
+    // into whichever of its own and the two next lanes has most room ahead,
+    // until the stage ends or `seconds` pass.
+    void SteerClear(float seconds) {
+        const glm::vec2 rest{270.0f, 700.0f};
+        glm::vec2 finger = rest;
+        rt::Input::PointerDown(finger);
+        for (int frame = 0; frame < static_cast<int>(seconds * 60.0f); ++frame) {
+            CrowdRunController* race = Controller();
+            if (!race || race->isComplete) break;
+            const glm::vec3 at = race->playerEntity->GetPosition();
+            const int lane = static_cast<int>(std::lround(at.x / RaceScene::kLaneSpacing)) + 2;
+            int best = lane;
+            for (int next : {lane - 1, lane + 1})
+                if (next >= 0 && next < RaceScene::kLaneCount &&
+                    race->GetLaneDistance(next, at) > race->GetLaneDistance(best, at) + 10.0f)
+                    best = next;
+            const float targetX = (static_cast<float>(best) - 2.0f) * RaceScene::kLaneSpacing;
+            const float unitsPerSecond = std::clamp((targetX - at.x) * 4.0f, -25.0f, 25.0f);
+            finger.x += unitsPerSecond * NewInputManager::Instance()->factor;
+            if (finger.x < 20.0f || finger.x > 520.0f) {
+                rt::Input::PointerUp(finger);
+                app_->Step();
+                finger = rest;
+                rt::Input::PointerDown(finger);
+            } else {
+                rt::Input::PointerMove(finger);
+            }
+            app_->Step();
+        }
+        rt::Input::PointerUp(finger);
+        app_->Step();
     }
 
     TempFolder folder_;
