@@ -16,9 +16,11 @@
 #include "game/data/DataLevel.h"
 #include "game/data/DataManager.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/LoadingManager.h"
 #include "game/flow/NewInputManager.h"
 #include "game/foundation/Master.h"
 #include "game/foundation/UIManager.h"
+#include "game/lanerace/CrowdRunController.h"
 #include "game/runner/ItemCoin.h"
 #include "game/runner/Obstacle.h"
 #include "game/runner/Player.h"
@@ -34,6 +36,7 @@
 #include "game/ui/ScreenFight.h"
 #include "game/ui/ScreenHome.h"
 #include "game/ui/ScreenLoseGame.h"
+#include "game/ui/ScreenRun.h"
 #include "game/ui/ScreenWinGame.h"
 
 #include <algorithm>
@@ -41,6 +44,12 @@
 #include <vector>
 
 namespace {
+
+ScreenRun* RaceScreen() {
+    std::vector<ScreenRun*> screens;
+    rt::Runtime::Get().scenes().FindComponents(screens, true);
+    return screens.empty() ? nullptr : screens.front();
+}
 
 // Lanes reach out to the fences, where the sweeping obstacles leave room.
 constexpr float kRoadHalfWidth = 6.3f;
@@ -142,6 +151,13 @@ void Autoplay::Frame() {
         if (holding_) Release();
         return;  // the video pays out by itself at its end
     }
+    // The race's screen outlives the game scene; while it shows, the game
+    // scene's screens are gone, or about to come back.
+    if (ScreenRun* race = RaceScreen(); race && race->isShowing) {
+        HandleRace(*race);
+        return;
+    }
+    if (LoadingManager::Instance()->isProgress) return;
     if (HandlePopups() || HandleResultScreens()) return;
     lastSurface_ = nullptr;
     GameManager& game = *GameManager::Instance();
@@ -239,8 +255,69 @@ bool Autoplay::HandleResultScreens() {
 void Autoplay::HandleHome() {
     ScreenHome* home = UIManager::Instance()->GetScreen<ScreenHome>();
     if (!Showing(home) || !Visible(home->cvg_Play.get())) return;
+    if (playRace) {
+        TapControl(home->btnRace.get());
+        return;
+    }
     Tap(CentreOf(*home->cvg_Play));
     Wait(kDecisionPause);
+}
+
+void Autoplay::HandleRace(ScreenRun& screen) {
+    const auto* race = rt::Runtime::Get().scenes().FindComponent<CrowdRunController>();
+    if (Visible(screen.groupComplete.get())) {
+        Answer(screen.groupComplete.get(), {screen.btnPlay.get()});
+        return;
+    }
+    if (Visible(screen.groupRevive.get())) {
+        if (holding_) Release();
+        if (race && race != revivedRace_ && !FirstSight(screen.groupRevive.get()) && TapControl(screen.btnRevive.get()))
+            revivedRace_ = race;
+        return;
+    }
+    if (Visible(screen.groupPause.get())) {
+        Answer(screen.groupPause.get(), {screen.btnNo.get()});
+        return;
+    }
+    lastSurface_ = nullptr;
+    if (race && race->isStart && !race->isComplete && !race->isPause && race->playerEntity) SteerRunner(*race);
+    else if (holding_) Release();
+}
+
+void Autoplay::SteerRunner(const CrowdRunController& race) {
+    const glm::vec2 rest{0.5f * static_cast<float>(rt::Screen::width()), 0.75f * static_cast<float>(rt::Screen::height())};
+    if (!holding_) {
+        Hold(rest);
+        return;
+    }
+    const glm::vec3 at = race.playerEntity->GetPosition();
+    const int lanes = static_cast<int>(race.laneArray.size());
+    const float spacing = race.laneWidth;
+    const int lane = std::clamp(static_cast<int>(std::lround(at.x / spacing)) + lanes / 2, 0, lanes - 1);
+    // Room ahead, less a price for every lane to cross; then one lane at a
+    // time towards the best, and only into a lane that is not about to end.
+    int best = lane;
+    float bestScore = -1e9f;
+    for (int l = 0; l < lanes; ++l) {
+        const float score = std::min(race.GetLaneDistance(l, at), 100.0f) - 12.0f * static_cast<float>(std::abs(l - lane));
+        if (score > bestScore) {
+            bestScore = score;
+            best = l;
+        }
+    }
+    int step = best == lane ? lane : lane + (best > lane ? 1 : -1);
+    if (race.GetLaneDistance(step, at) < 6.0f) step = lane;
+    const float targetX = (static_cast<float>(step) - static_cast<float>(lanes / 2)) * spacing;
+    // A drag of `factor` pixels in one frame steers one unit per second.
+    const float unitsPerSecond = std::clamp((targetX - at.x) * 4.0f, -25.0f, 25.0f);
+    glm::vec2 point = *holding_ + glm::vec2(unitsPerSecond * NewInputManager::Instance()->factor, 0.0f);
+    const float width = static_cast<float>(rt::Screen::width());
+    if (point.x < kEdgeMargin || point.x > width - kEdgeMargin) {
+        Release();  // out of room on the glass: down again mid-screen next frame
+        return;
+    }
+    rt::Input::PointerMove(point);
+    holding_ = point;
 }
 
 void Autoplay::HandleRun(GameManager& game) {

@@ -7,8 +7,10 @@
 #include <initializer_list>
 #include <optional>
 
+class CrowdRunController;
 class GameManager;
 class Player;
+class ScreenRun;
 namespace rt {
 class Component;
 }
@@ -19,8 +21,15 @@ class Component;
 // the win screen (now and then through the video offer), opens key-box
 // boxes, revives once through the video after a loss, and otherwise goes
 // home. Between two presses it leaves a human pause.
+//
+// Told to play the race, it presses the home screen's race control instead
+// of play, steers its runner a lane at a time into the lane with most room
+// ahead, takes the revive video once per stage, and goes on to the next
+// stage from each result.
 class Autoplay : public rt::Component {
 public:
+    bool playRace = false;
+
     static constexpr float kTapInterval = 0.45f;   // seconds between punches
     static constexpr float kDecisionPause = 0.8f;  // seconds before a screen's control is pressed
     static constexpr float kVideoChance = 0.35f;   // how often a video offer is taken
@@ -35,6 +44,8 @@ private:
     bool HandlePopups();
     bool HandleResultScreens();
     void HandleHome();
+    void HandleRace(ScreenRun& screen);
+    void SteerRunner(const CrowdRunController& race);
 
     // A press and, next frame, a release at a point or a control.
     void Tap(glm::vec2 point);
@@ -61,4 +72,5 @@ private:
     int revivedLevel_ = -1;
     const rt::Component* lastSurface_ = nullptr;
     bool takeVideo_ = false;
+    const CrowdRunController* revivedRace_ = nullptr;
 };

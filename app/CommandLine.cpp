@@ -19,6 +19,7 @@ std::optional<int> CommandLine::Parse(int argc, char** argv) {
     std::string saveDirText;
     cli.add_flag("--headless", headless, "no window and no sound device; fixed frame step");
     cli.add_flag("--autoplay", autoplay, "the built-in player plays the game");
+    cli.add_flag("--race", race, "with --autoplay: play the lane race; --levels then counts race stages");
     const CLI::Validator count(
         [](const std::string& text) {
             return std::regex_match(text, std::regex(R"(\d{1,9})")) ? std::string() : "expected a whole number";

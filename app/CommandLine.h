@@ -9,6 +9,8 @@
 struct CommandLine {
     bool headless = false;
     bool autoplay = false;
+    // The autoplay plays the lane race, stage after stage, instead of levels.
+    bool race = false;
     std::optional<int> levels;
     std::optional<long> frames;
     std::optional<std::uint64_t> seed;

@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 #include "app/LevelReport.h"
 #include "app/NotificationDelivery.h"
+#include "app/RaceReport.h"
 #include "engine/app/App.h"
 #include "engine/app/Display.h"
 #include "engine/core/GameObject.h"
@@ -62,11 +63,12 @@ int main(int argc, char** argv) {
     StartScene::Build(app.display() ? &app.display()->backend() : nullptr);
     if (options.autoplay) {
         rt::GameObject* player = rt::GameObject::Create("Autoplay");
-        player->AddComponent<Autoplay>();
+        player->AddComponent<Autoplay>()->playRace = options.race;
         rt::GameObject::DontDestroyOnLoad(player);
     }
 
     LevelReport report(std::cout);
+    RaceReport raceReport(std::cout);
     bool reporting = false;
     for (long frame = 0; !app.quitRequested() && (!options.frames || frame < *options.frames); ++frame) {
         if (!reporting && GameReady()) {
@@ -74,11 +76,14 @@ int main(int argc, char** argv) {
             GameManager::Instance()->AddLevelHandler(&report);
             reporting = true;
         }
-        if (options.levels && report.levelsEnded() >= *options.levels) break;
+        if (options.race) raceReport.Update();
+        const int ended = options.race ? raceReport.stagesEnded() : report.levelsEnded();
+        if (options.levels && ended >= *options.levels) break;
         if (options.frames && frame + 1 == *options.frames && !options.screenshot.empty())
             app.RequestScreenshot(options.screenshot);
         app.Step();
     }
-    if (reporting && (options.autoplay || options.levels)) report.PrintSummary();
+    if (options.race) raceReport.PrintSummary();
+    else if (reporting && (options.autoplay || options.levels)) report.PrintSummary();
     return 0;
 }

@@ -103,6 +103,7 @@ rt::CanvasGroup* BuildRevive(ScreenRun& screen, rt::Transform& root) {
 rt::CanvasGroup* BuildComplete(ScreenRun& screen, rt::Transform& root) {
     rt::CanvasGroup* group = ui::Group("Complete", root);
     rt::RectTransform* board = ui::Dialog(group->transform(), {980.0f, 900.0f}, "STAGE COMPLETE");
+    screen.tmpCompleteTitle = board->transform().Find("Title")->gameObject().GetComponent<rt::Text>();
     rt::RectTransform* stars = ui::Rect("Stages", board->transform(), {0.5f, 0.66f}, {0.0f, 0.0f}, {900.0f, 140.0f});
     ui::Panel(*stars, ui::colors::kInk)->SetRaycastTarget(false);
     screen.goStageCompleteList = BuildMarkers(stars->transform(), 0.0f);

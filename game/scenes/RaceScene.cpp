@@ -136,13 +136,17 @@ void RaceScene::Build(rt::Scene&) {
     controller->playerContainer = &Node("PlayerContainer", &holder->transform())->transform();
     controller->enemyContainer = &Node("EnemyContainer", &holder->transform())->transform();
     controller->playerEntity = SpawnRunner(*pool, *controller->playerContainer);
+    // The player's runner wears the plain skin like everyone's first; a gold
+    // disc at its feet picks it out of the field.
+    Shape("PlayerMarker", &controller->playerEntity->transform(), rt::MeshKind::Cylinder, {0.0f, 0.03f, 0.0f},
+          {1.6f, 0.02f, 1.6f}, kGold);
     for (int i = 1; i < LargestField(); ++i) controller->enemyEntityList.emplace_back(SpawnRunner(*pool, *controller->enemyContainer));
 
     CameraController* camera = BuildCameraRig(&controller->playerEntity->transform());
     // High and far back: the whole width of the road in view.
-    camera->pivotTF->SetLocalPosition({0.0f, 24.0f, -26.0f});
-    camera->pivotTF->SetLocalEulerAngles({38.0f, 0.0f, 0.0f});
-    camera->offset = {0.0f, 0.0f, 6.0f};
+    camera->pivotTF->SetLocalPosition({0.0f, 17.0f, -19.0f});
+    camera->pivotTF->SetLocalEulerAngles({36.0f, 0.0f, 0.0f});
+    camera->offset = {0.0f, 0.0f, 5.0f};
     camera->lerpSpeedHorizontal = 3.0f;
     controller->cameraController = camera;
     holder->SetActive(true);

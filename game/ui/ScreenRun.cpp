@@ -154,6 +154,7 @@ void ScreenRun::UnPause() {
 void ScreenRun::Complete(bool isWin) {
     Show(groupRun.get(), false);
     Show(groupComplete.get(), true);
+    if (tmpCompleteTitle) tmpCompleteTitle->SetText(isWin ? "STAGE COMPLETE" : "STAGE FAILED");
     for (std::size_t i = 0; i < goStageCompleteList.size(); ++i)
         if (goStageCompleteList[i])
             goStageCompleteList[i]->SetActive(isWin ? static_cast<int>(i) < stageData.stage : i == 0);

@@ -38,6 +38,8 @@ public:
     rt::Ref<rt::CanvasGroup> groupUnPause;
     rt::Ref<rt::Text> tmpCountdown;
     rt::Ref<rt::CanvasGroup> groupComplete;
+    // The card's title: a won stage is complete, a lost one is not.
+    rt::Ref<rt::Text> tmpCompleteTitle;
     std::vector<rt::Ref<rt::GameObject>> goStageCompleteList;
     rt::Ref<rt::Text> tmpCurrency;
     rt::Ref<rt::Button> btnPlay;

@@ -20,8 +20,8 @@ struct Played {
     std::string summary;
 };
 
-Played Autoplay(const std::filesystem::path& saveDir, int levels, int seed) {
-    const std::string command = std::string(CROWDRUN_BINARY) + " --headless --autoplay --levels " +
+Played Autoplay(const std::filesystem::path& saveDir, int levels, int seed, const std::string& extra = "") {
+    const std::string command = std::string(CROWDRUN_BINARY) + " --headless --autoplay" + extra + " --levels " +
                                 std::to_string(levels) + " --seed " + std::to_string(seed) + " --save-dir '" +
                                 saveDir.string() + "' 2>/dev/null";
     Played run;
@@ -30,7 +30,7 @@ Played Autoplay(const std::filesystem::path& saveDir, int levels, int seed) {
     char buffer[512];
     while (fgets(buffer, sizeof buffer, out)) {
         const std::string line(buffer);
-        if (line.rfind("level ", 0) == 0) run.levelLines.push_back(line);
+        if (line.rfind("level ", 0) == 0 || line.rfind("race stage ", 0) == 0) run.levelLines.push_back(line);
         if (line.rfind("summary ", 0) == 0) run.summary = line;
     }
     const int status = pclose(out);
@@ -52,6 +52,7 @@ int LevelNumber(const std::string& line) {
 
 struct Saved {
     int gold = 0;
+    int gems = 0;
     int levelId = 0;
 };
 
@@ -59,6 +60,7 @@ Saved Read(const std::filesystem::path& saveDir) {
     rt::SaveStore store(saveDir);
     Saved saved;
     if (auto currency = store.Read("DataCurrency")) saved.gold = (*currency)["dataList"][1].get<int>();
+    if (auto currency = store.Read("DataCurrency")) saved.gems = (*currency)["dataList"][2].get<int>();
     if (auto level = store.Read("DataLevel")) saved.levelId = (*level)["currentLevelId"].get<int>();
     return saved;
 }
@@ -86,6 +88,25 @@ TEST(AutoplayRun, TenLevelsPrintTheirLinesAndTheStoreHoldsTheGoldPaidAndASecondR
     const Saved afterSecond = Read(save.path());
     EXPECT_EQ(afterSecond.gold - afterFirst.gold, Field(second.summary, "gold"));
     EXPECT_GT(afterSecond.levelId, afterFirst.levelId);
+}
+
+TEST(AutoplayRun, TheRaceAutoplayEntersFromHomeAndPrintsALinePerStageWithTheGemsItBanked) {
+    TempFolder save;
+    const Played run = Autoplay(save.path(), 3, 1, " --race");
+    EXPECT_EQ(run.exitCode, 0);
+    ASSERT_EQ(run.levelLines.size(), 3u);
+    const std::regex line(R"(race stage (\d+) (won|lost) alive=\d+ target=\d+ gems=\+\d+ time=\d+\.\ds\n)");
+    int gems = 0;
+    int expectedStage = 1;
+    for (const std::string& l : run.levelLines) {
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(l, m, line)) << l;
+        EXPECT_EQ(std::stoi(m[1]), expectedStage) << l;
+        expectedStage = m[2] == "won" ? expectedStage + 1 : 1;
+        gems += Field(l, "gems");
+    }
+    EXPECT_EQ(Field(run.summary, "gems"), gems);
+    EXPECT_EQ(Read(save.path()).gems, gems) << "a fresh save starts with no gems";
 }
 
 }  // namespace
