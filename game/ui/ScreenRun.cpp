@@ -80,6 +80,7 @@ rt::Routine ScreenRun::I_Loading(int stage) {
     if (tmpGoal) tmpGoal->SetText("REACH TOP " + std::to_string(stageData.winEntity));
     if (tmpRunner) tmpRunner->SetText("Runners\n" + Fraction(0, stageData.totalEntity));
     if (tmpRunnerLeft) tmpRunnerLeft->SetText(Fraction(stageData.totalEntity, stageData.totalEntity));
+    ShowGems();
     Show(groupLoading.get(), true);
     co_await rt::EndOfFrame{};
 

@@ -199,7 +199,7 @@ TEST_F(DataManagerTest, AMissingOrMalformedTableIsOneLineAndAnEmptyTable) {
     const std::string folder = config.path().string();
     EXPECT_EQ(log.Count(folder + "/PlayerConfig.json is not valid JSON"), 1);
     EXPECT_EQ(log.Count(folder + "/AccessoryAsset.json could not be opened"), 1);
-    EXPECT_EQ(log.Count(folder), 7);  // one line per table
+    EXPECT_EQ(log.Count(folder), 8);  // one line per table
     ASSERT_NE(manager.GetDataConfig<PlayerConfig>(), nullptr);
     EXPECT_TRUE(manager.GetDataConfig<PlayerConfig>()->dataArray.empty());
     EXPECT_EQ(world.Get<DataPlayer>().GetCoinPrice(5), 0);
