@@ -3,10 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "game/lanerace/CrowdRunController.h"
 #include "game/levels/LevelDocument.h"
+#include "game/prefabs/CrowdMemberPrefab.h"
 #include "game/prefabs/ObstaclePrefabs.h"
 #include "game/runner/Character.h"
 #include "game/runner/CharacterRun.h"
 #include "game/runner/Obstacle.h"
+#include "game/runner/PlayerEntity.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +102,34 @@ TEST_F(CrowdRunControllerLanes, FindsLanesAndTheirStartPoints) {
         EXPECT_EQ(controller_->GetLanePositionByIndex(index), lane0);
     }
     EXPECT_EQ(controller_->GetLanePositionByIndex(3), glm::vec3(LaneX(3), 0.0f, 0.0f));
+}
+
+}  // namespace
+
+namespace {
+
+// The planned rule answers lane 5 here (ranking 3, 4, 0, 1, 2 from lane 4);
+// beside the road the race keeps the runner in lane 4 rather than send it
+// across to lane 0.
+TEST_F(CrowdRunControllerLanes, APlannedAnswerBesideTheRoadKeepsTheRunnerOnIt) {
+    CubeAhead(0, 30.0f);
+    CubeAhead(1, 40.0f);
+    CubeAhead(3, 5.0f);
+    CubeAhead(4, 10.0f);
+    rt::GameObject* body = CrowdMemberPrefab::Template().Instantiate();
+    auto* runner = body->GetComponent<PlayerEntity>();
+    runner->SetPosition({LaneX(4), 0.0f, kRunnerZ});
+    runner->GetCharacterRun()->avoidDuration = 1e9f;  // planned rule
+    app_.Step();
+    const std::vector<int> ranking = controller_->GetSafeLaneIndexList(runner->GetPosition());
+    ASSERT_EQ(ranking, (std::vector<int>{3, 4, 0, 1, 2}));
+    runner->GetCharacterRun()->SetSafeLaneIndexList(ranking);
+    ASSERT_EQ(runner->GetCharacterRun()->GetSafeLaneIndex2(runner->GetPosition(), 4), 5);
+
+    controller_->isInit = true;
+    controller_->OnEnemyAvoid(runner);
+    EXPECT_TRUE(controller_->moveLaneEntityList.empty());
+    EXPECT_FALSE(runner->GetCharacterRun()->isMove);
 }
 
 }  // namespace

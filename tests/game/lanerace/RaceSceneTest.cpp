@@ -219,3 +219,20 @@ TEST_F(RaceWorld, FromHomeThroughAWonAndALostStageBackHomeAndIntoALevel) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RaceWorld, TheSpaceKeyStartsTheRaceAtItsFirstStage) {
+    ReachHome();
+    Stages().currentStage = 4;
+    rt::Input::KeyPress(' ');
+    ASSERT_TRUE(RunUntil([] { return Controller() && Controller()->isStart; }, 15.0f));
+    EXPECT_EQ(Controller()->stageId, 1);
+    EXPECT_EQ(Controller()->RunnersLeft(), Stages().FindById(1).totalEntity);
+    // Once the race is on, the key does nothing more.
+    rt::Input::KeyPress(' ');
+    Seconds(1.0f);
+    EXPECT_TRUE(Controller()->isStart);
+}
+
+}  // namespace
