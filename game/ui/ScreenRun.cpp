@@ -67,14 +67,17 @@ void ScreenRun::EnterRace(int stage) {
 }
 
 void ScreenRun::Loading(int stage) {
+    // A second press while a race loads would leave the first load waiting
+    // for ever behind the second.
+    if (isLoading) return;
     for (const rt::Ref<rt::GameObject>& marker : goStageList)
         if (marker) marker->SetActive(false);
+    isLoading = true;
     rt::StopRoutine(loading_);
     loading_ = rt::StartRoutine(this, I_Loading(stage));
 }
 
 rt::Routine ScreenRun::I_Loading(int stage) {
-    isLoading = true;
     stageId = stage;
     if (auto asset = DataManager::Instance()->GetDataConfig<CrowdRunAsset>()) stageData = asset->FindById(stageId);
     if (tmpGoal) tmpGoal->SetText("REACH TOP " + std::to_string(stageData.winEntity));
@@ -205,6 +208,7 @@ void ScreenRun::OnRevive() {
 void ScreenRun::Quit() {
     GameManager::Instance()->ResumeTimeScale();
     OnHide();
+    isLoading = isUnPause = isRevive = false;
     rt::StopRoutine(loading_);
     rt::StopRoutine(countdown_);
     rt::StopRoutine(reviveRoutine);

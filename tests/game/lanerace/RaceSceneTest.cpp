@@ -226,8 +226,12 @@ TEST_F(RaceWorld, TheSpaceKeyStartsTheRaceAtItsFirstStage) {
     ReachHome();
     Stages().currentStage = 4;
     rt::Input::KeyPress(' ');
+    app_->Step();
+    ASSERT_TRUE(Screen()->isLoading);
+    Screen()->Loading(3);  // a second start while the first loads is ignored
     ASSERT_TRUE(RunUntil([] { return Controller() && Controller()->isStart; }, 15.0f));
     EXPECT_EQ(Controller()->stageId, 1);
+    EXPECT_EQ(Screen()->stageId, 1);
     EXPECT_EQ(Controller()->RunnersLeft(), Stages().FindById(1).totalEntity);
     // Once the race is on, the key does nothing more.
     rt::Input::KeyPress(' ');
