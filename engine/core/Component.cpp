@@ -1,6 +1,7 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Lifecycle.h"
 #include "engine/core/Runtime.h"
 
 namespace rt {
@@ -10,6 +11,10 @@ Transform& Component::transform() const { return gameObject_->transform(); }
 bool Component::isActiveAndEnabled() const {
     return enabled_ && gameObject_->activeInHierarchy() && !gameObject_->destroying();
 }
+
+void Component::PhysicsStep() { idlePasses_ |= Lifecycle::Bit(Lifecycle::kStepPass); }
+void Component::Frame() { idlePasses_ |= Lifecycle::Bit(Lifecycle::kFramePass); }
+void Component::AfterFrame() { idlePasses_ |= Lifecycle::Bit(Lifecycle::kAfterFramePass); }
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;

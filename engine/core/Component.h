@@ -28,17 +28,22 @@ public:
 
 protected:
     // For components that only hold state or react to others (transforms,
-    // renderers, colliders): they get Created, Enabled, Disabled, Destroyed
-    // and TriggerEntered, but no Begin, step, frame or app hooks, and cost
-    // nothing per frame. Call it from the constructor.
+    // map markers): they get Created, Enabled, Disabled, Destroyed and
+    // TriggerEntered, but no Begin, step, frame or app hooks. Call it from
+    // the constructor. Without it a component that overrides none of the
+    // step and frame hooks still costs nothing per frame: see below.
     void SkipPerFrameHooks() { perFrameHooks_ = false; }
 
     virtual void Created() {}
     virtual void Enabled() {}
     virtual void Begin() {}
-    virtual void PhysicsStep() {}
-    virtual void Frame() {}
-    virtual void AfterFrame() {}
+    // The bodies of these three are the "not overridden" case: each notes
+    // that this component has nothing to do in that pass, and the runtime
+    // stops visiting it there. Renderers, colliders and UI parts, most of the
+    // objects in a scene, so drop out of every pass after their first frame.
+    virtual void PhysicsStep();
+    virtual void Frame();
+    virtual void AfterFrame();
     // `other` is the collider component that entered one of this object's triggers
     // (or whose trigger this object's collider entered).
     virtual void TriggerEntered(Component& other) { (void)other; }
@@ -59,9 +64,11 @@ private:
     bool created_ = false;
     bool begun_ = false;
     bool live_ = false;  // Enabled sent, Disabled not yet
-    bool inActiveList_ = false;
     bool perFrameHooks_ = true;
-    int activeIndex_ = -1;
+    // Passes (a Lifecycle::Bit each) whose hook turned out not overridden.
+    unsigned idlePasses_ = 0;
+    int liveIndex_ = -1;  // in the live list; -1 while off it
+    int passIndex_[3] = {-1, -1, -1};  // in each pass list, by Lifecycle::Pass
     int pendingIndex_ = -1;
 };
 

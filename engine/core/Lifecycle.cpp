@@ -4,22 +4,49 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 
-#include <algorithm>
-
 namespace rt {
 
 namespace {
 bool Live(const Component* c) { return c && c->isActiveAndEnabled(); }
 }  // namespace
 
-// A component is on the active list exactly while it is active, enabled and
-// wants per-frame hooks; leaving clears its slot (and its pending Begin) in
-// place, so both lists only ever hold live components or holes.
+int& Lifecycle::LiveIndex(Component& c) { return c.liveIndex_; }
+int& Lifecycle::PassIndex(Component& c, Pass pass) { return c.passIndex_[pass]; }
+
+void Lifecycle::Slots::Add(Component& c) {
+    indexOf_(c) = static_cast<int>(items_.size());
+    items_.push_back(&c);
+}
+
+void Lifecycle::Slots::Remove(Component& c) {
+    int& index = indexOf_(c);
+    if (index < 0) return;
+    items_[static_cast<std::size_t>(index)] = nullptr;
+    index = -1;
+    ++holes_;
+}
+
+void Lifecycle::Slots::Compact() {
+    if (holes_ == 0) return;
+    std::size_t out = 0;
+    for (Component* c : items_) {
+        if (!c) continue;
+        indexOf_(*c) = static_cast<int>(out);
+        items_[out++] = c;
+    }
+    items_.resize(out);
+    holes_ = 0;
+}
+
+// A component is on the live list exactly while it is active, enabled and
+// wants per-frame hooks, and on a pass list while it is live and that pass's
+// hook has not yet shown itself idle; leaving clears its slots (and its
+// pending Begin) in place, so the lists only ever hold live components or holes.
 void Lifecycle::Enlist(Component& c) {
-    if (c.inActiveList_ || !c.perFrameHooks_ || c.gameObject_->destroying_) return;
-    c.inActiveList_ = true;
-    c.activeIndex_ = static_cast<int>(active_.size());
-    active_.push_back(&c);
+    if (c.liveIndex_ >= 0 || !c.perFrameHooks_ || c.gameObject_->destroying_) return;
+    live_.Add(c);
+    for (int pass = 0; pass < kPassCount; ++pass)
+        if (!(c.idlePasses_ & Bit(static_cast<Pass>(pass)))) passes_[pass].Add(c);
     if (!c.begun_) {
         c.pendingIndex_ = static_cast<int>(pendingBegin_.size());
         pendingBegin_.push_back(&c);
@@ -27,11 +54,9 @@ void Lifecycle::Enlist(Component& c) {
 }
 
 void Lifecycle::Delist(Component& c) {
-    if (!c.inActiveList_) return;
-    c.inActiveList_ = false;
-    active_[static_cast<std::size_t>(c.activeIndex_)] = nullptr;
-    c.activeIndex_ = -1;
-    ++holes_;
+    if (c.liveIndex_ < 0) return;
+    live_.Remove(c);
+    for (Slots& pass : passes_) pass.Remove(c);
     if (c.pendingIndex_ >= 0) {
         pendingBegin_[static_cast<std::size_t>(c.pendingIndex_)] = nullptr;
         c.pendingIndex_ = -1;
@@ -39,15 +64,8 @@ void Lifecycle::Delist(Component& c) {
 }
 
 void Lifecycle::Compact() {
-    if (holes_ == 0) return;
-    std::size_t out = 0;
-    for (Component* c : active_) {
-        if (!c) continue;
-        c->activeIndex_ = static_cast<int>(out);
-        active_[out++] = c;
-    }
-    active_.resize(out);
-    holes_ = 0;
+    live_.Compact();
+    for (Slots& pass : passes_) pass.Compact();
 }
 
 void Lifecycle::FlushBegins() {
@@ -64,24 +82,37 @@ void Lifecycle::FlushBegins() {
 }
 
 template <typename Hook>
-void Lifecycle::RunPass(Hook hook) {
+void Lifecycle::RunPass(Pass pass, Hook hook) {
     FlushBegins();
     // Listed means active, enabled, begun and not about to be destroyed:
     // anything else has left the list already, so a slot needs no checks.
-    const std::size_t count = active_.size();
+    Slots& list = passes_[pass];
+    const std::size_t count = list.extent();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = list[i];
+        if (!c) continue;
+        hook(*c);
+        if (c->idlePasses_ & Bit(pass)) list.Remove(*c);
+    }
+}
+
+template <typename Hook>
+void Lifecycle::RunAppEvent(Hook hook) {
+    FlushBegins();
+    const std::size_t count = live_.extent();
     for (std::size_t i = 0; i < count; ++i)
-        if (Component* c = active_[i]) hook(*c);
+        if (Component* c = live_[i]) hook(*c);
 }
 
 void Lifecycle::RunPhysicsStep() {
     Time::SetInPhysicsStep(true);
-    RunPass([](Component& c) { c.PhysicsStep(); });
+    RunPass(kStepPass, [](Component& c) { c.PhysicsStep(); });
     Time::SetInPhysicsStep(false);
 }
 
-void Lifecycle::RunFrame() { RunPass([](Component& c) { c.Frame(); }); }
+void Lifecycle::RunFrame() { RunPass(kFramePass, [](Component& c) { c.Frame(); }); }
 
-void Lifecycle::RunAfterFrame() { RunPass([](Component& c) { c.AfterFrame(); }); }
+void Lifecycle::RunAfterFrame() { RunPass(kAfterFramePass, [](Component& c) { c.AfterFrame(); }); }
 
 void Lifecycle::SendTriggerEntered(GameObject& target, Component& other) {
     if (!target.activeInHierarchy() || target.destroying()) return;
@@ -93,14 +124,14 @@ void Lifecycle::SendTriggerEntered(GameObject& target, Component& other) {
 }
 
 void Lifecycle::SendAppPaused(bool paused) {
-    RunPass([paused](Component& c) { paused ? c.AppPaused() : c.AppResumed(); });
+    RunAppEvent([paused](Component& c) { paused ? c.AppPaused() : c.AppResumed(); });
 }
 
 void Lifecycle::SendFocus(bool focused) {
-    RunPass([focused](Component& c) { focused ? c.FocusGained() : c.FocusLost(); });
+    RunAppEvent([focused](Component& c) { focused ? c.FocusGained() : c.FocusLost(); });
 }
 
-void Lifecycle::SendQuitting() { RunPass([](Component& c) { c.Quitting(); }); }
+void Lifecycle::SendQuitting() { RunAppEvent([](Component& c) { c.Quitting(); }); }
 
 void Lifecycle::Enable(Component& c) {
     if (c.live_) return;

@@ -186,3 +186,45 @@ TEST(TimeTest, LongFrameCatchesUpAtMostAQuarterSecond) {
     Time::Reset();
     EXPECT_EQ(Time::BeginFrame(3.0f), 12);
 }
+
+namespace {
+// Overrides only the frame hook, like most of the game's behaviours.
+class FrameOnly : public Component {
+public:
+    int frames = 0;
+
+protected:
+    void Frame() override { ++frames; }
+};
+// Overrides nothing per frame, like a renderer or a collider.
+class Inert : public Component {};
+}  // namespace
+
+TEST_F(LifecycleTest, APassStopsVisitingAComponentWhoseHookForItIsNotOverridden) {
+    Lifecycle& lifecycle = runtime.lifecycle();
+    GameObject* go = GameObject::Create("a");
+    auto* worker = go->AddComponent<FrameOnly>();
+    go->AddComponent<Inert>();
+    auto passes = [&] {
+        return std::vector<std::size_t>{lifecycle.passCount(Lifecycle::kStepPass),
+                                        lifecycle.passCount(Lifecycle::kFramePass),
+                                        lifecycle.passCount(Lifecycle::kAfterFramePass)};
+    };
+    // Transforms never take part; both others are tried once in every pass.
+    EXPECT_EQ(passes(), (std::vector<std::size_t>{2, 2, 2}));
+    for (int i = 0; i < 3; ++i) {
+        lifecycle.RunPhysicsStep();
+        Frame();
+        lifecycle.RunAfterFrame();
+    }
+    EXPECT_EQ(passes(), (std::vector<std::size_t>{0, 1, 0}));
+    EXPECT_EQ(worker->frames, 3);
+
+    // A pooled clone parked and brought back keeps what was learnt about it.
+    go->SetActive(false);
+    EXPECT_EQ(passes(), (std::vector<std::size_t>{0, 0, 0}));
+    go->SetActive(true);
+    EXPECT_EQ(passes(), (std::vector<std::size_t>{0, 1, 0}));
+    Frame();
+    EXPECT_EQ(worker->frames, 4);
+}
