@@ -503,7 +503,8 @@ bool Physics::Meets(const btCollisionObject& a, const btCollisionObject& b) {
     const Rigidbody* ba = bodyOf(a);
     const Rigidbody* bb = bodyOf(b);
     if (!ba && !bb) return false;  // static things never meet
-    return ba != bb;               // nor do a body's own parts
+    if (ba == bb) return false;    // nor do a body's own parts
+    return !ba || !bb || ba->collisionGroup_ == 0 || ba->collisionGroup_ != bb->collisionGroup_;
 }
 
 bool Physics::ShapesMeet(const btCollisionShape* a, const btCollisionShape* b) {

@@ -98,6 +98,13 @@ void Rigidbody::SetDetectCollisions(bool detect) {
     if (inWorld()) Physics::Get().Refilter(*this);
 }
 
+void Rigidbody::SetCollisionGroup(int group) {
+    if (group == collisionGroup_) return;
+    collisionGroup_ = group;
+    // Pairs are judged when they form: new bits make the pairs form anew.
+    if (inWorld()) Physics::Get().Refilter(*this);
+}
+
 void Rigidbody::SetMass(float mass) {
     mass_ = mass > 1e-7f ? mass : 1e-7f;
     ApplyMassProperties();

@@ -60,6 +60,12 @@ public:
     // Off: its colliders neither collide, nor meet triggers, nor answer queries.
     bool detectCollisions() const { return detectCollisions_; }
     void SetDetectCollisions(bool detect);
+    // Bodies that share a group other than 0 never meet one another, nor do
+    // the colliders that move with them; each still meets everything else.
+    // For many bodies that keep their own distance (a crowd), where the
+    // contacts between them would be most of the world's work.
+    int collisionGroup() const { return collisionGroup_; }
+    void SetCollisionGroup(int group);
 
     float mass() const { return mass_; }
     void SetMass(float mass);
@@ -132,6 +138,7 @@ private:
     bool kinematic_ = false;
     bool useGravity_ = true;
     bool detectCollisions_ = true;
+    int collisionGroup_ = 0;
     bool interpolate_ = true;
     RigidbodyConstraints constraints_ = RigidbodyConstraints::None;
 

@@ -78,7 +78,7 @@ rt::GameObject* CrowdMemberPrefab::Build(rt::Transform* parent) {
     body->SetIsKinematic(true);
     body->SetConstraints(rt::RigidbodyConstraints::FreezeRotation);
     auto* capsule = root->AddComponent<rt::CapsuleCollider>();
-    capsule->SetRadius(kRadius);
+    capsule->SetRadius(PlayerEntity::kBodyRadius);
     capsule->SetHeight(kColliderHeight);
     capsule->SetCenter({0.0f, kColliderCenter, 0.0f});
 

@@ -9,7 +9,6 @@ class PoolAsset;
 // a shield effect and the body container, wearing the plain body.
 class CrowdMemberPrefab {
 public:
-    static constexpr float kRadius = 0.4f;
     static constexpr float kHeight = 1.8f;
     static constexpr float kSensorRadius = 0.55f;
     // The colliders start this far above the feet: members are held on the

@@ -177,6 +177,8 @@ void Player::DestroyCurrentLevel() {
 
 // --- the run ----------------------------------------------------------------
 
+Player::Player() : separation_(2.0f * PlayerEntity::kBodyRadius) { SkipPerFrameHooks(); }
+
 void Player::OnUpdate(float deltaTime) {
     if (isSpeedUp) {
         speedUpDuration -= deltaTime;
@@ -193,10 +195,33 @@ void Player::OnUpdate(float deltaTime) {
         ++alive;
     }
     if (alive == 0) return;
+    if (!isMerge) KeepMembersApart();
     // The crowd's own transform is its centre; the level progress is read on it.
     const glm::vec3 mean = sum / static_cast<float>(alive);
     const glm::vec3 position = cachedTransform->position();
     cachedTransform->SetPosition(position + (mean - position) * std::clamp(deltaTime * 10.0f, 0.0f, 1.0f));
+}
+
+// Members in the air or standing still are in the way of the others but are
+// not pushed themselves: a jump or a celebration keeps its own path.
+void Player::KeepMembersApart() {
+    for (const rt::Ref<PlayerEntity>& member : entitiesList) {
+        const PlayerEntity* entity = member.get();
+        if (!entity || entity->IsDead()) continue;
+        const glm::vec3 at = entity->transform().position();
+        const bool movable = !entity->isJumping && !entity->CachedRigidbody()->isKinematic();
+        separation_.Add({at.x, at.z}, movable);
+    }
+    const std::vector<glm::vec2>& pushes = separation_.Solve();
+    std::size_t next = 0;
+    for (const rt::Ref<PlayerEntity>& member : entitiesList) {
+        PlayerEntity* entity = member.get();
+        if (!entity || entity->IsDead()) continue;
+        const glm::vec2 push = pushes[next++];
+        if (push == glm::vec2(0.0f)) continue;
+        rt::Transform& t = entity->transform();
+        t.SetPosition(t.position() + glm::vec3(push.x, 0.0f, push.y));
+    }
 }
 
 void Player::AddEntity(PlayerEntity* entity) {

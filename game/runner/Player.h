@@ -5,6 +5,7 @@
 #include "engine/tween/Tween.h"
 #include "game/flow/ILevelHandler.h"
 #include "game/flow/ITouchHandler.h"
+#include "game/runner/CrowdSeparation.h"
 #include <glm/vec3.hpp>
 #include <functional>
 #include <vector>
@@ -37,7 +38,7 @@ public:
     rt::RoutineHandle C_ShowTutorial;
 
     // The game manager drives OnUpdate; touch comes through the input dispatcher.
-    Player() { SkipPerFrameHooks(); }
+    Player();
 
     bool IsSpeedUp() const { return isSpeedUp; }
     void SetIsSpeedUp(bool value) { isSpeedUp = value; }
@@ -86,5 +87,8 @@ private:
     void SpawnFirstEntity();
     void DropFirstEntity();
     void ReturnMembers();
+    void KeepMembersApart();
     rt::Routine I_ShowTutorial();
+
+    CrowdSeparation separation_;
 };

@@ -75,6 +75,7 @@ void PlayerEntity::SetPlayerControl(Player* value) { playerControl = value; }
 void PlayerEntity::SetIsControl(bool value) {
     isControl = value;
     if (playerToPlayerCol) playerToPlayerCol->SetEnabled(!value);
+    if (cachedRigidbody) cachedRigidbody->SetCollisionGroup(value ? kCrowdCollisionGroup : 0);
 }
 
 // What spawn and despawn both put back.

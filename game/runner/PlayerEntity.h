@@ -24,6 +24,12 @@ struct NewSkinAssetData;
 // controlled, so every contact of a crowd member is reported once.
 class PlayerEntity : public Character {
 public:
+    // The solid capsule's radius: a crowd keeps its members two of these apart.
+    static constexpr float kBodyRadius = 0.4f;
+    // The collision group of every controlled member: the crowd keeps its
+    // members apart itself, so the physics world leaves those pairs alone.
+    static constexpr int kCrowdCollisionGroup = 1;
+
     rt::Ref<rt::GameObject> fakeShadow;
     rt::Ref<rt::ParticleSystem> FX_4_Move_Left;
     rt::Ref<rt::ParticleSystem> FX_4_Move_Right;

@@ -206,3 +206,45 @@ TEST_F(PhysicsFixture, BodyLetGoFromKinematicStandsOnTheGround) {
     Step(50);
     EXPECT_NEAR(runner->transform().position().y, 0.0f, 0.02f);
 }
+
+TEST(Rigidbody, BodiesOfOneGroupPassThroughEachOtherButStillMeetEverythingElse) {
+    struct Case {
+        const char* name;
+        int groupA, groupB;
+        bool passThrough;
+    };
+    const Case cases[] = {
+        {"no groups", 0, 0, false},
+        {"different groups", 1, 2, false},
+        {"one group", 1, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PhysicsWorld w;
+        // Two balls rolling at each other between two walls.
+        auto ball = [&](float x, float vx, int group) {
+            GameObject* go = PhysicsWorld::Make("ball", {x, 0, 0});
+            PhysicsWorld::AddSphere(go, 0.5f);
+            Rigidbody* body = PhysicsWorld::AddBody(go, false, false);
+            body->SetCollisionGroup(group);
+            w.Step();
+            body->SetVelocity({vx, 0, 0});
+            return go;
+        };
+        PhysicsWorld::AddBox(PhysicsWorld::Make("left wall", {-4, 0, 0}), {1, 4, 4});
+        PhysicsWorld::AddBox(PhysicsWorld::Make("right wall", {4, 0, 0}), {1, 4, 4});
+        GameObject* a = ball(-1.5f, 4.0f, c.groupA);
+        GameObject* b = ball(1.5f, -4.0f, c.groupB);
+        w.Step(25);  // half a second: they meet in the middle after about 0.13 s
+        const float ax = a->transform().position().x;
+        const float bx = b->transform().position().x;
+        if (c.passThrough) {
+            EXPECT_GT(ax, bx) << "each went through the other";
+            // ...and the walls still stop them.
+            EXPECT_LT(ax, 3.5f);
+            EXPECT_GT(bx, -3.5f);
+        } else {
+            EXPECT_LT(ax, bx) << "they bounced off each other";
+        }
+    }
+}

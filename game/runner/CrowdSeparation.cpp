@@ -1,0 +1,85 @@
+#include "game/runner/CrowdSeparation.h"
+
+#include <glm/geometric.hpp>
+
+#include <cmath>
+
+CrowdSeparation::CrowdSeparation(float spacing) : spacing_(spacing), bucketStart_(kBuckets + 1, 0) {}
+
+void CrowdSeparation::Add(glm::vec2 position, bool movable) {
+    positions_.push_back(position);
+    movable_.push_back(movable);
+}
+
+glm::ivec2 CrowdSeparation::CellOf(glm::vec2 position) const {
+    return {static_cast<int>(std::floor(position.x / spacing_)), static_cast<int>(std::floor(position.y / spacing_))};
+}
+
+std::uint32_t CrowdSeparation::BucketOf(glm::ivec2 cell) const {
+    // Two large primes spread neighbouring cells over the table.
+    const std::uint32_t h = static_cast<std::uint32_t>(cell.x) * 73856093u ^ static_cast<std::uint32_t>(cell.y) * 19349663u;
+    return h & (kBuckets - 1);
+}
+
+void CrowdSeparation::Sort() {
+    // A counting sort: each bucket's count, summed up to where it ends, then
+    // members placed from each end down, which leaves every entry at its
+    // bucket's start and the members of a bucket in the order they were added.
+    const std::size_t count = positions_.size();
+    bucketOf_.resize(count);
+    byBucket_.resize(count);
+    std::fill(bucketStart_.begin(), bucketStart_.end(), 0u);
+    for (std::size_t i = 0; i < count; ++i) {
+        bucketOf_[i] = BucketOf(CellOf(positions_[i]));
+        ++bucketStart_[bucketOf_[i]];
+    }
+    for (std::uint32_t k = 1; k <= kBuckets; ++k) bucketStart_[k] += bucketStart_[k - 1];
+    for (std::size_t i = count; i-- > 0;) byBucket_[--bucketStart_[bucketOf_[i]]] = static_cast<std::uint32_t>(i);
+}
+
+void CrowdSeparation::Push(std::size_t a, std::size_t b) {
+    const glm::vec2 apart = positions_[a] - positions_[b];
+    const float distanceSquared = glm::dot(apart, apart);
+    if (distanceSquared >= spacing_ * spacing_) return;
+    const bool moveA = movable_[a];
+    const bool moveB = movable_[b];
+    if (!moveA && !moveB) return;
+    const float distance = std::sqrt(distanceSquared);
+    // Two members on the very same spot part along the road's width, the
+    // later one to the right: any fixed choice keeps runs repeatable.
+    const glm::vec2 direction = distance > 1e-5f ? apart / distance : glm::vec2(a < b ? -1.0f : 1.0f, 0.0f);
+    const float overlap = 0.5f * (spacing_ - distance);
+    const float shareA = moveB ? 0.5f : 1.0f;
+    const float shareB = moveA ? 0.5f : 1.0f;
+    if (moveA) pushes_[a] += direction * (overlap * shareA);
+    if (moveB) pushes_[b] -= direction * (overlap * shareB);
+}
+
+const std::vector<glm::vec2>& CrowdSeparation::Solve() {
+    const std::size_t count = positions_.size();
+    pushes_.assign(count, glm::vec2(0.0f));
+    Sort();
+    for (std::size_t a = 0; a < count; ++a) {
+        const glm::ivec2 cell = CellOf(positions_[a]);
+        // The 3 x 3 cells around; each pair is met from its lower index only.
+        // A bucket shared by two of those cells (a hash collision) is read once.
+        std::uint32_t seen[9];
+        int seenCount = 0;
+        for (int dz = -1; dz <= 1; ++dz) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                const std::uint32_t bucket = BucketOf(cell + glm::ivec2(dx, dz));
+                bool repeat = false;
+                for (int s = 0; s < seenCount; ++s) repeat = repeat || seen[s] == bucket;
+                if (repeat) continue;
+                seen[seenCount++] = bucket;
+                for (std::uint32_t k = bucketStart_[bucket]; k < bucketStart_[bucket + 1]; ++k) {
+                    const std::uint32_t b = byBucket_[k];
+                    if (b > a) Push(a, b);
+                }
+            }
+        }
+    }
+    positions_.clear();
+    movable_.clear();
+    return pushes_;
+}

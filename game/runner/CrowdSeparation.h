@@ -1,0 +1,46 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include <cstdint>
+#include <vector>
+
+// Keeps the members of a crowd from standing inside one another. The members
+// share a collision group, so the physics world no longer solves a contact
+// for every pair of neighbours (in a crowd of a thousand that was most of its
+// work); instead, once a frame, every pair closer than the spacing is pushed
+// apart across the road by half of what they overlap, each side taking its
+// share, or all of it when the other cannot move. Neighbours are found
+// through a grid of cells one spacing wide, hashed into a fixed table, so the
+// cost grows with the crowd, not with its square, and nothing is allocated
+// once the buffers have grown to the largest crowd.
+class CrowdSeparation {
+public:
+    explicit CrowdSeparation(float spacing);
+
+    float spacing() const { return spacing_; }
+
+    // One member: where it stands on the road (x, z) and whether it may be
+    // pushed (a member in the air or held in place is an obstacle only).
+    void Add(glm::vec2 position, bool movable);
+    // Works out every member's push, in the order they were added, and
+    // starts the next frame's list.
+    const std::vector<glm::vec2>& Solve();
+
+private:
+    static constexpr std::uint32_t kBuckets = 4096;  // a power of two
+
+    std::uint32_t BucketOf(glm::ivec2 cell) const;
+    glm::ivec2 CellOf(glm::vec2 position) const;
+    void Sort();
+    void Push(std::size_t a, std::size_t b);
+
+    float spacing_;
+    std::vector<glm::vec2> positions_;
+    std::vector<bool> movable_;
+    std::vector<glm::vec2> pushes_;
+    // Members sorted by bucket: bucketStart_[k] .. bucketStart_[k + 1] in byBucket_.
+    std::vector<std::uint32_t> bucketStart_;
+    std::vector<std::uint32_t> byBucket_;
+    std::vector<std::uint32_t> bucketOf_;
+};
