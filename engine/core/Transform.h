@@ -76,14 +76,16 @@ public:
 private:
     void MarkDirty();
 
-    Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
-    glm::vec3 localPosition_{0.0f};
+    // What a pose write touches stands together, so writing a part of a
+    // moving figure costs one cache line rather than two.
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
-    glm::vec3 localScale_{1.0f};
-    mutable glm::mat4 world_{1.0f};
+    glm::vec3 localPosition_{0.0f};
     mutable bool dirty_ = true;
     unsigned version_ = 0;
+    glm::vec3 localScale_{1.0f};
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    mutable glm::mat4 world_{1.0f};
 };
 
 // Rotation helpers in the conventions above.
