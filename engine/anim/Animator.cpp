@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 namespace rt {
@@ -13,8 +14,10 @@ constexpr float kMinLength = 1e-3f;
 }  // namespace
 
 int Animator::AddPart(Transform& part) {
+    assert(part.IsChildOf(&transform()) && "a part lives in the animator's own hierarchy");
     parts_.push_back(Part{&part, part.localRotation(), part.localPosition()});
-    for (Pose* pose : {&target_, &sourcePose_, &frozen_, &output_}) pose->Resize(parts_.size());
+    for (Pose* pose : {&target_, &sourcePose_, &frozen_, &output_, &written_}) pose->Resize(parts_.size());
+    writtenValid_ = false;
     return static_cast<int>(parts_.size()) - 1;
 }
 
@@ -191,16 +194,29 @@ void Animator::Evaluate() {
     output_.Blend(*from, target_, weight);
 }
 
+void Animator::SetPoseCulled(bool culled) {
+    if (culled == poseCulled_) return;
+    poseCulled_ = culled;
+    writtenValid_ = false;
+}
+
 void Animator::ApplyPose() {
+    if (poseCulled_) return;
     for (std::size_t i = 0; i < parts_.size(); ++i) {
-        Transform* transform = parts_[i].transform.get();
-        if (!transform) continue;
-        transform->SetLocalRotation(parts_[i].restRotation * output_[i].rotation);
-        transform->SetLocalPosition(parts_[i].restPosition + output_[i].position);
+        const PartPose& now = output_[i];
+        PartPose& last = written_[i];
+        if (!writtenValid_ || now.rotation != last.rotation)
+            parts_[i].transform->SetLocalRotation(parts_[i].restRotation * now.rotation);
+        if (!writtenValid_ || now.position != last.position)
+            parts_[i].transform->SetLocalPosition(parts_[i].restPosition + now.position);
+        last = now;
     }
+    writtenValid_ = true;
 }
 
 void Animator::Enabled() {
+    // Whatever moved the parts while it was off, the next pose is written whole.
+    writtenValid_ = false;
     // Shown in its default pose from the first drawn frame, before any update.
     if (current_.state < 0 && !states_.empty()) {
         Enter(0);

@@ -49,9 +49,11 @@ public:
 
     // --- Rig. The part's local pose at this moment is its rest pose; pose
     // offsets are applied on top of it. Returns the part's index in poses.
+    // A part belongs to the animator's own object or lies below it, so it
+    // lives as long as the animator does.
     int AddPart(Transform& part);
     int partCount() const { return static_cast<int>(parts_.size()); }
-    Transform* part(int index) const { return parts_[static_cast<std::size_t>(index)].transform.get(); }
+    Transform* part(int index) const { return parts_[static_cast<std::size_t>(index)].transform; }
 
     // --- States and triggers (set-up time).
     // `length` is the duration of one pass at speed 1, in seconds.
@@ -85,6 +87,12 @@ public:
 
     float speed() const { return speed_; }
     void SetSpeed(float speed) { speed_ = speed < 0.0f ? 0.0f : speed; }
+
+    // A figure nobody can see keeps its clock and sends its events (the game
+    // hangs its moves on them) but writes no pose; back in view, the whole
+    // pose of that moment is written before it is drawn.
+    bool poseCulled() const { return poseCulled_; }
+    void SetPoseCulled(bool culled);
     UpdateMode updateMode() const { return updateMode_; }
     void SetUpdateMode(UpdateMode mode) { updateMode_ = mode; }
 
@@ -105,7 +113,7 @@ protected:
 
 private:
     struct Part {
-        Ref<Transform> transform;
+        Transform* transform;
         glm::quat restRotation;
         glm::vec3 restPosition;
     };
@@ -163,6 +171,11 @@ private:
     Pose sourcePose_;
     Pose frozen_;
     Pose output_;
+    // What the parts were last given, so a part the clip holds still is not
+    // written again (and its subtree not re-marked) every frame.
+    Pose written_;
+    bool writtenValid_ = false;
+    bool poseCulled_ = false;
 
     float speed_ = 1.0f;
     UpdateMode updateMode_ = UpdateMode::GameTime;
