@@ -16,14 +16,14 @@ namespace {
 
 constexpr float kGravity = 9.81f;
 
-float Draw(glm::vec2 range) { return Random::Range(range.x, range.y); }
+float Draw(glm::vec2 range) { return Random::CosmeticRange(range.x, range.y); }
 
 // A direction inside the cone of the given half angle around +y.
 glm::vec3 ConeDirection(float halfAngleDegrees) {
     const float cosMax = std::cos(glm::radians(glm::clamp(halfAngleDegrees, 0.0f, 180.0f)));
-    const float cosTheta = Random::Range(cosMax, 1.0f);
+    const float cosTheta = Random::CosmeticRange(cosMax, 1.0f);
     const float sinTheta = std::sqrt(std::max(0.0f, 1.0f - cosTheta * cosTheta));
-    const float phi = Random::Range(0.0f, glm::two_pi<float>());
+    const float phi = Random::CosmeticRange(0.0f, glm::two_pi<float>());
     return {sinTheta * std::cos(phi), cosTheta, sinTheta * std::sin(phi)};
 }
 
@@ -100,13 +100,15 @@ void ParticleSystem::Simulate(float seconds) {
 }
 
 void ParticleSystem::Emit(int count) {
+    // Most frames of a steady emission emit nothing: those read no transform.
+    if (count <= 0) return;
     const Transform& t = transform();
     const glm::vec3 origin = t.position();
     const glm::quat rotation = t.rotation();
     const auto capacity = static_cast<std::size_t>(std::max(settings_.maxParticles, 0));
     for (int k = 0; k < count && particles_.size() < capacity; ++k) {
         const glm::vec3 direction = rotation * ConeDirection(settings_.coneAngle);
-        const glm::vec3 offset = ConeDirection(180.0f) * (settings_.shapeRadius * std::cbrt(Random::Value()));
+        const glm::vec3 offset = ConeDirection(180.0f) * (settings_.shapeRadius * std::cbrt(Random::CosmeticValue()));
         particles_.push_back({origin + offset, direction * Draw(settings_.startSpeed), Draw(settings_.startSize), 0.0f,
                               std::max(Draw(settings_.startLifetime), 1e-3f)});
     }
