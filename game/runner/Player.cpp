@@ -2,8 +2,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Haptics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Frustum.h"
 #include "engine/tween/Tweens.h"
 #include "game/data/DataLevel.h"
 #include "game/data/DataManager.h"
@@ -23,6 +26,7 @@
 #include "game/foundation/FrameworkUtility.h"
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 namespace {
 const glm::quat kIdentity{1.0f, 0.0f, 0.0f, 0.0f};
@@ -39,6 +43,18 @@ void Despawn(PlayerEntity* entity) {
 // The run screen's "hold to run" hint; absent while no screens are loaded.
 void SetTutorialHint(bool shown) {
     if (ScreenInGame* screen = UIManager::Instance()->GetScreen<ScreenInGame>()) screen->SetTutorial(shown);
+}
+
+// A member seen from the camera: the middle of its body, and a sphere round it
+// wide enough for a hat and for the camera moving on before the frame is drawn.
+constexpr glm::vec3 kMemberMiddle{0.0f, 0.9f, 0.0f};
+constexpr float kMemberReach = 1.6f;
+
+// What the main camera sees this frame; nothing without a camera.
+std::optional<rt::Frustum> CameraFrustum() {
+    const rt::Camera* camera = rt::Camera::main();
+    if (!camera) return std::nullopt;
+    return rt::Frustum(camera->View(rt::Screen::aspect()).ViewProjection());
 }
 }  // namespace
 
@@ -186,10 +202,12 @@ void Player::OnUpdate(float deltaTime) {
     }
     glm::vec3 sum(0.0f);
     int alive = 0;
+    const std::optional<rt::Frustum> view = CameraFrustum();
     for (std::size_t i = 0; i < entitiesList.size(); ++i) {
         PlayerEntity* entity = entitiesList[i].get();
         if (!entity) continue;
         entity->OnUpdate(deltaTime);
+        entity->SetOnScreen(!view || view->Overlaps(entity->transform().position() + kMemberMiddle, kMemberReach));
         if (entity->IsDead()) continue;
         sum += entity->transform().position();
         ++alive;

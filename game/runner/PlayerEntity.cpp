@@ -81,6 +81,7 @@ void PlayerEntity::SetIsControl(bool value) {
 // What spawn and despawn both put back.
 void PlayerEntity::ResetState() {
     StopDead();
+    SetOnScreen(true);
     rt::Tweens::Kill(cachedTransform.get());
     if (body_TF) {
         rt::Tweens::Kill(body_TF.get());
@@ -192,8 +193,8 @@ void PlayerEntity::PlayRun() {
     if (characterAnimation)
         characterAnimation->ChangeAnimation(AnimationKeyHash::RUN_HASH, 1.0f, false, rt::Random::Range(0.0f, 0.1f));
     // The dust trails run with the legs; Idle and Celebrate stop them.
-    if (FX_4_Move_Left) FX_4_Move_Left->Play();
-    if (FX_4_Move_Right) FX_4_Move_Right->Play();
+    trailsWanted_ = true;
+    ShowTrails();
 }
 
 void PlayerEntity::Move(const glm::vec3& moveVelocity) {
@@ -227,8 +228,31 @@ void PlayerEntity::Rotate(const glm::vec3& direction) {
 }
 
 void PlayerEntity::StopTrails() {
-    if (FX_4_Move_Left) FX_4_Move_Left->Stop();
-    if (FX_4_Move_Right) FX_4_Move_Right->Stop();
+    trailsWanted_ = false;
+    ShowTrails();
+}
+
+// Dust nobody can see is not kicked up: emitting reads the member's pose, and
+// a big crowd reaches far behind the camera.
+void PlayerEntity::ShowTrails() {
+    const bool on = trailsWanted_ && onScreen_;
+    for (rt::ParticleSystem* trail : {FX_4_Move_Left.get(), FX_4_Move_Right.get()}) {
+        if (!trail) continue;
+        if (on) {
+            trail->Play();
+        } else {
+            trail->Stop();
+        }
+    }
+}
+
+void PlayerEntity::SetOnScreen(bool onScreen) {
+    if (characterAnimation && characterAnimation->currentAnimator)
+        if (rt::Animator* animator = characterAnimation->currentAnimator->CachedAnimator())
+            animator->SetPoseCulled(!onScreen);
+    if (onScreen == onScreen_) return;
+    onScreen_ = onScreen;
+    ShowTrails();
 }
 
 void PlayerEntity::ShowShadow(bool shown) {

@@ -102,6 +102,11 @@ public:
     void ChangeAccessory(AccessoryType type);
     void SetGloves(bool value);
 
+    // Whether the camera can see it: off screen it neither poses its body
+    // nor kicks up dust (its clock and events go on). The crowd tells it
+    // every frame.
+    void SetOnScreen(bool onScreen);
+
     // Death
     void OnDead() override;
     void Dead(float delay);
@@ -121,6 +126,7 @@ private:
     void ResetState();
     void PlayRun();
     void StopTrails();
+    void ShowTrails();
     void ShowShadow(bool shown);
     void Join();
     void CrossEndLine(rt::Component& endLine);
@@ -132,4 +138,6 @@ private:
     // The pop over its head when it joined: it rides on the member, so it
     // goes back to the pool with it rather than stay parked underneath.
     rt::Ref<rt::Transform> popEffect_;
+    bool trailsWanted_ = false;
+    bool onScreen_ = true;
 };
