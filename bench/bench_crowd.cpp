@@ -1,12 +1,14 @@
 // The player's crowd on a real road. BM_RunFrame: whole headless frames of
 // the game scene (every component, the level's obstacles and pickups,
-// physics, animators, effects) while a crowd of 100, 500 or 1,000 members
-// runs and steers through a shipped level; the run starts over, untimed,
-// when it reaches the merge line or half the crowd is gone. "crowd" is the
-// mean number of members alive over the timed frames.
-// BM_CrowdSteerAndFollow: the crowd's own per-frame work at 1,000 members
-// (steering every member, following the centre), with its allocations
-// counted once warm (the goal is none).
+// physics, animators, effects) while a crowd of 100 to 2,000 members (the
+// argument) runs and steers through a shipped level; the run starts over,
+// untimed, when it reaches the merge line or half the crowd is gone. "alive"
+// is the mean number of members alive over the timed frames.
+// BM_RunFrameDrawn: the same frames with what drawing costs the CPU on top:
+// the scene and the UI filled into a frame and batched by a backend that
+// issues no GL.
+// BM_CrowdSteerAndFollow: real frames at 1,000 members with the finger
+// weaving, its allocations counted once warm (the goal is none).
 #include "AllocationCount.h"
 #include "engine/app/App.h"
 #include "engine/core/GameObject.h"
@@ -15,6 +17,11 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/NullBackend.h"
+#include "engine/render/RenderAssets.h"
+#include "engine/render/RenderFrame.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "game/data/DataLevel.h"
 #include "game/data/DataManager.h"
 #include "game/flow/GameManager.h"
@@ -128,9 +135,32 @@ private:
     rt::App app_;
 };
 
-void BM_RunFrame(benchmark::State& state) {
+// What a windowed frame adds on the CPU: the scene and the UI filled into a
+// frame and batched by a backend that does no GL. Made before the game, so the
+// game's templates register their materials with its assets.
+class Drawing {
+public:
+    void Frame() {
+        renderer_.Fill(frame_, {rt::Screen::width(), rt::Screen::height()});
+        rt::UiDrawContext context;
+        context.sprites = &assets_.sprites;
+        context.font = &assets_.font;
+        rt::Canvas::DrawAll(frame_, context);
+        backend_.Submit(frame_);
+    }
+
+private:
+    rt::RenderAssets assets_;
+    rt::SceneRenderer renderer_{assets_};
+    rt::NullBackend backend_{assets_};
+    rt::RenderFrame frame_;
+};
+
+// Runs `state`'s frames with the finger weaving slowly across the road, as a
+// player steers round obstacles; `draw` is called after every frame.
+template <typename Draw>
+void RunFrames(benchmark::State& state, Game& game, Draw draw) {
     const int members = static_cast<int>(state.range(0));
-    Game game;
     game.StartRun(members);
     float phase = 0.0f;
     double alive = 0.0;
@@ -143,35 +173,46 @@ void BM_RunFrame(benchmark::State& state) {
             ++runs;
             state.ResumeTiming();
         }
-        // A slow weave across the road, as a player steers round obstacles.
         phase += rt::Time::unscaledDeltaTime() * 0.8f;
         rt::Input::PointerMove(Game::Finger(std::sin(phase)));
         game.app().Step();
+        draw();
         alive += static_cast<double>(game.crowd().entitiesList.size());
         ++frames;
     }
-    state.counters["crowd"] = alive / static_cast<double>(frames ? frames : 1);
+    state.counters["alive"] = alive / static_cast<double>(frames ? frames : 1);
     state.counters["runs"] = runs;
 }
-BENCHMARK(BM_RunFrame)->Arg(100)->Arg(500)->Arg(1000)->Iterations(1500)->Unit(benchmark::kMillisecond);
+
+void BM_RunFrame(benchmark::State& state) {
+    Game game;
+    RunFrames(state, game, [] {});
+}
+BENCHMARK(BM_RunFrame)->Arg(100)->Arg(500)->Arg(1000)->Arg(2000)->Iterations(1500)->Unit(benchmark::kMillisecond);
+
+void BM_RunFrameDrawn(benchmark::State& state) {
+    Drawing drawing;
+    Game game;
+    RunFrames(state, game, [&] { drawing.Frame(); });
+}
+BENCHMARK(BM_RunFrameDrawn)->Arg(100)->Arg(500)->Arg(1000)->Arg(2000)->Iterations(1500)->Unit(benchmark::kMillisecond);
 
 void BM_CrowdSteerAndFollow(benchmark::State& state) {
     Game game;
     game.StartRun(1000);
-    Player& crowd = game.crowd();
-    float value = 0.0f;
+    float phase = 0.0f;
     auto frame = [&] {
-        value = value > 0.5f ? -0.5f : value + 0.01f;
-        crowd.OnTouchUpdate(value);
-        crowd.OnUpdate(rt::Time::deltaTime());
+        phase += rt::Time::unscaledDeltaTime() * 0.8f;
+        rt::Input::PointerMove(Game::Finger(std::sin(phase)));
+        game.app().Step();
     };
-    frame();
+    for (int i = 0; i < 60; ++i) frame();
     const long before = allocations.load();
     for (auto _ : state) frame();
     state.counters["allocations"] = static_cast<double>(allocations.load() - before);
-    state.counters["members"] = static_cast<double>(crowd.entitiesList.size());
+    state.counters["alive"] = static_cast<double>(game.crowd().entitiesList.size());
 }
-BENCHMARK(BM_CrowdSteerAndFollow)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CrowdSteerAndFollow)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,8 +1,8 @@
 // A crowd of 1,000 capsules runs along a ground box through 100 trigger
 // gates, steered each step toward the road's centre line so that they push
 // each other. The same scene is stepped through our physics layer and in a
-// bare Bullet world; the layer's cost over the bare world is what we watch
-// (target: at most 1.25x per step). The steps also count the program's
+// bare Bullet world, in turn within one timed loop; the layer's cost over the
+// bare world is what we watch (target: at most 1.25x per step). The steps also count the program's
 // operator-new allocations (ours; Bullet has its own allocator), which must
 // be zero once warm.
 
@@ -19,6 +19,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -135,46 +136,55 @@ void BM_PhysicsLayerPoolChurn(benchmark::State& state) {
     Report(state, before);
 }
 
-void BM_BareBullet(benchmark::State& state) {
+// The same scene in a bare Bullet world.
+struct BareScene {
     btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher(&configuration);
+    btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &configuration);
-    world.setGravity(btVector3(0, -9.81f, 0));
-
-    btBoxShape groundShape(btVector3(30, 0.5f, 500));
-    btRigidBody ground(btRigidBody::btRigidBodyConstructionInfo(0, nullptr, &groundShape));
-    ground.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, -0.5f, 400)));
-    world.addRigidBody(&ground);
-
-    btBoxShape gateShape(btVector3(15, 1, 0.25f));
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    btBoxShape groundShape{btVector3(30, 0.5f, 500)};
+    btRigidBody ground{btRigidBody::btRigidBodyConstructionInfo(0, nullptr, &groundShape)};
+    btBoxShape gateShape{btVector3(15, 1, 0.25f)};
     std::vector<std::unique_ptr<btCollisionObject>> gates;
-    for (int i = 0; i < kGates; ++i) {
-        auto gate = std::make_unique<btCollisionObject>();
-        gate->setCollisionShape(&gateShape);
-        gate->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
-        const glm::vec3 p = GatePosition(i);
-        gate->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z)));
-        world.addCollisionObject(gate.get(), btBroadphaseProxy::StaticFilter,
-                                 btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
-        gates.push_back(std::move(gate));
-    }
-
-    btCapsuleShape capsuleShape(0.5f, 1.0f);
-    btVector3 inertia;
-    capsuleShape.calculateLocalInertia(1.0f, inertia);
+    btCapsuleShape capsuleShape{0.5f, 1.0f};
     std::vector<std::unique_ptr<btRigidBody>> runners;
-    for (int i = 0; i < kRunners; ++i) {
-        auto body = std::make_unique<btRigidBody>(
-            btRigidBody::btRigidBodyConstructionInfo(1.0f, nullptr, &capsuleShape, inertia));
-        const glm::vec3 p = RunnerStart(i);
-        body->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y + 1.0f, p.z)));
-        body->setAngularFactor(btVector3(0, 0, 0));
-        world.addRigidBody(body.get());
-        runners.push_back(std::move(body));
+
+    BareScene() {
+        world.setGravity(btVector3(0, -9.81f, 0));
+        ground.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, -0.5f, 400)));
+        world.addRigidBody(&ground);
+        for (int i = 0; i < kGates; ++i) {
+            auto gate = std::make_unique<btCollisionObject>();
+            gate->setCollisionShape(&gateShape);
+            gate->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+            const glm::vec3 p = GatePosition(i);
+            gate->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z)));
+            world.addCollisionObject(gate.get(), btBroadphaseProxy::StaticFilter,
+                                     btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+            gates.push_back(std::move(gate));
+        }
+        btVector3 inertia;
+        capsuleShape.calculateLocalInertia(1.0f, inertia);
+        for (int i = 0; i < kRunners; ++i) {
+            auto body = std::make_unique<btRigidBody>(
+                btRigidBody::btRigidBodyConstructionInfo(1.0f, nullptr, &capsuleShape, inertia));
+            const glm::vec3 p = RunnerStart(i);
+            body->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y + 1.0f, p.z)));
+            body->setAngularFactor(btVector3(0, 0, 0));
+            world.addRigidBody(body.get());
+            runners.push_back(std::move(body));
+        }
     }
-    auto step = [&] {
+    ~BareScene() {
+        for (auto& body : runners) world.removeRigidBody(body.get());
+        for (auto& gate : gates) world.removeCollisionObject(gate.get());
+        world.removeRigidBody(&ground);
+    }
+    BareScene(const BareScene&) = delete;
+    BareScene& operator=(const BareScene&) = delete;
+
+    void Step() {
         for (auto& body : runners) {
             const btVector3& p = body->getWorldTransform().getOrigin();
             const glm::vec3 v = Steer({p.x(), p.y(), p.z()}, body->getLinearVelocity().y());
@@ -182,19 +192,41 @@ void BM_BareBullet(benchmark::State& state) {
             body->activate();
         }
         world.stepSimulation(kDt, 0);
-    };
-    for (int i = 0; i < kWarmSteps; ++i) step();
-    const long before = allocations.load();
-    for (auto _ : state) step();
-    Report(state, before);
-    for (auto& body : runners) world.removeRigidBody(body.get());
-    for (auto& gate : gates) world.removeCollisionObject(gate.get());
-    world.removeRigidBody(&ground);
+    }
+};
+
+// Both worlds stepped in one loop, one step each in turn, each step timed on
+// its own: whatever else the machine does falls on both alike, so the ratio
+// holds even when the times themselves wander.
+void BM_LayerOverBareBullet(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    BareScene bare;
+    LayerScene layer;
+    for (int i = 0; i < kWarmSteps; ++i) {
+        bare.Step();
+        layer.Step();
+    }
+    Clock::duration bareTime{}, layerTime{};
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        bare.Step();
+        const Clock::time_point middle = Clock::now();
+        layer.Step();
+        const Clock::time_point end = Clock::now();
+        bareTime += middle - start;
+        layerTime += end - middle;
+    }
+    const double steps = static_cast<double>(state.iterations());
+    const double bareMs = std::chrono::duration<double, std::milli>(bareTime).count() / steps;
+    const double layerMs = std::chrono::duration<double, std::milli>(layerTime).count() / steps;
+    state.counters["bare_ms"] = bareMs;
+    state.counters["layer_ms"] = layerMs;
+    state.counters["ratio"] = layerMs / bareMs;
 }
 
 }  // namespace
 
-BENCHMARK(BM_BareBullet)->Iterations(kSteps)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LayerOverBareBullet)->Iterations(kSteps)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PhysicsLayer)->Iterations(kSteps)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PhysicsLayerPoolChurn)->Iterations(kSteps)->Unit(benchmark::kMillisecond);
 
