@@ -30,7 +30,7 @@ void CrowdSeparation::Sort() {
     byBucket_.resize(count);
     std::fill(bucketStart_.begin(), bucketStart_.end(), 0u);
     for (std::size_t i = 0; i < count; ++i) {
-        bucketOf_[i] = BucketOf(CellOf(positions_[i]));
+        bucketOf_[i] = BucketOf(CellOf(start_[i]));
         ++bucketStart_[bucketOf_[i]];
     }
     for (std::uint32_t k = 1; k <= kBuckets; ++k) bucketStart_[k] += bucketStart_[k - 1];
@@ -48,19 +48,18 @@ void CrowdSeparation::Push(std::size_t a, std::size_t b) {
     // Two members on the very same spot part along the road's width, the
     // later one to the right: any fixed choice keeps runs repeatable.
     const glm::vec2 direction = distance > 1e-5f ? apart / distance : glm::vec2(a < b ? -1.0f : 1.0f, 0.0f);
-    const float overlap = 0.5f * (spacing_ - distance);
+    const float overlap = spacing_ - distance;
     const float shareA = moveB ? 0.5f : 1.0f;
     const float shareB = moveA ? 0.5f : 1.0f;
-    if (moveA) pushes_[a] += direction * (overlap * shareA);
-    if (moveB) pushes_[b] -= direction * (overlap * shareB);
+    // Moved at once, so the next pair of this sweep sees where they went.
+    if (moveA) positions_[a] += direction * (overlap * shareA);
+    if (moveB) positions_[b] -= direction * (overlap * shareB);
 }
 
-const std::vector<glm::vec2>& CrowdSeparation::Solve() {
+void CrowdSeparation::Sweep() {
     const std::size_t count = positions_.size();
-    pushes_.assign(count, glm::vec2(0.0f));
-    Sort();
     for (std::size_t a = 0; a < count; ++a) {
-        const glm::ivec2 cell = CellOf(positions_[a]);
+        const glm::ivec2 cell = CellOf(start_[a]);
         // The 3 x 3 cells around; each pair is met from its lower index only.
         // A bucket shared by two of those cells (a hash collision) is read once.
         std::uint32_t seen[9];
@@ -79,6 +78,16 @@ const std::vector<glm::vec2>& CrowdSeparation::Solve() {
             }
         }
     }
+}
+
+const std::vector<glm::vec2>& CrowdSeparation::Solve() {
+    start_ = positions_;
+    Sort();
+    // Members are found by where they stood when the frame began; a push
+    // is a fraction of a spacing, so the neighbours do not change meanwhile.
+    for (int sweep = 0; sweep < kSweeps; ++sweep) Sweep();
+    pushes_.resize(positions_.size());
+    for (std::size_t i = 0; i < positions_.size(); ++i) pushes_[i] = positions_[i] - start_[i];
     positions_.clear();
     movable_.clear();
     return pushes_;

@@ -9,8 +9,9 @@
 // share a collision group, so the physics world no longer solves a contact
 // for every pair of neighbours (in a crowd of a thousand that was most of its
 // work); instead, once a frame, every pair closer than the spacing is pushed
-// apart across the road by half of what they overlap, each side taking its
-// share, or all of it when the other cannot move. Neighbours are found
+// apart across the road until they just touch, each side taking half, or all
+// of it when the other cannot move; a few sweeps over the pairs let a packed
+// crowd spread out within a few frames. Neighbours are found
 // through a grid of cells one spacing wide, hashed into a fixed table, so the
 // cost grows with the crowd, not with its square, and nothing is allocated
 // once the buffers have grown to the largest crowd.
@@ -29,14 +30,17 @@ public:
 
 private:
     static constexpr std::uint32_t kBuckets = 4096;  // a power of two
+    static constexpr int kSweeps = 2;
 
     std::uint32_t BucketOf(glm::ivec2 cell) const;
     glm::ivec2 CellOf(glm::vec2 position) const;
     void Sort();
     void Push(std::size_t a, std::size_t b);
+    void Sweep();
 
     float spacing_;
-    std::vector<glm::vec2> positions_;
+    std::vector<glm::vec2> positions_;  // as added, then as pushed
+    std::vector<glm::vec2> start_;      // as added
     std::vector<bool> movable_;
     std::vector<glm::vec2> pushes_;
     // Members sorted by bucket: bucketStart_[k] .. bucketStart_[k + 1] in byBucket_.

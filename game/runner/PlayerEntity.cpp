@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Haptics.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "game/data/AccessoryAsset.h"
 #include "game/data/DataLevel.h"
@@ -253,6 +254,11 @@ void PlayerEntity::SetOnScreen(bool onScreen) {
     if (onScreen == onScreen_) return;
     onScreen_ = onScreen;
     ShowTrails();
+    // Its renderers skip the frame too, so their matrices are not rebuilt.
+    static std::vector<rt::MeshRenderer*> renderers;
+    renderers.clear();
+    gameObject().GetComponentsInChildren(renderers, true);
+    for (rt::MeshRenderer* renderer : renderers) renderer->SetVisible(onScreen);
 }
 
 void PlayerEntity::ShowShadow(bool shown) {

@@ -102,9 +102,9 @@ public:
     void ChangeAccessory(AccessoryType type);
     void SetGloves(bool value);
 
-    // Whether the camera can see it: off screen it neither poses its body
-    // nor kicks up dust (its clock and events go on). The crowd tells it
-    // every frame.
+    // Whether the camera can see it: off screen it neither poses nor draws
+    // its body nor kicks up dust (its clock and events go on). The crowd
+    // tells it every frame.
     void SetOnScreen(bool onScreen);
 
     // Death
