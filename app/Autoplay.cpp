@@ -163,7 +163,8 @@ void Autoplay::Frame() {
     GameManager& game = *GameManager::Instance();
     if (game.IsLevelFight()) {
         if (holding_) Release();
-        HandleFight();
+        // The castle battle needs no taps: the two head counts decide it.
+        if (!game.IsLevelCastle()) HandleFight();
     } else if (game.IsLevelStart()) {
         HandleRun(game);
     } else {

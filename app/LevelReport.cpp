@@ -4,6 +4,7 @@
 #include "game/data/DataCurrency.h"
 #include "game/data/DataManager.h"
 #include "game/data/DataPlayer.h"
+#include "game/fight/CrowdFightController.h"
 #include "game/fight/FightController.h"
 #include "game/flow/GameManager.h"
 #include "game/runner/Player.h"
@@ -45,7 +46,10 @@ void LevelReport::OnLevelStart(int) {
         won_ += outcome_.won ? 1 : 0;
         seconds_ += outcome_.seconds;
         out_ << fmt::format("level {} {}{} {} crowd={} coins={} factor={:.1f} gold={:+d} time={:.1f}s\n",
-                            outcome_.level, outcome_.mode, outcome_.bonus ? " bonus" : "",
+                            outcome_.level, outcome_.mode,
+                            outcome_.bonus    ? " bonus"
+                            : outcome_.castle ? " castle"
+                                              : "",
                             outcome_.won ? "won" : "lost", outcome_.crowd, outcome_.coins, outcome_.factor,
                             gold - goldAtLevelStart_, outcome_.seconds)
              << std::flush;
@@ -61,7 +65,12 @@ void LevelReport::Settle(bool won) {
     outcome_.level = levelShown_;
     outcome_.bonus = game->cachedIsBonusLevel;
     outcome_.mode = DataManager::Instance()->GetData<DataPlayer>()->Mode() == 0 ? "NORMAL" : "HARD";
-    outcome_.crowd = fight && game->IsLevelFight() ? fight->entityRemained : LivingMembers(game->GetPlayer());
+    outcome_.castle = game->IsLevelCastle();
+    const CrowdFightController* battle = game->crowdFightController.get();
+    if (outcome_.castle && battle && game->IsLevelFight())
+        outcome_.crowd = static_cast<int>(battle->playerEntityList.size());
+    else
+        outcome_.crowd = fight && game->IsLevelFight() ? fight->entityRemained : LivingMembers(game->GetPlayer());
     outcome_.coins = game->coinCollected;
     outcome_.factor = game->coinFactor;
     outcome_.seconds = game->levelTime;

@@ -9,7 +9,8 @@
 // Watches the level lifecycle and writes one line per ended level and a
 // closing summary, e.g.
 //   level 3 NORMAL won crowd=27 coins=14 factor=3.4 gold=+126 time=31.2s
-// (a bonus level, which shares the number of the level before it, says so).
+// (a bonus level, which shares the number of the level before it, says so,
+// and so does a castle level: "level 3 NORMAL castle won ...").
 // A level has ended once the player has moved on from its result and starts
 // the next level (or the same one again). A loss that is revived is not an end.
 class LevelReport : public ILevelHandler {
@@ -31,6 +32,7 @@ private:
         bool won = false;
         int level = 0;
         bool bonus = false;
+        bool castle = false;
         std::string mode;
         int crowd = 0;
         int coins = 0;

@@ -5,41 +5,12 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
-#include <charconv>
-#include <optional>
-#include <utility>
 #include <vector>
 
 namespace {
 
 constexpr const char* kKey = "DataLevel";
 constexpr int kDefaultEnemyTotal = 20;
-
-std::optional<int> ParseNumber(const std::string& text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-// Castles numbered past the table's last one keep growing by the table's last
-// step, so a later castle is never easier than the last authored one.
-std::optional<int> EnemyTotalPastTable(const std::vector<LevelAssetData>& rows, const std::string& levelKey) {
-    const std::optional<int> number = ParseNumber(levelKey);
-    if (!number) return std::nullopt;
-    std::vector<std::pair<int, int>> numbered;  // (castle number, enemy total)
-    for (const LevelAssetData& row : rows)
-        if (const std::optional<int> rowNumber = ParseNumber(row.key)) numbered.emplace_back(*rowNumber, row.enemyTotal);
-    std::sort(numbered.begin(), numbered.end());
-    if (numbered.empty() || *number <= numbered.back().first) return std::nullopt;
-    const auto [lastNumber, lastTotal] = numbered.back();
-    int step = 0;
-    if (numbered.size() > 1) {
-        const auto [previousNumber, previousTotal] = numbered[numbered.size() - 2];
-        step = std::max(0, (lastTotal - previousTotal) / std::max(1, lastNumber - previousNumber));
-    }
-    return lastTotal + step * (*number - lastNumber);
-}
 
 }  // namespace
 
@@ -100,6 +71,9 @@ void DataLevel::SetEnemyLeft(int level, int value) {
     if (found == records.end()) found = records.insert(records.end(), LevelSaveData{});
     found->id = level;
     found->enemyLeft = value;
+    // Saved at once: a battle lost or won just before the app is closed
+    // must still count when the castle is fought again.
+    SaveData();
 }
 
 int DataLevel::GetEnemyLeft(int level, const std::string& levelKey) {
@@ -118,8 +92,6 @@ int DataLevel::GetEnemyLeftInAsset(const std::string& levelKey) const {
     const auto found =
         std::find_if(rows.begin(), rows.end(), [&levelKey](const LevelAssetData& r) { return r.key == levelKey; });
     if (found != rows.end()) return found->enemyTotal;
-
-    if (const std::optional<int> total = EnemyTotalPastTable(rows, levelKey)) return *total;
     rt::Log::Error("Castle \"{}\" is not in the castle table: it gets {} enemies", levelKey, kDefaultEnemyTotal);
     return kDefaultEnemyTotal;
 }

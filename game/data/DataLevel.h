@@ -12,8 +12,8 @@
 
 // The player's way through the levels: the level to play next, the boss
 // counter, the last level a key was picked up at and the castles' enemies left.
-// Only NewData, PassLevel and PassHighestLevel save at once; everything else
-// reaches the store with the next save of this object or the save-all.
+// NewData, PassLevel, PassHighestLevel and SetEnemyLeft save at once; the
+// rest reaches the store with the next save of this object or the save-all.
 class DataLevel : public Data {
 public:
     std::shared_ptr<LevelConfig> levelConfig;

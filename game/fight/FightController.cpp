@@ -115,7 +115,7 @@ void FightController::OnLevelLoad(int level) {
     (void)level;
     if (bonusArea) bonusArea->SetVisible(false);
     DestroyBoss();
-    if (!gameManager || IsBonusLevel() || !bossTemplate) return;
+    if (!gameManager || IsBonusLevel() || gameManager->IsLevelCastle() || !bossTemplate) return;
     rt::Transform* point = gameManager->GetBossFightTransform();
     const glm::vec3 position = point ? point->position() : glm::vec3(0.0f);
     rt::GameObject* made = bossTemplate->Instantiate(position, kIdentity);

@@ -11,6 +11,13 @@
 
 #include <algorithm>
 
+namespace {
+
+// Seconds the camera takes to settle on the castle battle.
+constexpr float kCastleMoveTime = 1.0f;
+
+}  // namespace
+
 void CameraController::Enabled() {
     if (registered_) return;
     registered_ = true;
@@ -68,6 +75,13 @@ void CameraController::DoTransformFight(Action OnCompleted) {
     rt::Transform* pose = GameManager::Instance()->GetCameraFightTransform();
     if (!pivotTF || !pose) return;
     FrameworkUtility::DoTransform(pivotTF.get(), pose, 0.5f, 0.0f, std::move(OnCompleted));
+}
+
+void CameraController::DoTransformCastle(Action OnCompleted) {
+    canFollow = false;
+    if (const rt::Transform* foot = GameManager::Instance()->GetBossStageTransform())
+        rt::Tween::Move(&transform(), {0.0f, 0.5f, foot->position().z}, kCastleMoveTime);
+    ToPose(pivotCastleTF.get(), kCastleMoveTime, std::move(OnCompleted));
 }
 
 void CameraController::Zoom(float fov, float duration) {

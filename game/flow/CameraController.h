@@ -29,6 +29,7 @@ public:
     rt::Ref<rt::Transform> pivotJumpToStageTF;
     rt::Ref<rt::Transform> pivotFollowBossTF;
     rt::Ref<rt::Transform> pivotViewTF;
+    rt::Ref<rt::Transform> pivotCastleTF;
     rt::Ref<rt::Transform> playerTargetTF;
     rt::Ref<rt::Camera> camera;
     glm::vec3 offset{0.0f, 0.0f, 0.0f};
@@ -51,6 +52,9 @@ public:
     void DoTransformFollowBoss(Action OnCompleted = nullptr);
     void DoTransformViewBoss(float duration, Action OnCompleted = nullptr);
     void DoTransformFight(Action OnCompleted = nullptr);
+    // The castle battle: the rig leaves the crowd and settles on the middle of
+    // the road at the foot of the battlefield, the pivot takes the castle pose.
+    void DoTransformCastle(Action OnCompleted = nullptr);
 
     void Zoom(float fov, float duration);
     void Shake();

@@ -8,6 +8,7 @@
 #include "game/data/DataPlayer.h"
 #include "game/data/NewSkinAsset.h"
 #include "game/fight/Boss.h"
+#include "game/fight/CrowdFightController.h"
 #include "game/fight/FightController.h"
 #include "game/flow/Level.h"
 #include "game/flow/MapAsset.h"
@@ -206,7 +207,12 @@ void GameManager::DestroyLevel() {
 void GameManager::OnEnterFight(PlayerEntity* entity) {
     isLevelFight = true;
     NewInputManager::Instance()->RemoveTouchHandler(player.get());
-    if (fightController) fightController->Initiate(entity);
+    // A castle level's crowd reaches the castle, not the boss's stage.
+    if (IsLevelCastle()) {
+        if (crowdFightController) crowdFightController->EnterCastle(player.get(), map->level->castleKey);
+    } else if (fightController) {
+        fightController->Initiate(entity);
+    }
     UIManager::Instance()->HideScreen<ScreenInGame>();
 }
 
@@ -258,6 +264,7 @@ float GameManager::GetLevelProgress() const {
 }
 
 bool GameManager::IsLevelBonus() const { return dataLevel && dataLevel->IsLevelBonus(); }
+bool GameManager::IsLevelCastle() const { return map && map->level && map->level->IsCastleLevel(); }
 bool GameManager::HasReward() const { return !IsLevelBonus() && dataLevel && dataLevel->HasReward(); }
 bool GameManager::IsRewardAds() const { return dataLevel && dataLevel->IsRewardAds(); }
 float GameManager::GetRewardPercent() const { return dataLevel ? dataLevel->GetRewardPercent() : 0.0f; }
@@ -276,6 +283,7 @@ rt::Transform* GameManager::GetPlayerFightTransform() const { return map ? map->
 rt::Transform* GameManager::GetBossFightTransform() const { return map ? map->GetBossFightTransform() : nullptr; }
 rt::Transform* GameManager::GetBonusAreaTransform() const { return map ? map->GetBonusAreaTransform() : nullptr; }
 rt::Transform* GameManager::GetGateTransform() const { return map ? map->GetGateTransform() : nullptr; }
+rt::Transform* GameManager::GetCastleFightTransform() const { return map ? map->GetCastleFightTransform() : nullptr; }
 
 void GameManager::SetTimeScale(float value) {
     cachedTimeScale = rt::Time::timeScale();

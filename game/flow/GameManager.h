@@ -13,6 +13,7 @@
 #include <vector>
 
 class CameraController;
+class CrowdFightController;
 class DataLevel;
 class FightController;
 class MapController;
@@ -33,6 +34,7 @@ public:
     // Authored references.
     NewSkinAsset* newSkinAsset = nullptr;
     rt::Ref<FightController> fightController;
+    rt::Ref<CrowdFightController> crowdFightController;
     rt::Ref<CameraController> cameraController;
 
     // Run state.
@@ -80,6 +82,8 @@ public:
     float GetLevelToLog() const;
     float GetLevelProgress() const;
     bool IsLevelBonus() const;
+    // The loaded level ends in the castle battle.
+    bool IsLevelCastle() const;
     bool HasReward() const;
     bool IsRewardAds() const;
     float GetRewardPercent() const;
@@ -96,6 +100,7 @@ public:
     rt::Transform* GetBossFightTransform() const;
     rt::Transform* GetBonusAreaTransform() const;
     rt::Transform* GetGateTransform() const;
+    rt::Transform* GetCastleFightTransform() const;
 
     // Time scale
     void SetTimeScale(float value);

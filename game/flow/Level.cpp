@@ -5,7 +5,7 @@
 #include "game/flow/Road.h"
 
 void Level::OnSpawned() {
-    if (road) road->SpawnGate();
+    if (road && !IsCastleLevel()) road->SpawnGate();
     entityTotal = mapEntity ? static_cast<int>(mapEntity->entityTempTFList.size()) : 0;
 }
 

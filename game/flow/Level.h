@@ -16,6 +16,9 @@ class Level final : public PoolElement {
 public:
     std::string levelName;
     bool isBonusLevel = false;
+    // The castle's row of the castle enemy table; empty on every level that
+    // ends in the boss fight or at an end line.
+    std::string castleKey;
     rt::Ref<MapEntity> mapEntity;
     rt::Ref<MapObstacle> mapObstacle;
     rt::Ref<Road> road;
@@ -23,6 +26,8 @@ public:
     rt::Ref<ItemKey> key;
 
     Level() { SkipPerFrameHooks(); }
+
+    bool IsCastleLevel() const { return !castleKey.empty(); }
 
     // The gate goes up and the runner markers are counted.
     void OnSpawned() override;

@@ -378,7 +378,8 @@ LevelDocument LevelDocument::Parse(const nlohmann::json& json, std::string_view 
         reader.Fault("(root)", "expected an object");
         return document;
     }
-    reader.RejectUnknown(json, "", {"levelName", "isBonusLevel", "road", "mapEntity", "mapObstacle", "items", "key"});
+    reader.RejectUnknown(json, "",
+                         {"levelName", "isBonusLevel", "road", "mapEntity", "mapObstacle", "items", "key", "castle"});
     document.levelName = reader.String(json, "", "levelName");
     document.isBonusLevel = reader.Bool(json, "", "isBonusLevel");
     if (const Json* road = reader.Member(json, "", "road", true)) document.road = ParseRoad(reader, *road, "road");
@@ -403,6 +404,10 @@ LevelDocument LevelDocument::Parse(const nlohmann::json& json, std::string_view 
     if (const Json* key = reader.Member(json, "", "key", false); key && reader.IsObject(*key, "key")) {
         reader.RejectUnknown(*key, "key", {"position"});
         document.key = reader.Vector(*key, "key", "position");
+    }
+    if (const Json* castle = reader.Member(json, "", "castle", false); castle && reader.IsObject(*castle, "castle")) {
+        reader.RejectUnknown(*castle, "castle", {"key"});
+        document.castle = LevelCastle{reader.String(*castle, "castle", "key")};
     }
     return document;
 }
@@ -456,6 +461,7 @@ nlohmann::ordered_json LevelDocument::ToJson() const {
     json["mapObstacle"] = OJson{{"cachedObstacleList", obstacles}};
     json["items"] = itemsJson;
     if (key) json["key"] = OJson{{"position", ::ToJson(*key)}};
+    if (castle) json["castle"] = OJson{{"key", castle->key}};
     return json;
 }
 

@@ -36,6 +36,7 @@
 //        ...the tuning fields of the kind's class, see below}, ...]},
 //   "items": [{"kind": "ItemCoin|ItemJump|ItemSpeedUp", "position": [x, y, z]}, ...],
 //   "key":   {"position": [x, y, z]}                             optional; the level's ItemKey
+//   "castle": {"key": "3"}                                        castle levels only, see below
 // }
 //
 // Obstacle kinds are the 24 authored obstacle templates O1..O24 (pool kinds
@@ -56,6 +57,15 @@
 // wins); no "MergeLine" trigger is built there, cachedMergeLineTransform then only
 // sets the progress range. The fight points are still given so the road is
 // complete, but no boss is created.
+//
+// Castle levels end in a battle of two crowds in front of a castle instead of
+// the boss fight. The merge line is where the crowd reaches the castle; the
+// crowd then runs to the foot of the battlefield (cachedBossStageTransform),
+// leaps into its line 10 m before cachedPlayerFightTransform, the enemies
+// march out of the castle (which stands at cachedCastleFightTransform) to
+// their line at cachedBossFightTransform, and the castle's "key" names its row
+// of the castle enemy table (content/config/LevelAsset.json), the size of the
+// garrison. There is no stage, no glass gate and no bonus area to reach.
 
 #include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
@@ -223,6 +233,11 @@ struct LevelMapObstacle {
     bool operator==(const LevelMapObstacle&) const = default;
 };
 
+struct LevelCastle {
+    std::string key;  // row of the castle enemy table
+    bool operator==(const LevelCastle&) const = default;
+};
+
 struct LevelDocument {
     std::string levelName;
     bool isBonusLevel = false;
@@ -231,6 +246,7 @@ struct LevelDocument {
     LevelMapObstacle mapObstacle;
     std::vector<LevelItem> items;
     std::optional<glm::vec3> key;
+    std::optional<LevelCastle> castle;
 
     // Reads a level file. Every field that is missing, of the wrong type, or
     // not part of the format adds a fault "<fileName>: <field path>: <what>";

@@ -76,6 +76,7 @@ struct Plan {
     bool hard = false;
     int index = 1;
     bool bonus = false;
+    bool castle = false;
     float t = 0.0f;  // 0 at the first level, 1 at the last
     float mergeZ = 0.0f;
     float areaLength = 0.0f;  // free road between two rows of obstacles
@@ -91,6 +92,7 @@ Plan MakePlan(bool hard, int index) {
     plan.hard = hard;
     plan.index = index;
     plan.bonus = LevelGenerator::IsBonusLevel(index);
+    plan.castle = LevelGenerator::IsCastleLevel(index);
     plan.t = static_cast<float>(index - 1) / static_cast<float>(LevelGenerator::kLevelsPerMode - 1);
     for (const auto& [level, kinds] : Introductions(hard)) {
         if (level > index) break;
@@ -129,7 +131,8 @@ LevelRoad MakeRoad(const Plan& plan) {
     LevelRoad road;
     road.startZ = kRoadStartZ;
     road.width = kRoadWidth;
-    road.length = m + 44.0f - kRoadStartZ;
+    // A castle stands 12 m deep behind its point; the road runs on under it.
+    road.length = m + (plan.castle ? 60.0f : 44.0f) - kRoadStartZ;
     road.lane.startZ = 0.0f;
     road.lane.endZ = m;
     for (int i = 1; i < 5; ++i)
@@ -160,6 +163,18 @@ LevelRoad MakeRoad(const Plan& plan) {
     glm::vec3 duel(0.0f, 2.5f, m + 20.0f);
     road.cachedCameraFightTransform = At(camera.x, camera.y, camera.z, LookRotation(camera, duel));
     if (plan.bonus) road.endLine = At(0.0f, 0.0f, m);
+    if (plan.castle) {
+        // The battlefield: the crowd gathers at m + 6 and leaps into its line
+        // at m + 12 to m + 16; the garrison marches out of the gate (m + 36)
+        // to its line at m + 28; the castle's point is the middle of its keep.
+        road.cachedBossStageTransform = At(0.0f, 0.0f, m + 6.0f);
+        road.cachedPlayerFightTransform = At(0.0f, 0.0f, m + 22.0f);
+        road.cachedBossFightTransform = At(0.0f, 0.0f, m + 28.0f);
+        road.gateContainer = At(0.0f, 0.0f, m + 34.0f);
+        road.cachedGateTransform = At(0.0f, 0.0f, m + 34.0f);
+        road.cachedBonusAreaTransform = At(0.0f, 0.0f, m + 36.0f);
+        road.cachedCastleFightTransform = At(0.0f, 0.0f, m + 44.0f);
+    }
     return road;
 }
 
@@ -351,6 +366,8 @@ public:
         level_.levelName = LevelGenerator::LevelName(plan_.hard ? "HARD" : "NORMAL", plan_.index);
         level_.isBonusLevel = plan_.bonus;
         level_.road = MakeRoad(plan_);
+        if (plan_.castle)
+            level_.castle = LevelCastle{LevelGenerator::CastleKey(plan_.hard ? "HARD" : "NORMAL", plan_.index)};
         LayRows();
         FillAreas();
         AddJumpPads();
@@ -612,6 +629,11 @@ std::string LevelGenerator::LevelName(std::string_view mode, int index) {
     char number[8];
     std::snprintf(number, sizeof number, "%02d", index);
     return std::string(mode) + "_" + number;
+}
+
+std::string LevelGenerator::CastleKey(std::string_view mode, int index) {
+    const int castle = (index - kFirstCastle) / kBonusEvery + 1;
+    return std::to_string(2 * castle - (mode == "HARD" ? 0 : 1));
 }
 
 std::string LevelGenerator::Text(const nlohmann::ordered_json& json) {

@@ -50,6 +50,7 @@ public:
         CheckTimedObstaclesStandClear();
         CheckThingsOutOfReach();
         CheckJumpLandings();
+        CheckCastle();
     }
 
 private:
@@ -357,6 +358,28 @@ private:
         }
     }
 
+    // The crowd gathers at the stage point and leaps into its line 10 to 6 m
+    // before the fight point; the garrison comes out of the gate, 8 m before
+    // the castle's point, to its line at the boss point; the keep reaches 12 m
+    // behind its point.
+    void CheckCastle() {
+        if (!level_.castle) return;
+        if (level_.castle->key.empty()) Fault("castle.key", "names no row of the castle enemy table");
+        if (level_.isBonusLevel) Fault("castle", "a bonus level has no castle");
+        float stageZ = road_.cachedBossStageTransform.position.z;
+        float lineFrom = road_.cachedPlayerFightTransform.position.z - 10.0f;
+        float lineTo = lineFrom + 4.0f;
+        float enemyZ = road_.cachedBossFightTransform.position.z;
+        float castleZ = road_.cachedCastleFightTransform.position.z;
+        if (lineFrom <= stageZ)
+            Fault("road.cachedPlayerFightTransform.position", "the crowd's line must lie beyond cachedBossStageTransform");
+        if (enemyZ <= lineTo + 4.0f)
+            Fault("road.cachedBossFightTransform.position", "the garrison's line must lie 4 m beyond the crowd's");
+        if (castleZ - 8.0f <= enemyZ)
+            Fault("road.cachedCastleFightTransform.position", "the gate must lie beyond cachedBossFightTransform");
+        if (castleZ + 12.0f > road_.EndZ()) Fault("road.cachedCastleFightTransform.position", "the keep runs off the road");
+    }
+
     const LevelDocument& level_;
     const LevelRoad& road_;
     std::string_view file_;
@@ -421,6 +444,45 @@ std::vector<std::string> LevelValidator::ValidateFolder(const std::filesystem::p
     }
     for (const std::string& level : levelFiles) {
         if (!listedIn.count(level)) faults.push_back(level + ": (file): not listed in any map asset");
+    }
+    return faults;
+}
+
+std::vector<std::string> LevelValidator::ValidateCastles(const std::filesystem::path& folder,
+                                                         const std::filesystem::path& castleTable) {
+    std::vector<std::string> faults;
+    std::optional<nlohmann::json> table = JsonFile::Read(castleTable, faults);
+    if (!table) return faults;
+    const std::string tableName = castleTable.filename().string();
+    std::map<std::string, int> totals;
+    const nlohmann::json* rows = table->is_object() && table->contains("dataList") ? &(*table)["dataList"] : nullptr;
+    if (!rows || !rows->is_array()) {
+        faults.push_back(tableName + ": dataList: expected an array of castles");
+        return faults;
+    }
+    for (const nlohmann::json& row : *rows) {
+        if (row.is_object() && row.value("key", nlohmann::json()).is_string() &&
+            row.value("enemyTotal", nlohmann::json()).is_number_integer())
+            totals.emplace(row["key"].get<std::string>(), row["enemyTotal"].get<int>());
+    }
+    std::error_code error;
+    std::set<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        if (entry.path().extension() == ".json") files.insert(entry.path());
+    for (const std::filesystem::path& path : files) {
+        std::vector<std::string> ignored;  // ValidateFolder reports what does not read
+        std::optional<LevelDocument> level = LevelDocument::Load(path, ignored);
+        if (!level || !level->castle) continue;
+        const std::string where = path.filename().string() + ": castle.key: ";
+        const auto total = totals.find(level->castle->key);
+        if (total == totals.end()) {
+            faults.push_back(where + "'" + level->castle->key + "' is not a row of " + tableName);
+            continue;
+        }
+        const int crowd = static_cast<int>(level->mapEntity.entityTempTFList.size()) + 1;
+        if (total->second >= crowd)
+            faults.push_back(where + "a garrison of " + std::to_string(total->second) + " beats the whole crowd of " +
+                             std::to_string(crowd));
     }
     return faults;
 }

@@ -14,8 +14,9 @@
 // road and before the finish, a free start, a gap through every row of
 // blocking obstacles within steering reach of the way through the wall
 // before, moving obstacles standing clear of the others, runners
-// and pickups out of harm's way, jump pads that land on free road, and no
-// killing obstacle on a bonus level.
+// and pickups out of harm's way, jump pads that land on free road, no
+// killing obstacle on a bonus level, and on a castle level a battlefield in
+// order (the crowd's line, the garrison's line, the castle) on the road.
 class LevelValidator {
 public:
     static constexpr float kMinGap = 2.5f;         // narrowest way through a row, metres
@@ -35,4 +36,10 @@ public:
     // Every level file of the folder, and the two map assets: each lists
     // existing level files, no file twice, and every level file is listed.
     static std::vector<std::string> ValidateFolder(const std::filesystem::path& folder);
+    // Every castle level of the folder against the castle enemy table (a file
+    // like content/config/LevelAsset.json): its key is a row of the table, and
+    // its garrison is smaller than the crowd a run that takes every runner
+    // brings, so each castle can be won.
+    static std::vector<std::string> ValidateCastles(const std::filesystem::path& folder,
+                                                    const std::filesystem::path& castleTable);
 };

@@ -50,6 +50,7 @@ CameraController* BuildCameraRig(rt::Transform* followTarget) {
     rt::Transform* jump = Pose("PivotJumpToStage", rigTf, {0.0f, 9.0f, -15.0f}, {22.0f, 0.0f, 0.0f});
     rt::Transform* followBoss = Pose("PivotFollowBoss", rigTf, {0.0f, 12.0f, -18.0f}, {28.0f, 0.0f, 0.0f});
     rt::Transform* view = Pose("PivotView", rigTf, {7.0f, 5.0f, -9.0f}, {15.0f, -30.0f, 0.0f});
+    rt::Transform* castle = Pose("PivotCastle", rigTf, {0.0f, 18.0f, -14.0f}, {28.0f, 0.0f, 0.0f});
 
     rt::GameObject* pivot = rt::GameObject::Create("Pivot", &rigTf);
     pivot->transform().SetLocalPosition(start->localPosition());
@@ -68,6 +69,7 @@ CameraController* BuildCameraRig(rt::Transform* followTarget) {
     controller->pivotJumpToStageTF = jump;
     controller->pivotFollowBossTF = followBoss;
     controller->pivotViewTF = view;
+    controller->pivotCastleTF = castle;
     controller->playerTargetTF = followTarget;
     controller->camera = camera;
     controller->stretch_FX = SpeedLines(pivot->transform());

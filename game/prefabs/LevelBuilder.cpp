@@ -105,7 +105,9 @@ Road* BuildRoad(const LevelDocument& document, rt::Transform* at) {
     road->gateTemplate = &GatePrefab::Template();
     road->gateContainer = Point("GateContainer", t, plan.gateContainer);
     road->cachedGateTransform = Point("GateFrame", t, plan.cachedGateTransform);
-    BuildGateFrame(road->cachedGateTransform.get());
+    // A castle level's run ends at the castle: no stage, no glass gate.
+    const bool castle = document.castle.has_value();
+    if (!castle) BuildGateFrame(road->cachedGateTransform.get());
     road->cachedMergeLineTransform = Point("MergeLine", t, plan.cachedMergeLineTransform);
     road->cachedBossStageTransform = Point("BossStage", t, plan.cachedBossStageTransform);
     road->cachedPlayerFightTransform = Point("PlayerFight", t, plan.cachedPlayerFightTransform);
@@ -120,7 +122,7 @@ Road* BuildRoad(const LevelDocument& document, rt::Transform* at) {
         BuildLine("EndLine", Tags::EndLine, *plan.endLine, plan.width, t);
     } else {
         BuildLine("MergeLineTrigger", Tags::MergeLine, plan.cachedMergeLineTransform, plan.width, t);
-        BuildStage(plan, t);
+        if (!castle) BuildStage(plan, t);
     }
     return road;
 }
@@ -156,6 +158,7 @@ rt::GameObject* LevelBuilder::Build(const LevelDocument& document, rt::Transform
     auto* level = root->AddComponent<Level>();
     level->levelName = document.levelName;
     level->isBonusLevel = document.isBonusLevel;
+    if (document.castle) level->castleKey = document.castle->key;
     level->road = BuildRoad(document, &root->transform());
     level->mapEntity = BuildMapEntity(document.mapEntity, &root->transform());
     level->mapObstacle = BuildMapObstacle(document, &root->transform());

@@ -7,6 +7,8 @@
 #include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
+#include "game/fight/Castle.h"
+#include "game/fight/CrowdFightController.h"
 #include "game/fight/FightController.h"
 #include "game/flow/CameraController.h"
 #include "game/flow/GameManager.h"
@@ -16,6 +18,7 @@
 #include "game/prefabs/BonusPrefabs.h"
 #include "game/prefabs/BossTemplate.h"
 #include "game/prefabs/CameraRig.h"
+#include "game/prefabs/CastlePrefab.h"
 #include "game/prefabs/FightEffects.h"
 #include "game/prefabs/MapPrefabs.h"
 #include "game/prefabs/PopupCurrencyLayout.h"
@@ -126,6 +129,21 @@ FightController* BuildFight(Player& crowd) {
     return fight;
 }
 
+// The castle battle: the castle waits hidden until a castle level; the
+// garrison musters in its courtyard.
+CrowdFightController* BuildCrowdFight() {
+    rt::GameObject* holder = rt::GameObject::Create("CrowdFightController");
+    holder->SetActive(false);
+    auto* fight = holder->AddComponent<CrowdFightController>();
+    fight->castle = CastlePrefab::Build(nullptr);
+    fight->playerContainer = &rt::GameObject::Create("PlayerContainer")->transform();
+    rt::GameObject* courtyard = rt::GameObject::Create("EnemyContainer", &fight->castle->transform());
+    courtyard->transform().SetLocalPosition({0.0f, 0.0f, 1.0f});
+    fight->enemyContainer = &courtyard->transform();
+    holder->SetActive(true);
+    return fight;
+}
+
 // Screens in the order they are initialised; the back key asks them from
 // the last one back, so the shop answers before the home screen beneath it.
 void BuildScreensAndPopups() {
@@ -169,5 +187,6 @@ void GameScene::Build(rt::Scene&) {
     BuildMap();
     game->cameraController = BuildCameraRig(&crowd->transform());
     game->fightController = BuildFight(*crowd);
+    game->crowdFightController = BuildCrowdFight();
     BuildScreensAndPopups();
 }

@@ -9,6 +9,7 @@
 #include "game/data/DataLevel.h"
 #include "game/data/DataManager.h"
 #include "game/data/DataPlayer.h"
+#include "game/fight/CrowdFightController.h"
 #include "game/fight/FightController.h"
 #include "game/flow/GameManager.h"
 #include "game/foundation/FrameworkUtility.h"
@@ -57,6 +58,16 @@ void SetActive(const rt::Ref<rt::GameObject>& object, bool active) {
     if (object) object->SetActive(active);
 }
 
+// The crowd that came through: the whole crowd on a bonus level, the
+// fighters still standing after a castle battle, else the crowd that entered
+// the boss fight.
+int SurvivingCrowd(const GameManager& game) {
+    if (game.cachedIsBonusLevel) return static_cast<int>(game.GetPlayer()->entitiesList.size());
+    if (game.IsLevelCastle() && game.crowdFightController)
+        return static_cast<int>(game.crowdFightController->playerEntityList.size());
+    return game.fightController->entityRemained;
+}
+
 }  // namespace
 
 void ScreenWinGame::OnInit() {
@@ -87,8 +98,7 @@ void ScreenWinGame::OnInit() {
 void ScreenWinGame::OnShow() {
     ScreenBase::OnShow();
     GameManager* game = GameManager::Instance();
-    const int entities = game->cachedIsBonusLevel ? static_cast<int>(game->GetPlayer()->entitiesList.size())
-                                                  : game->fightController->entityRemained;
+    const int entities = SurvivingCrowd(*game);
     const int total = game->cachedEnemiesTotal;
     const float factor = game->cachedIsBonusLevel ? kBonusFactor : game->coinFactor;
     const int id = CurrentLevelId();

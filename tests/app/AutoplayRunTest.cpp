@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <regex>
 #include <sstream>
@@ -72,9 +73,13 @@ TEST(AutoplayRun, TenLevelsPrintTheirLinesAndTheStoreHoldsTheGoldPaidAndASecondR
     ASSERT_EQ(first.levelLines.size(), 10u);
     ASSERT_FALSE(first.summary.empty());
     const std::regex line(
-        R"(level \d+ (NORMAL|HARD)( bonus)? (won|lost) )"
+        R"(level \d+ (NORMAL|HARD)( bonus| castle)? (won|lost) )"
         R"(crowd=\d+ coins=\d+ factor=\d+\.\d gold=[+-]\d+ time=\d+\.\ds\n)");
     for (const std::string& l : first.levelLines) EXPECT_TRUE(std::regex_match(l, line)) << l;
+    const auto castles = std::count_if(first.levelLines.begin(), first.levelLines.end(), [](const std::string& l) {
+        return l.find(" castle ") != std::string::npos;
+    });
+    EXPECT_GE(castles, 1) << "the third level of each list is a castle level";
     EXPECT_EQ(Field(first.summary, "levels"), 10);
 
     const Saved afterFirst = Read(save.path());

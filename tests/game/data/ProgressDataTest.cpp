@@ -90,12 +90,19 @@ TEST_F(ProgressDataTest, CastleEnemiesAreKeptPerCastleAndReadFromTheTable) {
     EXPECT_EQ(level().levelSave->dataList.size(), 2u);
 
     LogCapture log;
-    EXPECT_EQ(level().GetEnemyLeftInAsset("castle-x"), 20);
-    EXPECT_EQ(log.Count("Castle \"castle-x\" is not in the castle table"), 1);
-    // Castles past the last authored one keep growing by its step (2 per castle).
-    EXPECT_EQ(level().GetEnemyLeftInAsset("21"), 50);
-    EXPECT_EQ(level().GetEnemyLeftInAsset("30"), 68);
-    EXPECT_EQ(log.Lines().size(), 1u);
+    // A key no row holds, numeric or not, gets 20 and its log line.
+    for (const std::string key : {"castle-x", "21"}) {
+        EXPECT_EQ(level().GetEnemyLeftInAsset(key), 20) << key;
+        EXPECT_EQ(log.Count("Castle \"" + key + "\" is not in the castle table"), 1) << key;
+    }
+    EXPECT_EQ(log.Lines().size(), 2u);
+
+    // The record reaches the store at once.
+    level().SetEnemyLeft(9, 4);
+    const auto& stored = (*world.Stored("DataLevel"))["dataList"];
+    ASSERT_EQ(stored.size(), 3u);
+    EXPECT_EQ(stored[2]["id"], 9);
+    EXPECT_EQ(stored[2]["enemyLeft"], 4);
 }
 
 TEST_F(ProgressDataTest, UpgradePricesRiseBySeventyFivePerLevel) {

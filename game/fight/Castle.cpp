@@ -1,0 +1,171 @@
+#include "game/fight/Castle.h"
+
+#include "engine/tween/Tween.h"
+#include "engine/tween/Tweens.h"
+#include "game/data/DataLevel.h"
+#include "game/data/DataManager.h"
+#include "game/flow/GameManager.h"
+#include "game/foundation/FrameworkUtility.h"
+#include "game/runner/AnimationKeyHash.h"
+#include "game/runner/CharacterAnimation.h"
+#include "game/runner/PlayerEntity.h"
+
+namespace {
+
+int CurrentLevelId() {
+    const DataLevel* dataLevel = DataManager::Instance()->GetData<DataLevel>();
+    return dataLevel ? dataLevel->CurrentLevelId() : 0;
+}
+
+}  // namespace
+
+void Castle::Initiate() {
+    RandomCastle();
+    HideFlagPlayer();
+    HideFlagEnemy();
+    SetFirework1(false);
+    SetFirework2(false);
+    if (!enemy) return;
+    enemy->Idle();
+    enemy->ChangeAnimatorSet(AccessoryType::SET_0);
+    if (enemyFlagTransform) {
+        enemy->transform().SetLocalPosition(enemyFlagTransform->localPosition());
+        enemy->transform().SetLocalRotation(enemyFlagTransform->localRotation());
+    }
+    enemy->gameObject().SetActive(true);
+}
+
+void Castle::RandomCastle() {
+    for (const auto& model : castleList)
+        if (model) model->SetActive(false);
+    if (!castleList.empty()) {
+        cachedCastle = FrameworkUtility::PickRandom(castleList);
+        if (cachedCastle) cachedCastle->SetActive(true);
+    }
+    if (castleMaterialList.empty()) return;
+    cachedMaterial = FrameworkUtility::PickRandom(castleMaterialList);
+    for (const auto& renderer : castleRendererList)
+        if (renderer) renderer->SetMaterial(cachedMaterial);
+}
+
+void Castle::ShowCastle() { gameObject().SetActive(true); }
+void Castle::HideCastle() { gameObject().SetActive(false); }
+
+void Castle::ShowFlag(rt::Transform* flag) {
+    if (!flag) return;
+    rt::Tweens::Kill(flag);
+    flag->SetLocalPosition(glm::vec3(0.0f));
+    rt::Tween::LocalMoveY(flag, kFlagHeight, kFlagRaiseTime);
+}
+
+void Castle::ShowFlagPlayer() { ShowFlag(flagPlayer.get()); }
+void Castle::ShowFlagEnemy() { ShowFlag(flagEnemy.get()); }
+
+void Castle::HideFlagPlayer() {
+    if (flagPlayer) flagPlayer->SetLocalPosition(glm::vec3(0.0f));
+}
+
+void Castle::HideFlagEnemy() {
+    if (flagEnemy) flagEnemy->SetLocalPosition(glm::vec3(0.0f));
+}
+
+void Castle::SetFirework1(bool value) {
+    if (effectFirework1) effectFirework1->SetActive(value);
+}
+
+void Castle::SetFirework2(bool value) {
+    if (effectFirework2) effectFirework2->SetActive(value);
+}
+
+void Castle::SetEnemySkin(const NewSkinAssetData* enemySkin) {
+    if (enemy) enemy->ChangeSkin(enemySkin);
+}
+
+std::span<const glm::vec3> Castle::GetPlayerPath() {
+    playerPoints_.clear();
+    if (player) playerPoints_.push_back(player->transform().position());
+    for (const auto& point : waypointPlayer)
+        if (point) playerPoints_.push_back(point->position());
+    return playerPoints_;
+}
+
+std::span<const glm::vec3> Castle::GetEnemyPath(const glm::vec3& enemyPosition) {
+    enemyPoints_.clear();
+    for (const auto& point : waypointEnemy)
+        if (point) enemyPoints_.push_back(point->position());
+    enemyPoints_.push_back(enemyPosition);
+    return enemyPoints_;
+}
+
+// --- The win: up to the flag, fireworks, the defender falls.
+
+void Castle::OnFightWin(PlayerEntity* winner) {
+    player = winner;
+    if (!player) return;
+    if (player->characterAnimation)
+        player->characterAnimation->ChangeAnimation(AnimationKeyHash::RUN_HASH, 1.0f, false, 0.0f);
+    const rt::Ref<Castle> self = this;
+    rt::Tween::Path(&player->transform(), GetPlayerPath(), player->MoveSpeed(), true)
+        .SetSpeedBased()
+        .SetEase(rt::Ease::Linear)
+        .OnComplete([self] {
+            if (self) self->OnWinnerClimbed();
+        });
+}
+
+void Castle::OnWinnerClimbed() {
+    if (!player) return;
+    player->ChangeAnimation(AnimationKeyHash::IDLE_HASH);
+    rt::Transform& winner = player->transform();
+    if (playerFlagTransform) winner.SetLocalRotation(playerFlagTransform->localRotation());
+    const glm::vec3 to = playerFlagTransform ? playerFlagTransform->position() : winner.position();
+    const rt::Ref<Castle> self = this;
+    rt::Tween::Move(&winner, to, 1.0f).OnComplete([self] {
+        if (self) self->OnWinnerAtFlag();
+    });
+}
+
+void Castle::OnWinnerAtFlag() {
+    ShowFlagPlayer();
+    SetFirework1(true);
+    const rt::Ref<Castle> self = this;
+    rt::Tweens::DelayedCall(
+        0.5f,
+        [self] {
+            if (self) self->SetFirework2(true);
+        },
+        true);
+    if (player) player->Celebrate();
+    if (!enemy) {
+        OnDefenderLanded();
+        return;
+    }
+    const glm::vec3 jumpTo = enemyJumpTransform ? enemyJumpTransform->localPosition() : enemy->transform().localPosition();
+    enemy->JumpToTarget(jumpTo, [self] {
+        if (self) self->OnDefenderLanded();
+    });
+}
+
+void Castle::OnDefenderLanded() {
+    if (enemy) enemy->SimulateDead();
+    rt::Tweens::DelayedCall(kWinDelay, [] { GameManager::Instance()->WinLevel(CurrentLevelId()); }, true);
+}
+
+// --- The loss: the defender raises the enemy flag.
+
+void Castle::OnFightLose() {
+    const rt::Ref<Castle> self = this;
+    auto raise = [self] {
+        if (!self) return;
+        self->ShowFlagEnemy();
+        if (self->enemy) self->enemy->Celebrate();
+        rt::Tweens::DelayedCall(kLoseDelay, [] { GameManager::Instance()->LoseLevel(CurrentLevelId(), false); }, true);
+    };
+    if (!enemy || !enemyFlagTransform) {
+        raise();
+        return;
+    }
+    rt::Transform& defender = enemy->transform();
+    defender.SetLocalRotation(enemyFlagTransform->localRotation());
+    rt::Tween::LocalMove(&defender, enemyFlagTransform->localPosition(), 0.0f).OnComplete(raise);
+}
