@@ -99,7 +99,7 @@ TEST_F(ProgressDataTest, CastleEnemiesAreKeptPerCastleAndReadFromTheTable) {
 
     // The record reaches the store at once.
     level().SetEnemyLeft(9, 4);
-    const auto& stored = (*world.Stored("DataLevel"))["dataList"];
+    const nlohmann::json stored = (*world.Stored("DataLevel"))["dataList"];
     ASSERT_EQ(stored.size(), 3u);
     EXPECT_EQ(stored[2]["id"], 9);
     EXPECT_EQ(stored[2]["enemyLeft"], 4);
