@@ -361,7 +361,7 @@ private:
     // The crowd gathers at the stage point and leaps into its line 10 to 6 m
     // before the fight point; the garrison comes out of the gate, 8 m before
     // the castle's point, to its line at the boss point; the keep reaches 12 m
-    // behind its point.
+    // behind its point. (The boss area's chain already keeps the points in order.)
     void CheckCastle() {
         if (!level_.castle) return;
         if (level_.castle->key.empty()) Fault("castle.key", "names no row of the castle enemy table");
@@ -373,8 +373,9 @@ private:
         float castleZ = road_.cachedCastleFightTransform.position.z;
         if (lineFrom <= stageZ)
             Fault("road.cachedPlayerFightTransform.position", "the crowd's line must lie beyond cachedBossStageTransform");
-        if (enemyZ <= lineTo + 4.0f)
-            Fault("road.cachedBossFightTransform.position", "the garrison's line must lie 4 m beyond the crowd's");
+        // The two lines stand apart, so the crowds meet in the open between them.
+        if (enemyZ < lineTo + 10.0f)
+            Fault("road.cachedBossFightTransform.position", "the garrison's line must lie 10 m beyond the crowd's");
         if (castleZ - 8.0f <= enemyZ)
             Fault("road.cachedCastleFightTransform.position", "the gate must lie beyond cachedBossFightTransform");
         if (castleZ + 12.0f > road_.EndZ()) Fault("road.cachedCastleFightTransform.position", "the keep runs off the road");

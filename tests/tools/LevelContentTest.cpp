@@ -102,6 +102,18 @@ TEST(LevelContent, EachListHasThirtyLevelsWithBonusLevelsAtEveryFifth) {
     }
 }
 
+TEST(LevelContent, EveryFifthLevelFromTheThirdIsACastleTheTableKnows) {
+    const std::filesystem::path table =
+        std::filesystem::path(CROWDRUN_SOURCE_DIR) / "content" / "config" / "LevelAsset.json";
+    EXPECT_EQ(LevelValidator::ValidateCastles(kFolder, table), std::vector<std::string>{});
+    for (const Mode& mode : Modes()) {
+        std::vector<int> castles;
+        for (std::size_t i = 0; i < mode.levels.size(); ++i)
+            if (mode.levels[i].castle) castles.push_back(static_cast<int>(i) + 1);
+        EXPECT_EQ(castles, (std::vector<int>{3, 8, 13, 18, 23, 28})) << mode.name;
+    }
+}
+
 TEST(LevelContent, BonusLevelsAreFullOfRunnersAndCoinsAndKillNobody) {
     for (const Mode& mode : Modes()) {
         float mostRunners = 0.0f, mostCoins = 0.0f;  // per metre, over the normal levels

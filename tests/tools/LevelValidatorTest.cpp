@@ -135,6 +135,22 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"StageBeforeMergeLine", "NORMAL", 7,
                    [](Json& l) { l["road"]["cachedBossStageTransform"]["position"][2] = 100.0; },
                    "NORMAL_07.json: road.cachedBossStageTransform.position: must lie beyond cachedMergeLineTransform"},
+        BrokenCase{"CastleWithoutKey", "NORMAL", 8, [](Json& l) { l["castle"]["key"] = ""; },
+                   "NORMAL_08.json: castle.key: names no row of the castle enemy table"},
+        BrokenCase{"CastleFieldUnknown", "NORMAL", 8, [](Json& l) { l["castle"]["garrison"] = 5; },
+                   "NORMAL_08.json: castle.garrison: not a field here"},
+        BrokenCase{"CastleOnBonusLevel", "NORMAL", 5, [](Json& l) { l["castle"] = Json{{"key", "3"}}; },
+                   "NORMAL_05.json: castle: a bonus level has no castle"},
+        BrokenCase{"GarrisonLineOnTheCrowds", "HARD", 3,
+                   [](Json& l) {
+                       Json& road = l["road"];
+                       road["cachedBossFightTransform"]["position"][2] =
+                           road["cachedPlayerFightTransform"]["position"][2].get<float>() + 2.0f;
+                   },
+                   "HARD_03.json: road.cachedBossFightTransform.position: the garrison's line must lie 10 m beyond"},
+        BrokenCase{"KeepOffTheRoad", "NORMAL", 3,
+                   [](Json& l) { l["road"]["length"] = l["road"]["length"].get<float>() - 10.0f; },
+                   "NORMAL_03.json: road.cachedCastleFightTransform.position: the keep runs off the road"},
         BrokenCase{"EndLineOnNormalLevel", "NORMAL", 7,
                    [](Json& l) { l["road"]["endLine"] = l["road"]["cachedMergeLineTransform"]; },
                    "NORMAL_07.json: road.endLine: only bonus levels end at an end line"},
@@ -227,6 +243,27 @@ protected:
 
 TEST_F(LevelFolder, ValidFolderHasNoFaults) {
     EXPECT_EQ(LevelValidator::ValidateFolder(folder_), std::vector<std::string>{});
+}
+
+TEST_F(LevelFolder, CastleKeysAreRowsOfTheTableWithAGarrisonTheCrowdCanBeat) {
+    const std::filesystem::path table = folder_ / "castles.json";
+    Write("castles.json",
+          R"({"dataList": [{"key": "1", "id": 1, "enemyTotal": 10}, {"key": "2", "id": 2, "enemyTotal": 400}]})");
+    Json level = LevelJson("NORMAL", 3);
+    ASSERT_EQ(level["castle"]["key"], "1");
+    Write("NORMAL_03.json", level.dump());
+    Json strong = LevelJson("HARD", 3);
+    ASSERT_EQ(strong["castle"]["key"], "2");
+    Write("HARD_03.json", strong.dump());
+    Json unknown = LevelJson("NORMAL", 8);
+    unknown["castle"]["key"] = "9";
+    Write("NORMAL_08.json", unknown.dump());
+    const std::size_t crowd = strong["mapEntity"]["entityTempTFList"].size() + 1;
+    std::vector<std::string> expected{
+        "HARD_03.json: castle.key: a garrison of 400 beats the whole crowd of " + std::to_string(crowd),
+        "NORMAL_08.json: castle.key: '9' is not a row of castles.json",
+    };
+    EXPECT_EQ(LevelValidator::ValidateCastles(folder_, table), expected);
 }
 
 TEST_F(LevelFolder, ListsMustNameEveryLevelFileOnce) {
