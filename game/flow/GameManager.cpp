@@ -274,6 +274,9 @@ glm::vec4 GameManager::GetPlayerColor() const { return skinData ? skinData->main
 
 glm::vec4 GameManager::GetBossColor() const {
     if (fightController && fightController->boss) return fightController->boss->bossVisualData.mainColor;
+    // At the castle the enemies stand in for the boss: their hits splash in their own colour.
+    if (IsLevelCastle() && crowdFightController && crowdFightController->enemySkin)
+        return crowdFightController->enemySkin->mainColor;
     return RandomColor();
 }
 

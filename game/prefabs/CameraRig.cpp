@@ -50,7 +50,7 @@ CameraController* BuildCameraRig(rt::Transform* followTarget) {
     rt::Transform* jump = Pose("PivotJumpToStage", rigTf, {0.0f, 9.0f, -15.0f}, {22.0f, 0.0f, 0.0f});
     rt::Transform* followBoss = Pose("PivotFollowBoss", rigTf, {0.0f, 12.0f, -18.0f}, {28.0f, 0.0f, 0.0f});
     rt::Transform* view = Pose("PivotView", rigTf, {7.0f, 5.0f, -9.0f}, {15.0f, -30.0f, 0.0f});
-    rt::Transform* castle = Pose("PivotCastle", rigTf, {0.0f, 18.0f, -14.0f}, {28.0f, 0.0f, 0.0f});
+    rt::Transform* castle = Pose("PivotCastle", rigTf, {0.0f, 11.0f, -8.0f}, {17.0f, 0.0f, 0.0f});
 
     rt::GameObject* pivot = rt::GameObject::Create("Pivot", &rigTf);
     pivot->transform().SetLocalPosition(start->localPosition());

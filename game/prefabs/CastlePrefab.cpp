@@ -35,6 +35,7 @@ constexpr std::array<Stone, 4> kStones{{
 constexpr glm::vec4 kRoofRed{0.90f, 0.26f, 0.24f, 1.0f};
 constexpr glm::vec4 kRoofBlue{0.24f, 0.44f, 0.90f, 1.0f};
 constexpr glm::vec4 kDoor{0.42f, 0.26f, 0.16f, 1.0f};
+constexpr glm::vec4 kWood{0.80f, 0.56f, 0.32f, 1.0f};
 constexpr glm::vec4 kPole{0.95f, 0.95f, 0.95f, 1.0f};
 constexpr glm::vec4 kEnemyFlag{0.94f, 0.23f, 0.28f, 1.0f};  // the enemies' skin colour
 
@@ -126,19 +127,20 @@ public:
     void Common(rt::Transform* root) {
         Shape("Door", root, MeshKind::Box, {0.0f, 0.5f * kGateHeight, kFront + 0.6f}, {kGateWidth, kGateHeight, 0.2f},
               kDoor);
-        // The ramp climbs from the road to the top of the front wall, left of the gate.
+        // A wooden ramp climbs from the road to the top of the front wall, left of the gate.
         const float rampLength = 11.0f;
-        Stone(root, MeshKind::Wedge, {-6.5f, 0.5f * kWall, kFront - 0.5f * kThickness - 0.5f * rampLength},
-              {3.0f, kWall, rampLength});
-        castle_.flagPlayer = Flag(root, "FlagPlayer", -8.0f, -1.0f, kGold);
-        castle_.flagEnemy = Flag(root, "FlagEnemy", 8.0f, 1.0f, kEnemyFlag);
+        Shape("Ramp", root, MeshKind::Wedge, {-6.5f, 0.5f * kWall, kFront - 0.5f * kThickness - 0.5f * rampLength},
+              {2.4f, kWall, rampLength}, kWood);
+        castle_.flagPlayer = Flag(root, "FlagPlayer", -8.6f, -1.0f, kGold);
+        castle_.flagEnemy = Flag(root, "FlagEnemy", 8.6f, 1.0f, kEnemyFlag);
     }
 
-    // A pole on the front wall; the cloth flies outward, lowered at the pole's foot.
+    // A pole on the road against the front wall, rising well above it; the
+    // cloth flies outward, lowered at the pole's foot.
     rt::Transform* Flag(rt::Transform* root, const char* name, float x, float outward, const glm::vec4& color) {
-        rt::GameObject* base = Node(std::string(name) + "Pole", root, {x, kWall, kFront});
-        Shape("Pole", &base->transform(), MeshKind::Cylinder, {0.0f, 8.6f, 0.0f}, {0.25f, 8.6f, 0.25f}, kPole);
-        Shape("Knob", &base->transform(), MeshKind::Sphere, {0.0f, 17.3f, 0.0f}, glm::vec3(0.5f), kGold);
+        rt::GameObject* base = Node(std::string(name) + "Pole", root, {x, 0.0f, kFront - 0.5f * kThickness - 0.3f});
+        Shape("Pole", &base->transform(), MeshKind::Cylinder, {0.0f, 9.0f, 0.0f}, {0.3f, 9.0f, 0.3f}, kPole);
+        Shape("Knob", &base->transform(), MeshKind::Sphere, {0.0f, 18.1f, 0.0f}, glm::vec3(0.6f), kGold);
         rt::GameObject* flag = Node(name, &base->transform(), glm::vec3(0.0f));
         Shape("Cloth", &flag->transform(), MeshKind::Box, {outward * 1.45f, 1.4f, 0.0f}, {2.7f, 1.7f, 0.12f}, color);
         Shape("Stripe", &flag->transform(), MeshKind::Box, {outward * 1.45f, 1.4f, -0.08f}, {2.7f, 0.35f, 0.05f},
@@ -157,8 +159,8 @@ public:
                                   point("WaypointPlayer_2", {-6.5f, kWall, kFront})};
         castle_.waypointEnemy = {point("WaypointEnemy_0", {0.0f, 0.0f, 1.0f}), point("WaypointEnemy_1", {0.0f, 0.0f, kFront}),
                                  point("WaypointEnemy_2", {0.0f, 0.0f, kFront - 4.0f})};
-        castle_.playerFlagTransform = point("PlayerFlag", {-7.2f, kWall, kFront - 0.2f}, 180.0f);
-        castle_.enemyFlagTransform = point("EnemyFlag", {7.2f, kWall, kFront - 0.2f}, 180.0f);
+        castle_.playerFlagTransform = point("PlayerFlag", {-7.6f, kWall, kFront - 0.2f}, 180.0f);
+        castle_.enemyFlagTransform = point("EnemyFlag", {7.6f, kWall, kFront - 0.2f}, 180.0f);
         castle_.enemyJumpTransform = point("EnemyJump", {5.5f, 0.0f, kFront - 7.0f});
         castle_.enemyGateTransform = point("EnemyGate", {0.0f, 0.0f, kFront});
     }
@@ -218,8 +220,8 @@ Castle* CastlePrefab::Build(rt::Transform* parent) {
     castle->castleList = {builder.TwinTowers(at), builder.Fortress(at), builder.Citadel(at)};
     builder.Common(at);
     builder.Points(at);
-    castle->effectFirework1 = builder.Firework(at, "Firework1", {-7.0f, 24.0f, 2.0f});
-    castle->effectFirework2 = builder.Firework(at, "Firework2", {7.0f, 27.0f, 3.0f});
+    castle->effectFirework1 = builder.Firework(at, "Firework1", {-6.0f, 17.0f, -3.0f});
+    castle->effectFirework2 = builder.Firework(at, "Firework2", {6.0f, 19.0f, -2.0f});
     builder.Materials();
     return castle;
 }
