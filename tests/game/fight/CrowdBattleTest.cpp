@@ -3,13 +3,13 @@
 // the closing shows and their guards.
 #include "FightWorld.h"
 
+#include "../LevelOutcomes.h"
 #include "../data/LogCapture.h"
 
 #include "engine/core/Time.h"
 #include "game/data/DataLevel.h"
 #include "game/fight/Castle.h"
 #include "game/fight/CrowdFightController.h"
-#include "game/flow/ILevelHandler.h"
 #include "game/prefabs/CastlePrefab.h"
 #include "game/prefabs/CrowdMemberPrefab.h"
 #include "game/prefabs/EffectPrefabs.h"
@@ -23,14 +23,6 @@
 #include <vector>
 
 namespace {
-
-struct Outcomes : ILevelHandler {
-    std::optional<double> wonAt, lostAt;
-    void OnLevelLoad(int) override {}
-    void OnLevelStart(int) override {}
-    void OnLevelSuccess(int) override { wonAt = rt::Time::unscaledTime(); }
-    void OnLevelFail(int) override { lostAt = rt::Time::unscaledTime(); }
-};
 
 // The fight world with the crowd members and their effects in the pool, the
 // lose screen, the castle and the crowd fight controller.
@@ -103,7 +95,7 @@ protected:
     }
 
     FightWorld world;
-    Outcomes outcomes;
+    LevelOutcomes outcomes;
     ScreenLoseGame* lose = nullptr;
     CrowdFightController* battle = nullptr;
     Castle* castle = nullptr;

@@ -2,6 +2,7 @@
 // layer: the play control on the home screen, a finger held until the crowd
 // reaches the castle, then the battle and the castle's closing show.
 #include "../data/DataTestSupport.h"
+#include "../LevelOutcomes.h"
 
 #include "engine/app/App.h"
 #include "engine/core/Runtime.h"
@@ -18,7 +19,6 @@
 #include "game/fight/CrowdFightController.h"
 #include "game/fight/FightController.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/ILevelHandler.h"
 #include "game/flow/NewInputManager.h"
 #include "game/foundation/Master.h"
 #include "game/foundation/UIManager.h"
@@ -37,14 +37,6 @@
 #include <optional>
 
 namespace {
-
-struct Outcomes : ILevelHandler {
-    std::optional<double> wonAt, lostAt;
-    void OnLevelLoad(int) override {}
-    void OnLevelStart(int) override {}
-    void OnLevelSuccess(int) override { wonAt = rt::Time::unscaledTime(); }
-    void OnLevelFail(int) override { lostAt = rt::Time::unscaledTime(); }
-};
 
 // The third level of the NORMAL list is the first castle.
 constexpr int kCastleLevel = 3;
@@ -124,7 +116,7 @@ protected:
     static constexpr glm::vec2 kFinger{270.0f, 700.0f};
     TempFolder folder_;
     std::optional<rt::App> app_;
-    Outcomes outcomes_;
+    LevelOutcomes outcomes_;
     GameManager* game_ = nullptr;
     DataLevel* dataLevel_ = nullptr;
     CrowdFightController* battle_ = nullptr;
