@@ -110,7 +110,7 @@ Progress ReadStore(const std::filesystem::path& saveDir, std::vector<std::string
 
 // What the printed lines promise on top of where the trial started.
 Progress Promised(const Progress& start, const std::vector<std::string>& lines) {
-    static const std::regex line(R"(^level \d+ \S+( bonus)? (won|lost) .* gold=([+-]\d+) )");
+    static const std::regex line(R"(^level \d+ \S+( bonus| castle)? (won|lost) .* gold=([+-]\d+) )");
     Progress promised = start;
     for (const std::string& l : lines) {
         std::smatch m;
