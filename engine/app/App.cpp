@@ -133,7 +133,7 @@ void App::Step(float realSeconds) {
     routines_.ResumeEndOfFrame();
     lifecycle.FlushDestroyed();
 
-    if (display_) {
+    if (display_ && (!drawOnlyScreenshots_ || !screenshotPath_.empty())) {
         if (Time::vSyncCount() != appliedVsync_) {
             appliedVsync_ = Time::vSyncCount();
             display_->window().SetVsync(appliedVsync_ > 0);

@@ -65,6 +65,9 @@ public:
     void RequestQuit() { quitRequested_ = true; }
     // Writes the next drawn frame to a PNG (windowed runs).
     void RequestScreenshot(std::string path) { screenshotPath_ = std::move(path); }
+    // Draws only the frames asked for as screenshots: tests that photograph
+    // a long play run at the speed of a headless one.
+    void SetDrawOnlyScreenshots(bool value) { drawOnlyScreenshots_ = value; }
 
     bool headless() const { return display_ == nullptr; }
     Display* display() { return display_.get(); }
@@ -88,6 +91,7 @@ private:
     bool quit_ = false;
     bool quitRequested_ = false;
     std::string screenshotPath_;
+    bool drawOnlyScreenshots_ = false;
     double lastTicks_ = -1.0;
     int appliedVsync_ = -1;
 };

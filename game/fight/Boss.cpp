@@ -15,6 +15,7 @@ void Boss::SetModel(int index) {
     ragdoll = first ? ragdoll1 : ragdoll2;
     animatorHolder = first ? animatorHolder1 : animatorHolder2;
     root_TF = first ? root_TF1 : root_TF2;
+    standingHeight = first ? standingHeight1 : standingHeight2;
     Reset();
 }
 

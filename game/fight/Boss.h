@@ -7,6 +7,7 @@
 #include "game/fight/BossCollisionController.h"
 #include "game/fight/BossVisualData.h"
 #include "game/fight/CharacterRagdoll.h"
+#include "game/fight/HitFlash.h"
 #include "game/runner/CharacterAnimator.h"
 
 #include <glm/vec3.hpp>
@@ -30,8 +31,12 @@ public:
     rt::Ref<CharacterRagdoll> ragdoll1, ragdoll2;
     rt::Ref<CharacterAnimator> animatorHolder1, animatorHolder2;
     rt::Ref<rt::Transform> root_TF1, root_TF2;
+    // Per model: feet to the top of the head standing, in world units.
+    float standingHeight1 = 0.0f, standingHeight2 = 0.0f;
     rt::Ref<BossCollisionController> bossCollision;
     rt::Ref<rt::GameObject> fakeShadow;
+    // Lights the boss up where a punch lands.
+    rt::Ref<HitFlash> hitFlash;
 
     // The active model's set, chosen by SetModel.
     rt::Ref<rt::GameObject> currentModel;
@@ -39,6 +44,7 @@ public:
     rt::Ref<CharacterRagdoll> ragdoll;
     rt::Ref<CharacterAnimator> animatorHolder;
     rt::Ref<rt::Transform> root_TF;
+    float standingHeight = 0.0f;
 
     BossVisualData bossVisualData;
     int currentKeyHash = 0;

@@ -22,6 +22,7 @@
 #include "game/runner/AnimationKeyHash.h"
 #include "game/runner/BonusArea.h"
 #include "game/runner/CharacterAnimation.h"
+#include "game/runner/CrowdCounter.h"
 #include "game/runner/Player.h"
 #include "game/runner/PlayerEntity.h"
 #include "game/services/AudioManager.h"
@@ -29,6 +30,7 @@
 #include "game/ui/ScreenFight.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <string>
 
@@ -42,8 +44,14 @@ constexpr float kSpecialSlowMoTime = 0.2f;
 constexpr float kFinishSlowMo = 0.25f;
 constexpr float kFinishSlowMoTime = 0.5f;
 
-// The lost fighter is flung up and away into the sky.
-const glm::vec3 kFlingTarget(0.0f, 375.0f, -400.0f);
+// The beaten fighter is knocked back onto the mat and lies there on its
+// back, where the camera keeps it in view with the boss over it.
+constexpr float kKnockBack = 3.0f;
+constexpr float kKnockTime = 0.6f;
+// Seconds the camera takes to settle on the beaten fighter.
+constexpr float kBeatenFramingTime = 1.0f;
+// The part of its height a figure on its back sinks from its standing pivot.
+constexpr float kLyingDrop = 0.3f;
 
 void Sound(AudioType type) { AudioManager::Instance()->PlayOnceShot(type); }
 
@@ -176,6 +184,8 @@ void FightController::Merge() {
     try {
         const int crowd = playerControl ? static_cast<int>(playerControl->entitiesList.size()) : 1;
         ApplyCrowdSize(crowd);
+        // The whole crowd's number stays over the leader while it gathers.
+        if (playerControl && playerControl->crowdCounter) playerControl->crowdCounter->ShowCount(crowd);
         if (playerControl) {
             // Last to first: the leader, merging with itself, stays where it is.
             auto& list = playerControl->entitiesList;
@@ -221,6 +231,8 @@ void FightController::AfterMerge(int crowd) {
         if (static_cast<int>(accessory) <= static_cast<int>(AccessoryType::SET_0) && gameManager)
             entity->ChangeSkin(gameManager->SkinData());
         entity->SetSize(entity->GetSize() * LeaderScaleFor(crowd), 1.0f);
+        // The number of the crowd becomes the leader's power as it grows.
+        if (playerControl && playerControl->crowdCounter) playerControl->crowdCounter->ShowPower(PowerPercent());
         entity->ChangeAnimation(AnimationKeyHash::RUN_HASH);
         rt::Transform* area = gameManager ? gameManager->GetBonusAreaTransform() : nullptr;
         if (bonusArea) bonusArea->Spawn(area ? area->position() : glm::vec3(0.0f), BonusFromValueFor(crowd));
@@ -263,14 +275,21 @@ void FightController::JumpToStage() {
 void FightController::OnLanded() {
     if (MapController* map = gameManager ? gameManager->GetMap() : nullptr)
         if (map->road) map->road->SetFences(false);
-    if (entity) entity->ChangeAnimation(AnimationKeyHash::IDLE_FIGHT_HASH);
+    if (entity) {
+        // It stands its ground: the run's speed left in its body would walk it through the boss.
+        if (rt::Rigidbody* body = entity->CachedRigidbody()) {
+            body->SetVelocity(glm::vec3(0.0f));
+            body->SetIsKinematic(true);
+        }
+        entity->ChangeAnimation(AnimationKeyHash::IDLE_FIGHT_HASH);
+    }
     if (!cameraController) {
         OnFightStart();
         return;
     }
     cameraController->transform().SetParent(nullptr);
     const rt::Ref<FightController> self = this;
-    cameraController->DoTransformFight([self] {
+    cameraController->DoTransformFight(FighterSpheres(), [self] {
         if (self) self->OnFightStart();
     });
 }
@@ -314,7 +333,36 @@ void FightController::Tap() {
     if (attack == 3) StopBossAttack();
     if (hitCount == 1 && !isDelayedAttack) BossAttack(0.0f);
     if (entity) entity->Attack(attack);
+    ShowLandedHit();
     if (screenFight) screenFight->UpdateBoss(hpPercentage);
+}
+
+void FightController::ShowLandedHit() {
+    Sound(AudioType::SFX_PUNCH);
+    rt::Haptics::Play(rt::HapticKind::LightImpact);
+    if (!boss) return;
+    if (boss->hitFlash) boss->hitFlash->Flash();
+    // Sparks on the boss's chest, on the side the punch came from.
+    const glm::vec3 at = boss->transform().position();
+    SpawnEffect(PoolType::FX_9, at + glm::vec3(0.0f, 0.55f * boss->standingHeight, -0.3f * boss->standingHeight),
+                {0.0f, -90.0f, 0.0f}, 1.0f);
+}
+
+std::array<CameraFraming::Sphere, 3> FightController::FighterSpheres() const {
+    std::array<CameraFraming::Sphere, 3> spheres{};
+    if (entity) spheres[0] = CameraFraming::Figure(entity->GetPosition(), entity->standingHeight * entity->GetSize());
+    spheres[1] = boss ? CameraFraming::Figure(boss->transform().position(), boss->standingHeight) : spheres[0];
+    spheres[2] = spheres[0];
+    if (const CrowdCounter* counter = playerControl ? playerControl->crowdCounter.get() : nullptr)
+        spheres[2] = {spheres[0].centre + glm::vec3(0.0f, spheres[0].radius + CrowdCounter::kClearance, 0.0f),
+                      counter->HalfWidth()};
+    return spheres;
+}
+
+int FightController::PowerPercent() const { return static_cast<int>(std::lround(hpPercentage * 100.0f)); }
+
+void FightController::HideCrowdCounter() {
+    if (playerControl && playerControl->crowdCounter) playerControl->crowdCounter->Hide();
 }
 
 void FightController::BossAttack(float delay) {
@@ -371,6 +419,7 @@ void FightController::OnBossDeadHandler() {
     StopBossAttack();
     canFight = false;
     UIManager::Instance()->HideScreen<ScreenFight>();
+    HideCrowdCounter();
     if (cameraController) cameraController->canFollow = false;
     const glm::vec3 force = ThrowForceFor(power);
     rt::Log::Error("force: {0}", FormatVector(force));
@@ -443,59 +492,69 @@ void FightController::OnPlayerDeadHandler() {
     if (isBossDead || isPlayerDead) return;
     isPlayerDead = true;
     UIManager::Instance()->HideScreen<ScreenFight>();
+    HideCrowdCounter();
     StopBossAttack();
     if (boss) boss->Celebrate();
     canFight = false;
-    if (entity && entity->fakeShadow) entity->fakeShadow->SetActive(false);
+    if (!entity) return;
+    if (entity->fakeShadow) entity->fakeShadow->SetActive(false);
+    // Where the blow will lay the leader: knocked back, on its back, its head
+    // still on the mat, clear of the ropes' corner posts.
+    const float height = entity->standingHeight * entity->GetSize();
+    glm::vec3 lyingAt = entity->GetPosition() - glm::vec3(0.0f, kLyingDrop * height, kKnockBack);
+    if (rt::Transform* stage = gameManager ? gameManager->GetBossStageTransform() : nullptr)
+        lyingAt.z = std::max(lyingAt.z, stage->position().z + 0.5f + 0.5f * height);
+    ShowBeatenLeader(lyingAt, height);
     const rt::Ref<FightController> self = this;
     rt::Tweens::DelayedCall(
         0.5f,
-        [self] {
-            if (self) self->FlingPlayer();
+        [self, lyingAt, height] {
+            if (self) self->KnockDownPlayer(lyingAt, height);
         },
         true);
 }
 
-void FightController::FlingPlayer() {
+void FightController::KnockDownPlayer(const glm::vec3& lyingAt, float height) {
     if (!entity) return;
-    rt::Tween::Move(&entity->transform(), kFlingTarget, 10.0f);
     Sound(AudioType::SFX_WEE);
+    rt::Tween::Jump(&entity->transform(), lyingAt, 0.4f * height, 1, kKnockTime).SetEase(rt::Ease::OutQuad);
     if (entity->body_TF)
-        rt::Tween::LocalRotate(entity->body_TF.get(), {-720.0f, 0.0f, 0.0f}, 2.0f, rt::RotateMode::FastBeyond360)
-            .SetEase(rt::Ease::Flash);
-    const rt::Ref<FightController> self = this;
-    if (!cameraController) {
-        ShowBossView();
-        return;
-    }
-    cameraController->LookAtPlayer(&entity->transform(), [self] {
-        if (self) self->ShowBossView();
-    });
+        rt::Tween::LocalRotate(entity->body_TF.get(), glm::vec3(-90.0f, 0.0f, 0.0f), kKnockTime)
+            .SetEase(rt::Ease::OutQuad);
 }
 
-void FightController::ShowBossView() {
-    Sound(AudioType::SFX_CHAR_LOSE);
+void FightController::ShowBeatenLeader(const glm::vec3& lyingAt, float height) {
     const rt::Ref<FightController> self = this;
     auto lose = [self] {
+        if (!self) return;
         rt::Tweens::DelayedCall(
-            0.25f,
+            0.6f,
             [self] {
-                if (!self) return;
-                if (self->cameraController && self->cameraController->pivotTF) {
-                    rt::Transform* pivot = self->cameraController->pivotTF.get();
-                    rt::Tween::Move(pivot, pivot->position() + pivot->forward() * 20.0f, 0.25f);
-                }
-                rt::Tweens::DelayedCall(
-                    4.0f,
-                    [self] {
-                        if (self && self->gameManager) self->gameManager->LoseLevel(self->CurrentLevelId(), false);
-                    },
-                    true);
+                if (self) Sound(AudioType::SFX_CHAR_LOSE);
+            },
+            true);
+        rt::Tweens::DelayedCall(
+            4.0f,
+            [self] {
+                if (self && self->gameManager) self->gameManager->LoseLevel(self->CurrentLevelId(), false);
             },
             true);
     };
-    if (cameraController) cameraController->DoTransformViewBoss(0.0f, lose);
-    else lose();
+    if (!cameraController) {
+        lose();
+        return;
+    }
+    // The camera moves ahead of the blow to hold the leader all along its
+    // fall (where it stands, the top of its arc, where it will lie stretched
+    // along the road) with the boss standing over it. What lies between
+    // spheres in the picture is in the picture too.
+    const std::array<CameraFraming::Sphere, 3> fighters = FighterSpheres();
+    const glm::vec3 standing = fighters[0].centre;
+    const glm::vec3 lying = lyingAt + glm::vec3(0.0f, 0.5f * height, 0.0f);
+    const std::array<CameraFraming::Sphere, 4> spheres{
+        fighters[0], fighters[1], CameraFraming::Sphere{lying, 0.75f * height},
+        CameraFraming::Sphere{0.5f * (standing + lying) + glm::vec3(0.0f, 0.4f * height, 0.0f), 0.75f * height}};
+    cameraController->DoTransformFight(spheres, lose, kBeatenFramingTime);
 }
 
 // --- Helpers.

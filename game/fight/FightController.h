@@ -4,12 +4,14 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Transform.h"
 #include "engine/routine/Routines.h"
+#include "game/flow/CameraFraming.h"
 #include "game/flow/ILevelHandler.h"
 #include "game/foundation/PoolType.h"
 
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include <array>
 #include <climits>
 #include <string>
 #include <string_view>
@@ -102,6 +104,12 @@ public:
     // The duel opens (the leader stands on the stage, the camera is in its
     // fight pose): boss in guard, bars shown, taps accepted, boss timer set.
     void OnFightStart();
+    // The two fighters as the camera must hold them, at their present sizes,
+    // and the leader's power over its head.
+    std::array<CameraFraming::Sphere, 3> FighterSpheres() const;
+    // The power the crowd gave its leader, as shown over it: the share of
+    // the boss's bar that one punch takes, in whole percent.
+    int PowerPercent() const;
 
 protected:
     void Created() override;
@@ -118,10 +126,12 @@ private:
     void JumpToStage();
     void OnLanded();
     void Tap();
+    void ShowLandedHit();
+    void HideCrowdCounter();
     void ThrowBoss(const glm::vec3& force);
     void LandingImpact();
-    void FlingPlayer();
-    void ShowBossView();
+    void KnockDownPlayer(const glm::vec3& lyingAt, float height);
+    void ShowBeatenLeader(const glm::vec3& lyingAt, float height);
     bool IsBonusLevel() const;
     int CurrentLevelId() const;
     // Spawns a pooled effect for `lifetime` real seconds, tinted when `tint` is given (alpha > 0).

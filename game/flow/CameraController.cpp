@@ -1,6 +1,7 @@
 #include "game/flow/CameraController.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Sequence.h"
@@ -71,10 +72,20 @@ void CameraController::DoTransformViewBoss(float duration, Action OnCompleted) {
     ToPose(pivotViewTF.get(), duration, std::move(OnCompleted));
 }
 
-void CameraController::DoTransformFight(Action OnCompleted) {
+void CameraController::DoTransformFight(std::span<const CameraFraming::Sphere> subjects, Action OnCompleted,
+                                        float duration) {
     rt::Transform* pose = GameManager::Instance()->GetCameraFightTransform();
     if (!pivotTF || !pose) return;
-    FrameworkUtility::DoTransform(pivotTF.get(), pose, 0.5f, 0.0f, std::move(OnCompleted));
+    const glm::quat rotation = pose->rotation();
+    glm::vec3 position = pose->position();
+    if (camera && !subjects.empty()) {
+        const float aspect = static_cast<float>(rt::Screen::width()) / static_cast<float>(std::max(rt::Screen::height(), 1));
+        position = CameraFraming::Fit(rotation, subjects, camera->fieldOfView(), aspect);
+    }
+    // In real time: a slow-motion blow must not leave the camera behind.
+    rt::Tween::Move(pivotTF.get(), position, duration).SetRealTime();
+    auto turn = rt::Tween::Rotate(pivotTF.get(), rotation, duration).SetRealTime();
+    if (OnCompleted) turn.OnComplete(std::move(OnCompleted));
 }
 
 void CameraController::DoTransformCastle(Action OnCompleted) {

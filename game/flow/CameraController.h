@@ -2,12 +2,14 @@
 
 #include "engine/core/Object.h"
 #include "engine/routine/Routines.h"
+#include "game/flow/CameraFraming.h"
 #include "game/flow/ILevelHandler.h"
 #include "game/foundation/SceneSingleton.h"
 
 #include <glm/vec3.hpp>
 
 #include <functional>
+#include <span>
 
 namespace rt {
 class Camera;
@@ -55,6 +57,11 @@ public:
     // The castle battle: the rig leaves the crowd and settles on the middle of
     // the road at the foot of the battlefield, the pivot takes the castle pose.
     void DoTransformCastle(Action OnCompleted = nullptr);
+    // The fight pose looks the way the road's camera-fight point looks, from
+    // as near as holds every subject (the fighters, at their sizes) in the
+    // picture; over `duration` seconds.
+    void DoTransformFight(std::span<const CameraFraming::Sphere> subjects, Action OnCompleted = nullptr,
+                          float duration = 0.5f);
 
     void Zoom(float fov, float duration);
     void Shake();

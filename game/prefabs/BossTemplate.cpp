@@ -289,9 +289,12 @@ rt::GameObject* BossTemplate::Build(rt::Transform* parent) {
     boss->ragdoll2 = hard.ragdoll;
     boss->root_TF1 = normal.rig->part(BodyPart::Pelvis);
     boss->root_TF2 = hard.rig->part(BodyPart::Pelvis);
+    boss->standingHeight1 = BodyRig::kHeight * kNormalScale;
+    boss->standingHeight2 = BodyRig::kHeight * kHardScale;
     boss->bossCollisionTF1 = normal.rig->part(BodyPart::Pelvis);
     boss->bossCollisionTF2 = hard.rig->part(BodyPart::Pelvis);
     boss->bossCollision = BuildLanding(root->transform());
+    boss->hitFlash = root->AddComponent<HitFlash>();
 
     // The NORMAL set until SetModel says otherwise.
     boss->currentModel = boss->model1;
@@ -299,5 +302,6 @@ rt::GameObject* BossTemplate::Build(rt::Transform* parent) {
     boss->ragdoll = boss->ragdoll1;
     boss->animatorHolder = boss->animatorHolder1;
     boss->root_TF = boss->root_TF1;
+    boss->standingHeight = boss->standingHeight1;
     return root;
 }

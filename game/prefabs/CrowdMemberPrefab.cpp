@@ -108,6 +108,7 @@ rt::GameObject* CrowdMemberPrefab::Build(rt::Transform* parent) {
     animation->Wear(plainBody->GetComponent<CharacterAnimator>(), plain);
 
     auto* entity = root->AddComponent<PlayerEntity>();
+    entity->standingHeight = CrowdMemberPrefab::kHeight;
     entity->characterAnimation = animation;
     entity->characterOutfit = root->AddComponent<CharacterOutfit>();
     entity->characterRun = root->AddComponent<CharacterRun>();

@@ -25,6 +25,9 @@ public:
     rt::Ref<CharacterFight> characterFight;
     rt::Ref<CharacterRun> characterRun;
     float moveSpeed = 5.0f;
+    // Feet to the top of the head at size 1, in world units; set by the
+    // template, read where the figure must be kept in view.
+    float standingHeight = 0.0f;
     glm::vec3 moveDirection{0.0f, 0.0f, 1.0f};
     float rotateSpeed = 10.0f;
     glm::vec3 rotateDirection{0.0f, 0.0f, 1.0f};

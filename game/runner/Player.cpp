@@ -18,6 +18,7 @@
 #include "game/foundation/UIManager.h"
 #include "game/foundation/PoolManager.h"
 #include "game/runner/AnimationKeyHash.h"
+#include "game/runner/CrowdCounter.h"
 #include "game/runner/PlayerEntity.h"
 #include "game/services/AudioManager.h"
 #include "game/ui/ScreenInGame.h"
@@ -127,6 +128,7 @@ void Player::OnLevelLoad(int level) {
     Despawn(firstEntity.get());
     firstEntity.reset();
     ReturnMembers();
+    if (crowdCounter) crowdCounter->Hide();
     firstEntityTween = rt::Tweens::DelayedCall(0.1f, [this] { SpawnFirstEntity(); }, true).SetTarget(this);
 }
 
@@ -203,6 +205,7 @@ void Player::OnUpdate(float deltaTime) {
     glm::vec3 sum(0.0f);
     int alive = 0;
     const std::optional<rt::Frustum> view = CameraFrustum();
+    float tallest = 0.0f;
     for (std::size_t i = 0; i < entitiesList.size(); ++i) {
         PlayerEntity* entity = entitiesList[i].get();
         if (!entity) continue;
@@ -210,8 +213,10 @@ void Player::OnUpdate(float deltaTime) {
         entity->SetOnScreen(!view || view->Overlaps(entity->transform().position() + kMemberMiddle, kMemberReach));
         if (entity->IsDead()) continue;
         sum += entity->transform().position();
+        tallest = std::max(tallest, entity->standingHeight * entity->GetSize());
         ++alive;
     }
+    UpdateCounter(alive, tallest);
     if (alive == 0) return;
     if (!isMerge) KeepMembersApart();
     // The crowd's own transform is its centre; the level progress is read on it.
@@ -240,6 +245,15 @@ void Player::KeepMembersApart() {
         rt::Transform& t = entity->transform();
         t.SetPosition(t.position() + glm::vec3(push.x, 0.0f, push.y));
     }
+}
+
+void Player::UpdateCounter(int alive, float tallest) {
+    if (!crowdCounter) return;
+    crowdCounter->SetHeight(tallest + CrowdCounter::kClearance);
+    // From the merge line on, the fight says what the number is.
+    if (isMerge) return;
+    if (alive > 0) crowdCounter->ShowCount(alive);
+    else crowdCounter->Hide();
 }
 
 void Player::AddEntity(PlayerEntity* entity) {

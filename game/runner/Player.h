@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+class CrowdCounter;
 class PlayerEntity;
 struct NewSkinAssetData;
 
@@ -36,6 +37,8 @@ public:
     const NewSkinAssetData* skinData = nullptr;
     int reviveCount = 0;
     rt::RoutineHandle C_ShowTutorial;
+    // The crowd's number over its head; set on the scene.
+    rt::Ref<CrowdCounter> crowdCounter;
 
     // The game manager drives OnUpdate; touch comes through the input dispatcher.
     Player();
@@ -88,6 +91,7 @@ private:
     void DropFirstEntity();
     void ReturnMembers();
     void KeepMembersApart();
+    void UpdateCounter(int alive, float tallest);
     rt::Routine I_ShowTutorial();
 
     CrowdSeparation separation_;

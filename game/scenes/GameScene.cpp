@@ -9,6 +9,7 @@
 #include "engine/render/RenderSettings.h"
 #include "game/fight/Castle.h"
 #include "game/fight/CrowdFightController.h"
+#include "engine/render/WorldText.h"
 #include "game/fight/FightController.h"
 #include "game/flow/CameraController.h"
 #include "game/flow/GameManager.h"
@@ -32,6 +33,7 @@
 #include "game/prefabs/ShopScreenLayout.h"
 #include "game/prefabs/UiBuilder.h"
 #include "game/runner/BonusArea.h"
+#include "game/runner/CrowdCounter.h"
 #include "game/runner/Player.h"
 #include "game/services/EffectInHierarchy.h"
 #include "game/services/SkyBoxController.h"
@@ -105,7 +107,16 @@ void BuildSceneEffects() {
     holder->SetActive(true);
 }
 
-Player* BuildCrowd() { return rt::GameObject::Create("Player")->AddComponent<Player>(); }
+Player* BuildCrowd() {
+    auto* crowd = rt::GameObject::Create("Player")->AddComponent<Player>();
+    rt::GameObject* counter = rt::GameObject::Create("CrowdCounter", &crowd->transform());
+    auto* label = counter->AddComponent<rt::WorldText>("1", 1.5f);
+    label->SetColor({0.08f, 0.12f, 0.28f, 1.0f});
+    crowd->crowdCounter = counter->AddComponent<CrowdCounter>();
+    crowd->crowdCounter->label = label;
+    crowd->crowdCounter->Hide();
+    return crowd;
+}
 
 void BuildMap() {
     rt::GameObject* holder = rt::GameObject::Create("MapController");

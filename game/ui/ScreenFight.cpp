@@ -20,6 +20,9 @@ namespace {
 
 constexpr float kBarTime = 0.1f;
 constexpr float kRedBarDelay = 0.25f;
+// A landed punch jolts the boss's bar sideways and up.
+const glm::vec3 kBarShake{18.0f, 8.0f, 0.0f};
+constexpr float kBarShakeTime = 0.25f;
 
 rt::Tween SliderTo(rt::Slider* slider, float value, float duration) {
     const rt::Ref<rt::Slider> ref = slider;
@@ -28,6 +31,7 @@ rt::Tween SliderTo(rt::Slider* slider, float value, float duration) {
                              if (ref) ref->SetValue(v);
                          },
                          value, duration)
+        .SetRealTime()  // the bars answer at once, slow motion or not
         .SetTarget(slider);
 }
 
@@ -80,6 +84,15 @@ void ScreenFight::UpdateBoss(float value) {
     if (currentValueBoss <= 0.0f && OnBossDead) OnBossDead();
     currentValueBoss = std::clamp(currentValueBoss, 0.0f, 1.0f);
     ShowBar(slider_Boss.get(), slider_Boss_Red.get(), fill_Boss.get(), currentValueBoss);
+    ShakeBossBar();
+}
+
+void ScreenFight::ShakeBossBar() {
+    if (!boss_GO) return;
+    rt::Transform* bar = &boss_GO->transform();
+    // A shake over a shake starts from where the bar rests.
+    rt::Tweens::Kill(bar, true);
+    rt::Tween::ShakePosition(bar, kBarShakeTime, kBarShake, 30, 90.0f, true).SetRealTime();
 }
 
 void ScreenFight::ShowBar(rt::Slider* slider, rt::Slider* red, rt::UiImage* fill, float value) {

@@ -59,4 +59,5 @@ private:
     // How much of the player's bar one boss hit takes.
     float BossDamage() const;
     void ShowBar(rt::Slider* slider, rt::Slider* red, rt::UiImage* fill, float value);
+    void ShakeBossBar();
 };

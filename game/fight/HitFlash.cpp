@@ -1,0 +1,38 @@
+#include "game/fight/HitFlash.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/tween/Tweens.h"
+
+void HitFlash::Flash() {
+    // A flash over a flash keeps the colours from before the first.
+    Restore();
+    renderers_.clear();
+    gameObject().GetComponentsInChildren(renderers_);
+    for (rt::MeshRenderer* renderer : renderers_) {
+        saved_.push_back(
+            {renderer, renderer->hasColor(), renderer->color(), renderer->hasTexture(), renderer->texture()});
+        renderer->SetColor(flashColor);
+        renderer->SetTexture(rt::kWhiteTexture);
+    }
+    const unsigned flash = ++flashes_;
+    const rt::Ref<HitFlash> self = this;
+    rt::Tweens::DelayedCall(
+        kDuration,
+        [self, flash] {
+            if (self && self->flashes_ == flash) self->Restore();
+        },
+        true);
+}
+
+void HitFlash::Restore() {
+    // The renderers are the figure's own parts and live as long as it does.
+    for (const Saved& saved : saved_) {
+        if (saved.hasColor) saved.renderer->SetColor(saved.color);
+        else saved.renderer->ClearColor();
+        if (saved.hasTexture) saved.renderer->SetTexture(saved.texture);
+        else saved.renderer->ClearTexture();
+    }
+    saved_.clear();
+}
