@@ -59,7 +59,8 @@ ItemSpeedUp* BuildSpeedUp(rt::Transform* parent) {
 
 ItemKey* BuildKeyAt(rt::Transform* parent) {
     auto* key = Root<ItemKey>("ItemKey", parent, glm::vec3(1.4f, 2.4f, 1.4f), glm::vec3(0.0f, 1.2f, 0.0f));
-    rt::Transform* shape = &Node("Shape", &key->transform(), glm::vec3(0.0f, 1.4f, 0.0f), glm::vec3(0.0f, 0.0f, 90.0f))
+    rt::Transform* shape = &Node("Shape", &key->transform(), glm::vec3(0.0f, ItemKey::kShapeHeight, 0.0f),
+                                 glm::vec3(0.0f, 0.0f, 90.0f))
                                 ->transform();
     Shape("Bow", shape, MeshKind::Torus, glm::vec3(-0.7f, 0.0f, 0.0f), glm::vec3(0.7f), kGold,
           glm::vec3(90.0f, 0.0f, 0.0f));

@@ -9,8 +9,10 @@ namespace {
 
 constexpr int kSortOrder = 10;
 constexpr int kKeySlots = 3;
-constexpr float kKeySize = 96.0f;
-constexpr glm::vec4 kEmptySlot{0.0f, 0.0f, 0.0f, 0.35f};
+constexpr float kKeySize = 84.0f;
+constexpr float kKeyPitch = 104.0f;
+constexpr glm::vec4 kKeyPanel{0.13f, 0.16f, 0.24f, 0.85f};
+constexpr glm::vec4 kEmptySlot{1.0f, 1.0f, 1.0f, 0.28f};
 
 void BuildProgress(ScreenInGame& screen, rt::Transform& content) {
     rt::RectTransform* progress = ui::Rect("Progress", content, {0.5f, 1.0f}, {0.0f, -130.0f}, {780.0f, 150.0f});
@@ -26,10 +28,14 @@ void BuildProgress(ScreenInGame& screen, rt::Transform& content) {
     ui::Icon(*ui::Rect("Star", finish->transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {76.0f, 76.0f}), "Star", ui::colors::kGold);
 }
 
+// The three key slots on a dark panel under the progress bar: an empty
+// slot is a faint key, a taken key a gold one over it.
 void BuildKeys(ScreenInGame& screen, rt::Transform& content) {
-    rt::RectTransform* keys = ui::Rect("Keys", content, {0.5f, 1.0f}, {0.0f, -300.0f}, {3.0f * 120.0f, kKeySize});
+    rt::RectTransform* keys = ui::Rect("Keys", content, {0.5f, 1.0f}, {30.0f, -262.0f},
+                                       {kKeySlots * kKeyPitch + 40.0f, kKeySize + 24.0f});
+    ui::Panel(*keys, kKeyPanel);
     for (int i = 0; i < kKeySlots; ++i) {
-        const float x = 120.0f * (static_cast<float>(i) - 1.0f);
+        const float x = kKeyPitch * (static_cast<float>(i) - 1.0f);
         rt::RectTransform* slot =
             ui::Rect("Slot " + std::to_string(i + 1), keys->transform(), {0.5f, 0.5f}, {x, 0.0f}, {kKeySize, kKeySize});
         ui::Icon(*slot, "Key", kEmptySlot);

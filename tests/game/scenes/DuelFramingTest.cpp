@@ -17,7 +17,7 @@ class DuelFraming : public ::testing::TestWithParam<DuelCase> {};
 
 TEST_P(DuelFraming, KeepsBothFightersInThePictureFromTheFirstFrameToTheEnd) {
     const DuelCase c = GetParam();
-    DuelWorld world(std::make_unique<rt::App>());
+    DuelWorld world(DuelWorld::Headless());
     world.RunToTheFight(c.crowd);
     FightController& fight = world.fight();
     ASSERT_TRUE(world.RunUntil([&] { return fight.canFight; }, 20.0f));

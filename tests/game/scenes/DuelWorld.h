@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "game/data/DataLevel.h"
 #include "game/data/DataManager.h"
 #include "game/fight/Boss.h"
 #include "game/fight/FightController.h"
@@ -37,9 +38,18 @@
 #include <optional>
 #include <string>
 
+// (Also the run itself, for what the crowd shows on the way.)
 class DuelWorld : public ILevelHandler {
 public:
     std::optional<double> wonAt, lostAt;
+
+    // The same draws on every run.
+    static rt::AppOptions Options() {
+        rt::AppOptions options;
+        options.seed = 3;
+        return options;
+    }
+    static std::unique_ptr<rt::App> Headless() { return std::make_unique<rt::App>(Options()); }
 
     // Headless when `app` has no display.
     explicit DuelWorld(std::unique_ptr<rt::App> app) : app_(std::move(app)) {
@@ -88,6 +98,17 @@ public:
     // Start-up, a press on the play control, a finger held until the merge
     // line; there the crowd is made `crowd` strong (the leader included).
     void RunToTheFight(int crowd) {
+        PressPlay();
+        rt::Input::PointerDown(kFinger);
+        ASSERT_TRUE(RunUntil([&] { return game_->IsLevelFight(); }, 90.0f));
+        rt::Input::PointerUp(kFinger);
+        fight_ = game_->fightController.get();
+        SetCrowd(crowd);
+    }
+
+    // Start-up and a press on the home screen's play control: the level
+    // (the saved one, else `level`) runs.
+    void PressPlay(int level = 0) {
         ASSERT_TRUE(RunUntil(
             [] {
                 const Master* master = rt::Runtime::Get().scenes().FindComponent<Master>();
@@ -96,6 +117,10 @@ public:
             20.0f));
         game_ = GameManager::Instance();
         game_->AddLevelHandler(this);
+        if (level > 0) {
+            DataManager::Instance()->GetData<DataLevel>()->SetCurrentLevelId(level);
+            game_->LoadLevel(level);
+        }
         ScreenHome* home = UIManager::Instance()->GetScreen<ScreenHome>();
         ASSERT_TRUE(RunUntil([&] { return home->isShowing && home->cvg_Play->interactable(); }, 5.0f));
         Seconds(1.5f);
@@ -103,11 +128,6 @@ public:
         const rt::ScreenRect play = rt::RectTransform::Of(home->cvg_Play->gameObject())->screenRect();
         Tap({play.x + 0.5f * play.width, play.y + 0.5f * play.height});
         ASSERT_TRUE(RunUntil([&] { return game_->IsLevelStart(); }, 5.0f));
-        rt::Input::PointerDown(kFinger);
-        ASSERT_TRUE(RunUntil([&] { return game_->IsLevelFight(); }, 90.0f));
-        rt::Input::PointerUp(kFinger);
-        fight_ = game_->fightController.get();
-        SetCrowd(crowd);
     }
 
     // The corners of a fighter's upright box (feet to head, shoulder to shoulder).
