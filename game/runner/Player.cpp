@@ -75,6 +75,12 @@ void Player::Created() {
 void Player::OnTouchDown() {
     StopTutorial();
     isTouch = true;
+    if (isReviveWaiting) {
+        // Back on the road: the shields last long enough to be seen doing their work.
+        isReviveWaiting = false;
+        for (const auto& entity : entitiesList)
+            if (entity) entity->SetImmortal(kReviveShieldSeconds);
+    }
     for (const auto& entity : entitiesList)
         if (entity) entity->Idle();
 }
@@ -84,6 +90,9 @@ glm::vec3 Player::GetEntityMoveDirection(float value) const {
 }
 
 void Player::OnTouchUpdate(float value) {
+    // A finger still held from before a wipe-out does not run the revived
+    // crowd: it waits for a fresh touch.
+    if (isReviveWaiting) return;
     inputValue = value;
     const float factor = GetEntityMoveSpeedFactor();
     const glm::vec3 velocity = GetEntityMoveDirection(value) * factor;
@@ -123,6 +132,7 @@ void Player::OnLevelLoad(int level) {
     isTouch = false;
     isMerge = false;
     isSpeedUp = false;
+    isReviveWaiting = false;
     firstEntityTween.Kill();
     firstEntityTween = {};
     Despawn(firstEntity.get());
@@ -290,6 +300,11 @@ void Player::OnDead() {
 
 void Player::Revive() {
     ++reviveCount;
+    // As at a level's start, nothing runs until the player holds the screen.
+    isTouch = false;
+    inputValue = 0.0f;
+    isReviveWaiting = true;
+    ShowTutorial();
     const glm::vec3 centre = cachedTransform->position();
     for (int i = 0; i < entityCollected; ++i) {
         const glm::vec3 at{centre.x + rt::Random::Range(-1.0f, 1.0f), 0.0f, centre.z + rt::Random::Range(-1.0f, 1.0f)};
@@ -303,7 +318,7 @@ void Player::Revive() {
         entity->SetIsControl(true);
         entity->playerControl = this;
         entity->transform().SetParent(cachedTransform->parent());
-        entity->SetImmortal(3.0f);
+        entity->Shield();
         entitiesList.emplace_back(entity);
     }
 }

@@ -36,7 +36,11 @@ public:
     int skinId = 0;
     const NewSkinAssetData* skinData = nullptr;
     int reviveCount = 0;
+    // Seconds revived members stay shielded once they run again.
+    static constexpr float kReviveShieldSeconds = 3.0f;
     rt::RoutineHandle C_ShowTutorial;
+    // A revived crowd stands under its shields until the finger comes back.
+    bool isReviveWaiting = false;
     // The crowd's number over its head; set on the scene.
     rt::Ref<CrowdCounter> crowdCounter;
 

@@ -154,15 +154,22 @@ bool PlayerEntity::CanDead() const {
 
 bool PlayerEntity::CanTrigger() const { return isTrigger || GameManager::Instance()->IsLevelStart(); }
 
-void PlayerEntity::SetImmortal(float duration) {
+void PlayerEntity::Shield() {
     if (FX_Shield) FX_Shield->SetActive(true);
     isImmortal = true;
+    ++shields_;
+}
+
+void PlayerEntity::SetImmortal(float duration) {
+    Shield();
     const rt::Ref<PlayerEntity> self = this;
     const unsigned life = gameObject().activationEpoch();
+    const unsigned shield = shields_;
     rt::Tweens::DelayedCall(
         duration,
-        [self, life] {
-            if (!self || self->gameObject().activationEpoch() != life) return;
+        [self, life, shield] {
+            // A later shield outlasts this one.
+            if (!self || self->gameObject().activationEpoch() != life || self->shields_ != shield) return;
             if (self->FX_Shield) self->FX_Shield->SetActive(false);
             self->isImmortal = false;
         },

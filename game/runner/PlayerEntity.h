@@ -73,6 +73,8 @@ public:
     bool CanTrigger() const;
     void SetTrigger(bool value) { isTrigger = value; }
     void SetImmortal(float duration);
+    // Immortal, under its shield, until SetImmortal gives the time it has left.
+    void Shield();
     void ChangePhysicsLayer(int layer);
     void Pause();
     void UnPause();
@@ -140,4 +142,6 @@ private:
     rt::Ref<rt::Transform> popEffect_;
     bool trailsWanted_ = false;
     bool onScreen_ = true;
+    // Counts shields given, so that only the last one's timer takes it off.
+    unsigned shields_ = 0;
 };

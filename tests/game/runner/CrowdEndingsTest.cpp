@@ -34,7 +34,7 @@ TEST(CrowdEndingsTest, TheLastDeathLosesTheLevelOneSecondLater) {
     EXPECT_EQ(world.player->reviveCount, 0);  // so the revive is offered
 }
 
-TEST(CrowdEndingsTest, AReviveSpawnsAsManyImmortalMembersAsJoined) {
+TEST(CrowdEndingsTest, AReviveSpawnsAsManyShieldedMembersAsJoined) {
     CrowdWorld world;
     PlayerEntity* first = world.Run();
     std::vector<PlayerEntity*> crowd{first};
@@ -60,7 +60,15 @@ TEST(CrowdEndingsTest, AReviveSpawnsAsManyImmortalMembersAsJoined) {
         EXPECT_LE(std::abs(member->GetPosition().z - centre.z), 1.0f + 1e-4f);
         EXPECT_EQ(member->PlayerControl(), world.player);
     }
+    // Shielded while they stand waiting for the finger, and for the first
+    // three seconds of running again.
     world.Seconds(3.1f);
+    for (const auto& member : world.player->entitiesList) EXPECT_TRUE(member->isImmortal);
+    world.Press();
+    world.Seconds(2.9f);
+    for (const auto& member : world.player->entitiesList) EXPECT_TRUE(member->isImmortal);
+    world.Seconds(0.2f);
+    world.Lift();
     for (const auto& member : world.player->entitiesList) {
         EXPECT_FALSE(member->isImmortal);
         EXPECT_FALSE(member->FX_Shield->activeSelf());

@@ -30,6 +30,7 @@
 #include "game/scenes/GameScene.h"
 #include "game/scenes/StartScene.h"
 #include "game/ui/ScreenHome.h"
+#include "game/runner/PlayerEntity.h"
 
 #include <gtest/gtest.h>
 
