@@ -38,8 +38,10 @@ TEST_P(DuelShots, DrawsEveryMomentWithBothFightersInFrame) {
     };
 
     ASSERT_TRUE(world.RunUntil([&] { return fight.entityRemained > 0; }, 5.0f));
-    world.Seconds(0.75f);
-    shot("1_merge");
+    world.Seconds(0.2f);
+    shot("0_gathering");  // the crowd's number over the leader
+    world.Seconds(0.55f);
+    shot("1_merge");  // now its power
     ASSERT_TRUE(world.RunUntil([&] { return fight.canFight; }, 15.0f));
     if (c.win) {
         world.Tap();
