@@ -8,11 +8,6 @@
 
 namespace {
 
-struct DuelCase {
-    int crowd;
-    bool win;
-};
-
 class DuelFraming : public ::testing::TestWithParam<DuelCase> {};
 
 TEST_P(DuelFraming, KeepsBothFightersInThePictureFromTheFirstFrameToTheEnd) {
@@ -46,11 +41,6 @@ TEST_P(DuelFraming, KeepsBothFightersInThePictureFromTheFirstFrameToTheEnd) {
     EXPECT_EQ(outside, 0) << outside << " of " << frames << " frames lose a fighter; first at " << firstWhy;
 }
 
-INSTANTIATE_TEST_SUITE_P(Crowds, DuelFraming,
-                         ::testing::Values(DuelCase{1, true}, DuelCase{20, true}, DuelCase{150, true},
-                                           DuelCase{1, false}, DuelCase{20, false}, DuelCase{150, false}),
-                         [](const ::testing::TestParamInfo<DuelCase>& param) {
-                             return "Crowd" + std::to_string(param.param.crowd) + (param.param.win ? "Won" : "Lost");
-                         });
+INSTANTIATE_TEST_SUITE_P(Crowds, DuelFraming, DuelCases(), DuelCaseName);
 
 }  // namespace

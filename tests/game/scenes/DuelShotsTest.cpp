@@ -11,15 +11,10 @@
 
 namespace {
 
-struct ShotCase {
-    int crowd;
-    bool win;
-};
-
-class DuelShots : public ::testing::TestWithParam<ShotCase> {};
+class DuelShots : public ::testing::TestWithParam<DuelCase> {};
 
 TEST_P(DuelShots, DrawsEveryMomentWithBothFightersInFrame) {
-    const ShotCase c = GetParam();
+    const DuelCase c = GetParam();
     std::string error;
     std::unique_ptr<rt::App> app = DrawingApp(540, 960, error);
     if (!app) GTEST_SKIP() << "no display: " << error;
@@ -74,11 +69,6 @@ TEST_P(DuelShots, DrawsEveryMomentWithBothFightersInFrame) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Crowds, DuelShots,
-                         ::testing::Values(ShotCase{1, true}, ShotCase{20, true}, ShotCase{150, true},
-                                           ShotCase{1, false}, ShotCase{20, false}, ShotCase{150, false}),
-                         [](const ::testing::TestParamInfo<ShotCase>& param) {
-                             return "Crowd" + std::to_string(param.param.crowd) + (param.param.win ? "Won" : "Lost");
-                         });
+INSTANTIATE_TEST_SUITE_P(Crowds, DuelShots, DuelCases(), DuelCaseName);
 
 }  // namespace

@@ -39,6 +39,20 @@
 #include <optional>
 #include <string>
 
+// One duel to play: the crowd that reaches it, and whether the player taps it won.
+struct DuelCase {
+    int crowd;
+    bool win;
+};
+// Crowds of 1, 20 and 150, each won and lost.
+inline auto DuelCases() {
+    return ::testing::Values(DuelCase{1, true}, DuelCase{20, true}, DuelCase{150, true}, DuelCase{1, false},
+                             DuelCase{20, false}, DuelCase{150, false});
+}
+inline std::string DuelCaseName(const ::testing::TestParamInfo<DuelCase>& param) {
+    return "Crowd" + std::to_string(param.param.crowd) + (param.param.win ? "Won" : "Lost");
+}
+
 // (Also the run itself, for what the crowd shows on the way.)
 class DuelWorld : public ILevelHandler {
 public:
