@@ -171,7 +171,7 @@ public:
         const PlayerEntity& leader = *fight_->entity;
         const float leaderScale = leader.GetSize();
         const float tall = CrowdMemberPrefab::kHeight * leaderScale;
-        const float half = CrowdMemberPrefab::kRadius * leaderScale;
+        const float half = PlayerEntity::kBodyRadius * leaderScale;
         // Beaten, it falls on its back, stretched along the road.
         const bool falling = leader.body_TF && glm::dot(leader.body_TF->up(), glm::vec3(0.0f, 1.0f, 0.0f)) < 0.9f;
         if (!falling) check("the leader", leader.GetPosition(), tall, half);
@@ -181,7 +181,7 @@ public:
         const float bossScale = fight_->boss->currentModel.get() == fight_->boss->model2.get()
                                     ? BossTemplate::kHardScale
                                     : BossTemplate::kNormalScale;
-        check("the boss", fight_->boss->transform().position(), CrowdMemberPrefab::kHeight * bossScale, CrowdMemberPrefab::kRadius * bossScale);
+        check("the boss", fight_->boss->transform().position(), CrowdMemberPrefab::kHeight * bossScale, PlayerEntity::kBodyRadius * bossScale);
         return inside;
     }
 
