@@ -11,9 +11,9 @@
 
 namespace {
 
-std::vector<glm::vec3> Positions(const Player& crowd) {
+std::vector<glm::vec3> Positions(const std::vector<rt::Ref<PlayerEntity>>& members) {
     std::vector<glm::vec3> at;
-    for (const auto& member : crowd.entitiesList) at.push_back(member->GetPosition());
+    for (const auto& member : members) at.push_back(member->GetPosition());
     return at;
 }
 
@@ -45,21 +45,21 @@ TEST(ReviveOnTheRoad, TheRevivedCrowdWaitsForTheFingerAndKeepsItsShieldsIntoTheR
     ScreenInGame* run = UIManager::Instance()->GetScreen<ScreenInGame>();
     EXPECT_TRUE(run->isShowing);
 
-    // Untouched for longer than a shield used to last: nobody moves, all are shielded.
-    const std::vector<glm::vec3> before = Positions(crowd);
+    // Untouched for longer than a shield used to last: nobody moves, all are
+    // shielded (a grey runner they stand on may still join them).
+    std::vector<rt::Ref<PlayerEntity>> revived(crowd.entitiesList.begin(), crowd.entitiesList.end());
+    const std::vector<glm::vec3> before = Positions(revived);
     world.Seconds(5.0f);
-    const std::vector<glm::vec3> after = Positions(crowd);
-    ASSERT_EQ(before.size(), after.size());
+    const std::vector<glm::vec3> after = Positions(revived);
     for (std::size_t i = 0; i < before.size(); ++i)
         EXPECT_LT(glm::distance(before[i], after[i]), 0.05f) << "member " << i << " moved without a finger";
-    for (const auto& member : crowd.entitiesList) {
+    for (const auto& member : revived) {
         EXPECT_TRUE(member->isImmortal);
         EXPECT_TRUE(member->FX_Shield->activeSelf());
     }
     EXPECT_TRUE(run->holdDrag_GO->activeSelf()) << "the hint to hold the screen";
 
     // The finger: they run, shielded for the first seconds of it.
-    std::vector<rt::Ref<PlayerEntity>> revived(crowd.entitiesList.begin(), crowd.entitiesList.end());
     rt::Input::PointerDown(DuelWorld::kFinger);
     world.Seconds(1.0f);
     EXPECT_GT(crowd.transform().position().z, before.front().z + 2.0f) << "the crowd did not run";
