@@ -3,6 +3,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/foundation/PoolElement.h"
 #include "game/prefabs/MapShapes.h"
+#include "game/services/ColoredParticleSystem.h"
 
 #include <array>
 #include <memory>
@@ -20,23 +21,23 @@ struct EffectLook {
     glm::vec2 lifetime;
     float gravity;
     float coneAngle;
+    bool tinted;  // its spawner gives it a colour
 };
 
 constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr glm::vec4 kFire{1.0f, 0.55f, 0.12f, 1.0f};
 constexpr glm::vec4 kSpeed{0.3f, 0.95f, 1.0f, 1.0f};
-constexpr glm::vec4 kUpgrade{0.45f, 1.0f, 0.45f, 1.0f};
 
-// The tinted ones (death burst, upgrade) are white so the caller's colour
-// shows as given.
+// The tinted ones (death burst in the player's colour, upgrade sparkle in the
+// skin's) are white so the caller's colour shows as given.
 constexpr std::array<EffectLook, 7> kLooks{{
-    {PoolType::FX_3, kWhite, 16, {2.0f, 4.0f}, {0.25f, 0.4f}, {0.3f, 0.6f}, 0.0f, 180.0f},       // pop on joining
-    {PoolType::FX_5, MapShapes::kGold, 18, {2.0f, 4.0f}, {0.15f, 0.3f}, {0.4f, 0.8f}, 0.3f, 60.0f},  // coin sparkle
-    {PoolType::FX_6, kWhite, 24, {3.0f, 6.0f}, {0.2f, 0.4f}, {0.4f, 0.8f}, 1.0f, 180.0f},        // death burst
-    {PoolType::FX_14_1, kSpeed, 24, {3.0f, 6.0f}, {0.25f, 0.45f}, {0.3f, 0.7f}, 0.0f, 180.0f},   // speed burst
-    {PoolType::FX_20, MapShapes::kHazardRed, 20, {4.0f, 7.0f}, {0.25f, 0.5f}, {0.4f, 0.8f}, 1.5f, 180.0f},  // smash
-    {PoolType::FX_15, kFire, 40, {5.0f, 9.0f}, {0.5f, 0.9f}, {0.3f, 0.6f}, 0.0f, 180.0f},        // bomb blast
-    {PoolType::FX_Upgrade, kUpgrade, 30, {1.5f, 3.0f}, {0.2f, 0.4f}, {0.6f, 1.2f}, -0.3f, 30.0f},  // upgrade
+    {PoolType::FX_3, kWhite, 16, {2.0f, 4.0f}, {0.25f, 0.4f}, {0.3f, 0.6f}, 0.0f, 180.0f, false},  // pop on joining
+    {PoolType::FX_5, MapShapes::kGold, 18, {2.0f, 4.0f}, {0.15f, 0.3f}, {0.4f, 0.8f}, 0.3f, 60.0f, false},  // coin sparkle
+    {PoolType::FX_6, kWhite, 24, {3.0f, 6.0f}, {0.2f, 0.4f}, {0.4f, 0.8f}, 1.0f, 180.0f, true},  // death burst
+    {PoolType::FX_14_1, kSpeed, 24, {3.0f, 6.0f}, {0.25f, 0.45f}, {0.3f, 0.7f}, 0.0f, 180.0f, false},  // speed burst
+    {PoolType::FX_20, MapShapes::kHazardRed, 20, {4.0f, 7.0f}, {0.25f, 0.5f}, {0.4f, 0.8f}, 1.5f, 180.0f, false},  // smash
+    {PoolType::FX_15, kFire, 40, {5.0f, 9.0f}, {0.5f, 0.9f}, {0.3f, 0.6f}, 0.0f, 180.0f, false},  // bomb blast
+    {PoolType::FX_Upgrade, kWhite, 30, {1.5f, 3.0f}, {0.2f, 0.4f}, {0.6f, 1.2f}, -0.3f, 30.0f, true},  // upgrade
 }};
 
 rt::ParticleSettings Burst(const EffectLook& look) {
@@ -55,8 +56,13 @@ rt::ParticleSettings Burst(const EffectLook& look) {
 
 rt::GameObject* Build(const EffectLook& look, rt::Transform* parent) {
     rt::GameObject* root = rt::GameObject::Create(std::string(ToString(look.kind)), parent);
-    root->AddComponent<PoolElement>();
-    root->AddComponent<rt::ParticleSystem>(Burst(look));
+    if (!look.tinted) {
+        root->AddComponent<PoolElement>();
+        root->AddComponent<rt::ParticleSystem>(Burst(look));
+        return root;
+    }
+    auto* colored = root->AddComponent<ColoredParticleSystem>();
+    colored->splash_PSList.emplace_back(root->AddComponent<rt::ParticleSystem>(Burst(look)));
     return root;
 }
 

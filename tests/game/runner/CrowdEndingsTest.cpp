@@ -1,9 +1,15 @@
 #include "CrowdWorld.h"
 #include "game/runner/AnimationKeyHash.h"
 #include "game/runner/CharacterAnimation.h"
+#include "game/services/ColoredParticleSystem.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/render/ParticleSystem.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 using crowd_test::CrowdWorld;
@@ -32,6 +38,25 @@ TEST(CrowdEndingsTest, TheLastDeathLosesTheLevelOneSecondLater) {
     world.Seconds(0.2f);
     EXPECT_EQ(world.recorder.Count("fail"), 1);
     EXPECT_EQ(world.player->reviveCount, 0);  // so the revive is offered
+}
+
+TEST(CrowdEndingsTest, ADyingMemberBurstsAndSplashesInThePlayersColour) {
+    CrowdWorld world;
+    world.Run();
+    world.game->SetSkinData(world.Skin(2));
+    const glm::vec4 color = world.game->GetPlayerColor();
+    world.Member({1.0f, 0.0f, 0.0f})->OnDead();
+
+    std::vector<ColoredParticleSystem*> effects;
+    rt::Runtime::Get().scenes().FindComponents(effects);
+    std::vector<std::string> names;
+    for (const ColoredParticleSystem* effect : effects) {
+        names.push_back(effect->gameObject().name());
+        ASSERT_FALSE(effect->splash_PSList.empty()) << names.back();
+        for (const auto& system : effect->splash_PSList) EXPECT_EQ(system->main().startColor, color) << names.back();
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"FX_23", "FX_6"})) << "the burst and the splash";
 }
 
 TEST(CrowdEndingsTest, AReviveSpawnsAsManyShieldedMembersAsJoined) {

@@ -17,6 +17,8 @@
 #include "game/foundation/PoolManager.h"
 #include "game/foundation/Tags.h"
 #include "game/prefabs/CrowdMemberPrefab.h"
+#include "game/prefabs/EffectPrefabs.h"
+#include "game/prefabs/FightEffects.h"
 #include "game/runner/Player.h"
 #include "game/runner/PlayerEntity.h"
 #include <unistd.h>
@@ -47,7 +49,7 @@ protected:
     void Frame() override { GameManager::Instance()->OnUpdate(rt::Time::deltaTime()); }
 };
 
-// An empty pooled effect, for the kinds the crowd spawns.
+// An empty pooled effect, for the untinted kinds the crowd spawns.
 inline const rt::Prefab& EffectTemplate() {
     static const rt::Prefab prefab("Effect", [](rt::Transform* parent) { return rt::GameObject::Create("Effect", parent); });
     return prefab;
@@ -78,8 +80,10 @@ public:
         data = DataManager::Create();
         data->OnInit();
         RegisterRunnerPrefabs(poolAsset);
-        for (PoolType fx : {PoolType::FX_3, PoolType::FX_6, PoolType::FX_9, PoolType::FX_10, PoolType::FX_23})
-            poolAsset.Add(fx, &EffectTemplate());
+        for (PoolType fx : {PoolType::FX_3, PoolType::FX_9, PoolType::FX_10}) poolAsset.Add(fx, &EffectTemplate());
+        // The tinted ones as the game builds them: their colour is what is tested.
+        poolAsset.Add(PoolType::FX_6, EffectPrefabs::Template(PoolType::FX_6));
+        poolAsset.Add(PoolType::FX_23, &FightEffects::Splash());
         pool = rt::GameObject::Create("PoolManager")->AddComponent<PoolManager>();
         pool->poolAsset = &poolAsset;
         game = rt::GameObject::Create("GameManager")->AddComponent<GameManager>();

@@ -2,9 +2,14 @@
 
 #include "engine/ui/Toggle.h"
 #include "game/data/DataReward.h"
+#include "game/data/NewSkinAsset.h"
 #include "game/data/DataUser.h"
 #include "game/data/NewDataShop.h"
 #include "game/services/AudioManager.h"
+#include "game/services/ColoredParticleSystem.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/render/ParticleSystem.h"
 
 using ScreenHomeTest = ScreensWorld;
 
@@ -42,6 +47,22 @@ TEST_F(ScreenHomeTest, UpgradeControlsFollowTheGoldAndABuyRaisesTheLevel) {
     Press(home->btnStrength.get());
     EXPECT_EQ(PlayerData().StrengthLevel(), 1);
     EXPECT_EQ(Wallet().GetCurrency(CurrencyType::Gold), 0);
+}
+
+TEST_F(ScreenHomeTest, ABoughtUpgradeSparklesInTheSkinColourHalfSeeThrough) {
+    SetGold(1000);
+    ui->ShowScreen<ScreenHome>();
+    Press(home->btnStrength.get());
+    ASSERT_EQ(PlayerData().StrengthLevel(), 2);
+
+    std::vector<ColoredParticleSystem*> effects;
+    rt::Runtime::Get().scenes().FindComponents(effects);
+    ASSERT_EQ(effects.size(), 1u);
+    EXPECT_EQ(effects[0]->gameObject().name(), "FX_Upgrade");
+    glm::vec4 expected = game->SkinData()->mainColor;
+    expected.a = 0.5f;
+    ASSERT_FALSE(effects[0]->splash_PSList.empty());
+    for (const auto& system : effects[0]->splash_PSList) EXPECT_EQ(system->main().startColor, expected);
 }
 
 TEST_F(ScreenHomeTest, PricesFromAThousandAreGrouped) {

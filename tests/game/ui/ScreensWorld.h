@@ -26,6 +26,8 @@
 #include "game/foundation/PoolManager.h"
 #include "game/foundation/UIManager.h"
 #include "game/prefabs/CrowdMemberPrefab.h"
+#include "game/prefabs/EffectPrefabs.h"
+#include "game/prefabs/FightEffects.h"
 #include "game/prefabs/PopupCurrencyLayout.h"
 #include "game/prefabs/RewardPopupLayouts.h"
 #include "game/prefabs/ScreenHomeLayout.h"
@@ -109,9 +111,11 @@ struct ScreensWorld : ::testing::Test {
         data = DataManager::Create();
         data->OnInit();
         RegisterRunnerPrefabs(poolAsset);
-        for (PoolType type : {PoolType::FX_Upgrade, PoolType::FX_8_2, PoolType::FX_3, PoolType::FX_6, PoolType::FX_9,
-                              PoolType::FX_10, PoolType::FX_23})
+        for (PoolType type : {PoolType::FX_8_2, PoolType::FX_3, PoolType::FX_9, PoolType::FX_10})
             poolAsset.Add(type, &effect);
+        // The tinted ones as the game builds them: their colour is what is tested.
+        for (PoolType type : {PoolType::FX_Upgrade, PoolType::FX_6}) poolAsset.Add(type, EffectPrefabs::Template(type));
+        poolAsset.Add(PoolType::FX_23, &FightEffects::Splash());
         PoolManager::Instance()->poolAsset = &poolAsset;
         game = rt::GameObject::Create("GameManager")->AddComponent<GameManager>();
         game->OnInit();
