@@ -29,16 +29,18 @@ void SettingsController::RegisterEvents() {
 }
 
 void SettingsController::Reload() {
+    // Only shows the saved state: through the notifying setter every showing
+    // would pulse and save once per switch that differs from its widget.
     spriteSettingOff.ApplyTo(imgSetting.get());
-    if (tglSettings) tglSettings->SetIsOn(false);
+    if (tglSettings) tglSettings->SetIsOnWithoutNotify(false);
 
     ShowOff(imgVibration.get(), isVibrationOn);
-    if (tglVibration) tglVibration->SetIsOn(isVibrationOn);
+    if (tglVibration) tglVibration->SetIsOnWithoutNotify(isVibrationOn);
     rt::Haptics::SetEnabled(isVibrationOn);
     ShowOff(imgMusic.get(), isMusicOn);
-    if (tglMusic) tglMusic->SetIsOn(isMusicOn);
+    if (tglMusic) tglMusic->SetIsOnWithoutNotify(isMusicOn);
     ShowOff(imgSound.get(), isSoundOn);
-    if (tglSound) tglSound->SetIsOn(isSoundOn);
+    if (tglSound) tglSound->SetIsOnWithoutNotify(isSoundOn);
 
     Collapse();
 }

@@ -9,6 +9,7 @@
 #include "game/services/ColoredParticleSystem.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/save/SaveStore.h"
 #include "engine/render/ParticleSystem.h"
 
 using ScreenHomeTest = ScreensWorld;
@@ -158,6 +159,31 @@ TEST_F(ScreenHomeTest, SettingsSwitchesSaveAndPulseBeforeTheyChange) {
     EXPECT_FLOAT_EQ(settings.rtf->sizeDelta().y, settings.minHeight);
     EXPECT_FALSE(settings.tglMusic->isOn());
     EXPECT_TRUE(settings.tglVibration->isOn());
+}
+
+TEST_F(ScreenHomeTest, EachShowingShowsTheSavedSwitchesWithoutAPulseOrASave) {
+    const auto userSaved = [this] { return rt::SaveStore(folder.path()).Has("DataUser"); };
+    ASSERT_FALSE(userSaved()) << "a default user record is stored with its first change";
+    ui->ShowScreen<ScreenHome>();
+    SettingsController& settings = *home->settingsController;
+    EXPECT_TRUE(rt::Haptics::Recorded().empty());
+    EXPECT_FALSE(userSaved());
+    for (const rt::Toggle* toggle : {settings.tglVibration.get(), settings.tglMusic.get(), settings.tglSound.get()})
+        EXPECT_TRUE(toggle->isOn());
+    EXPECT_FALSE(settings.imgMusic->enabled());
+
+    // The panel left open closes at the next showing, without a pulse.
+    Press(settings.tglSettings.get());
+    Run(settings.duration + 0.05f);
+    rt::Haptics::ClearRecorded();
+    ui->HideScreen<ScreenHome>();
+    ui->ShowScreen<ScreenHome>();
+    EXPECT_TRUE(rt::Haptics::Recorded().empty());
+    EXPECT_FALSE(settings.tglSettings->isOn());
+    EXPECT_TRUE(settings.spriteSettingOff.ShownOn(settings.imgSetting.get()));
+    Run(settings.duration + 0.05f);
+    EXPECT_FLOAT_EQ(settings.rtf->sizeDelta().y, settings.minHeight);
+    EXPECT_FALSE(userSaved());
 }
 
 TEST_F(ScreenHomeTest, ColourControlOnlyForHatsAndNoAccessory) {
