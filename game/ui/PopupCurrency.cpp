@@ -73,9 +73,9 @@ void PopupCurrency::OnValueChange(CurrencyType currencyType, int currencyValue, 
     dicCurrency.try_emplace(currencyType, 0);
     if (hasCurrencyEffect) {
         rt::RectTransform* target = nullptr;
-        if (groupInGame && groupInGame->enabled())
+        if (IsShown(groupInGame.get()))
             target = rtInGame.get();
-        else if (groupInGUI && groupInGUI->enabled())
+        else if (IsShown(groupInGUI.get()))
             target = rtInGUI.get();
         if (!target) return;
         rt::StartRoutine(this, I_CurrencyEffect(currencyType, currencyValue, target));
@@ -85,6 +85,11 @@ void PopupCurrency::OnValueChange(CurrencyType currencyType, int currencyValue, 
     ShowValue(currencyValue);
     Pulse(tmpInGUI.get());
     Pulse(tmpInGame.get());
+}
+
+bool PopupCurrency::IsShown(const rt::CanvasGroup* group) {
+    // Showing and hiding a counter fades its group; the component stays enabled.
+    return group && group->enabled() && group->gameObject().activeInHierarchy() && group->alpha() > 0.0f;
 }
 
 void PopupCurrency::ShowValue(int value) {

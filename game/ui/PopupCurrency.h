@@ -58,6 +58,8 @@ protected:
 
 private:
     void ShowValue(int value);
+    // Whether a counter is on screen: what a flight of coins may aim at.
+    static bool IsShown(const rt::CanvasGroup* group);
     void Unsubscribe();
     // Where the coins start: around the middle of the screen.
     glm::vec3 EffectStart() const;

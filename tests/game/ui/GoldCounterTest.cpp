@@ -42,6 +42,7 @@ TEST_F(GoldCounterTest, AChangeWithoutEffectShowsGroupedAtOnceWithAPulseAndGemsS
 }
 
 TEST_F(GoldCounterTest, AFlightSendsTenCoinsToTheInGameCounterCountsUpASecondLaterAndSettlesAfterTheLast) {
+    currency->SetCurrencyInGame(true);  // both counters on screen: the in-game one is the target
     Wallet().Credit(CurrencyType::Gold, 50, true);
     // When each step is first seen, in seconds after the change.
     std::vector<float> launches;
@@ -86,6 +87,24 @@ TEST_F(GoldCounterTest, AFlightSendsTenCoinsToTheInGameCounterCountsUpASecondLat
     Run(1.3f);
     EXPECT_EQ(currency->effectContainer->children().size(), made);
     EXPECT_EQ(currency->tmpInGUI->text(), "400");
+}
+
+TEST_F(GoldCounterTest, AFlightAimsAtTheCounterOnScreenAndNoneFliesWhenBothAreHidden) {
+    // A showing hides the in-game counter, as over the home screen.
+    Wallet().Credit(CurrencyType::Gold, 50, true);
+    app.Steps(55);  // most of the way
+    ASSERT_FALSE(Flying().empty());
+    EXPECT_LT(Distance(Flying().front()->position(), currency->rtInGUI.get()), 20.0f)
+        << "the coins fly to the counter the player sees";
+    Run(1.3f);
+    EXPECT_EQ(currency->tmpInGUI->text(), "150");
+
+    currency->SetCurrencyInGUI(false);
+    Wallet().Credit(CurrencyType::Gold, 50, true);
+    app.Step();
+    EXPECT_TRUE(Flying().empty());
+    Run(1.3f);
+    EXPECT_EQ(currency->tmpInGUI->text(), "150") << "a change no counter shows is not shown";
 }
 
 }  // namespace
