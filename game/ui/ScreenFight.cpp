@@ -75,7 +75,7 @@ void ScreenFight::UpdatePlayer(float value) {
     if (currentValuePlayer > 0.0f && currentValuePlayer <= BossDamage() && OnBossLastHit) OnBossLastHit();
     if (currentValuePlayer <= kDeadThreshold && OnPlayerDead) OnPlayerDead();
     currentValuePlayer = std::clamp(currentValuePlayer, 0.0f, 1.0f);
-    ShowBar(slider_Player.get(), slider_Player_Red.get(), fill_Player.get(), currentValuePlayer);
+    ShowBar(slider_Player.get(), slider_Player_Red.get(), fill_Player.get(), &currentValuePlayer);
 }
 
 void ScreenFight::UpdateBoss(float value) {
@@ -83,7 +83,7 @@ void ScreenFight::UpdateBoss(float value) {
     currentValueBoss -= value;
     if (currentValueBoss <= 0.0f && OnBossDead) OnBossDead();
     currentValueBoss = std::clamp(currentValueBoss, 0.0f, 1.0f);
-    ShowBar(slider_Boss.get(), slider_Boss_Red.get(), fill_Boss.get(), currentValueBoss);
+    ShowBar(slider_Boss.get(), slider_Boss_Red.get(), fill_Boss.get(), &currentValueBoss);
     ShakeBossBar();
 }
 
@@ -95,12 +95,14 @@ void ScreenFight::ShakeBossBar() {
     rt::Tween::ShakePosition(bar, kBarShakeTime, kBarShake, 30, 90.0f, true).SetRealTime();
 }
 
-void ScreenFight::ShowBar(rt::Slider* slider, rt::Slider* red, rt::UiImage* fill, float value) {
+void ScreenFight::ShowBar(rt::Slider* slider, rt::Slider* red, rt::UiImage* fill, const float* current) {
+    const float value = *current;
     if (slider) {
         const rt::Ref<rt::UiImage> fillRef = fill;
         const rt::Ref<ScreenFight> self = this;
-        SliderTo(slider, value, kBarTime).OnComplete([self, fillRef, value] {
-            if (self && fillRef) fillRef->SetColor(self->GetHPColor(value));
+        // The colour of the value when the bar arrives: a later hit may have moved it on.
+        SliderTo(slider, value, kBarTime).OnComplete([self, fillRef, current] {
+            if (self && fillRef) fillRef->SetColor(self->GetHPColor(*current));
         });
     }
     if (red) SliderTo(red, value, kBarTime).SetDelay(kRedBarDelay);

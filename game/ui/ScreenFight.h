@@ -58,6 +58,8 @@ protected:
 private:
     // How much of the player's bar one boss hit takes.
     float BossDamage() const;
-    void ShowBar(rt::Slider* slider, rt::Slider* red, rt::UiImage* fill, float value);
+    // Tweens the bar to `current` (one of this screen's values), and colours
+    // the fill by that value as it is when the tween completes.
+    void ShowBar(rt::Slider* slider, rt::Slider* red, rt::UiImage* fill, const float* current);
     void ShakeBossBar();
 };

@@ -73,6 +73,18 @@ TEST_F(ScreenFightTest, BarsTweenToTheValueAndTheRedBarTrailsBehind) {
     EXPECT_FLOAT_EQ(screen->slider_Boss_Red->value(), 0.5f);
 }
 
+TEST_F(ScreenFightTest, AnOverlappedHitsBarTakesTheColourOfTheValueAsItIsWhenItArrives) {
+    screen->OnShow();
+    screen->UpdateBoss(0.2f);  // 0.8: still the first band
+    app.Steps(3);
+    screen->UpdateBoss(0.35f);  // 0.45, while the first tween still runs
+    app.Steps(4);               // the first tween has arrived, the second not yet
+    EXPECT_EQ(screen->fill_Boss->color(), screen->hpColorList[1]) << "not the stale colour of 0.8";
+    app.Steps(6);
+    EXPECT_FLOAT_EQ(screen->slider_Boss->value(), 0.45f);
+    EXPECT_EQ(screen->fill_Boss->color(), screen->hpColorList[1]);
+}
+
 TEST_F(ScreenFightTest, HealthColourBands) {
     const auto& colors = screen->hpColorList;
     EXPECT_EQ(screen->GetHPColor(0.67f), colors[0]);
