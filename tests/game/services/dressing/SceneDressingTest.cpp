@@ -1,9 +1,12 @@
 #include "engine/app/App.h"
+#include "engine/core/Time.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/NullBackend.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/render/RenderSettings.h"
 #include "game/services/ColoredParticleSystem.h"
+#include "game/services/ScrollingTextureOffset.h"
 #include "game/services/ShaderVariantPreloader.h"
 #include "game/services/SkyBoxController.h"
 
@@ -66,4 +69,29 @@ TEST_F(SceneDressingTest, ColoredEffectTintsEveryListedParticleSystem) {
     effect->SetColor({0.1f, 0.8f, 0.3f, 1.0f});
     EXPECT_EQ(a->main().startColor, glm::vec4(0.1f, 0.8f, 0.3f, 1.0f));
     EXPECT_EQ(b->main().startColor, glm::vec4(0.1f, 0.8f, 0.3f, 1.0f));
+}
+
+TEST_F(SceneDressingTest, AScrollingTextureMovesItsOwnRendererOnly) {
+    rt::RenderAssets assets;
+    rt::Material belt;
+    belt.name = "Belt";
+    belt.color = {0.2f, 0.3f, 0.4f, 1.0f};
+    const rt::MaterialId shared = assets.materials.Add(belt);
+    auto* scrolled = rt::GameObject::Create("Conveyor")->AddComponent<rt::MeshRenderer>(rt::MeshKind::Box, shared);
+    auto* still = rt::GameObject::Create("Crate")->AddComponent<rt::MeshRenderer>(rt::MeshKind::Box, shared);
+    auto* scrolling = scrolled->gameObject().AddComponent<ScrollingTextureOffset>();
+    scrolling->speed = 0.5f;
+    scrolling->rend = scrolled;
+
+    app.Steps(30);
+    const std::size_t materials = assets.materials.Count();
+    app.Steps(30);
+    EXPECT_EQ(assets.materials.Count(), materials) << "one copy, made once";
+    ASSERT_NE(scrolled->material(), shared);
+    const rt::Material& own = assets.materials.Get(scrolled->material());
+    EXPECT_EQ(own.color, belt.color) << "a copy of the shared material";
+    EXPECT_NEAR(own.textureOffset.y, -0.5f * static_cast<float>(rt::Time::time()), 1e-4f);
+    EXPECT_LT(own.textureOffset.y, -0.4f);
+    EXPECT_EQ(still->material(), shared);
+    EXPECT_EQ(assets.materials.Get(shared).textureOffset, glm::vec2(0.0f)) << "the shared material stays still";
 }
