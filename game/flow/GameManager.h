@@ -69,6 +69,8 @@ public:
 
     void AddLevelHandler(ILevelHandler* levelHandler) { levelHandlerList.push_back(levelHandler); }
     bool RemoveLevelHandler(ILevelHandler* levelHandler);
+    // In the order the level's moments reach them: the order they registered.
+    const std::vector<ILevelHandler*>& LevelHandlers() const { return levelHandlerList; }
 
     void AddPlayer(Player* value);
     Player* GetPlayer() const;

@@ -194,9 +194,13 @@ void GameScene::Build(rt::Scene&) {
     // A drag across the whole screen in half a second crosses the road.
     rt::GameObject::Create("NewInputManager")->AddComponent<NewInputManager>()->factor =
         static_cast<float>(rt::Screen::width()) / 720.0f;
-    Player* crowd = BuildCrowd();
+    // The level's moments reach the map, the camera rig, the crowd and then
+    // the fights, in the order they are made here.
     BuildMap();
-    game->cameraController = BuildCameraRig(&crowd->transform());
+    CameraController* camera = BuildCameraRig(nullptr);
+    Player* crowd = BuildCrowd();
+    camera->playerTargetTF = &crowd->transform();
+    game->cameraController = camera;
     game->fightController = BuildFight(*crowd);
     game->crowdFightController = BuildCrowdFight();
     BuildScreensAndPopups();

@@ -1,5 +1,5 @@
-// The first level of the real game scene, headless, played through the
-// input layer from the home screen to the end of its boss fight.
+// The real game scene, headless: how it is wired, and its first level played
+// through the input layer from the home screen to the end of its boss fight.
 #include "../data/DataTestSupport.h"
 
 #include "engine/app/App.h"
@@ -14,8 +14,10 @@
 #include "game/fight/Boss.h"
 #include "game/fight/BossCollisionController.h"
 #include "game/fight/FightController.h"
+#include "game/flow/CameraController.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/ILevelHandler.h"
+#include "game/flow/MapController.h"
 #include "game/foundation/Master.h"
 #include "game/foundation/UIManager.h"
 #include "game/runner/BonusArea.h"
@@ -32,6 +34,8 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -70,15 +74,20 @@ protected:
     }
     void Seconds(float seconds) { app_->Steps(static_cast<int>(seconds * 60.0f)); }
 
-    // Start-up, the home screen, a press on the play control, and a finger held
-    // still until the crowd reaches the merge line.
-    void RunToTheFight() {
+    // The start scene brings the managers up and loads the game scene.
+    void StartUp() {
         ASSERT_TRUE(RunUntil(
             [] {
                 const Master* master = rt::Runtime::Get().scenes().FindComponent<Master>();
                 return master && master->isMasterReady;
             },
             20.0f));
+    }
+
+    // Start-up, the home screen, a press on the play control, and a finger held
+    // still until the crowd reaches the merge line.
+    void RunToTheFight() {
+        StartUp();
         game_ = GameManager::Instance();
         game_->AddLevelHandler(&outcomes_);
         dataLevel_ = DataManager::Instance()->GetData<DataLevel>();
@@ -110,6 +119,19 @@ protected:
     int startLevel_ = 0;
     int startHighest_ = 0;
 };
+
+TEST_F(GameSceneFight, TheLevelsMomentsReachTheMapTheCameraTheCrowdAndThenTheFight) {
+    StartUp();
+    std::vector<std::string> order;
+    for (ILevelHandler* handler : GameManager::Instance()->LevelHandlers()) {
+        if (dynamic_cast<MapController*>(handler)) order.emplace_back("map");
+        else if (dynamic_cast<CameraController*>(handler)) order.emplace_back("camera");
+        else if (dynamic_cast<Player*>(handler)) order.emplace_back("crowd");
+        else if (dynamic_cast<FightController*>(handler)) order.emplace_back("boss fight");
+        else order.emplace_back("other");
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"map", "camera", "crowd", "boss fight"}));
+}
 
 TEST_F(GameSceneFight, SteadyTapsWinTheDuelAndTheBossFlightSetsTheFactor) {
     RunToTheFight();
