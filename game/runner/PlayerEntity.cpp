@@ -330,38 +330,38 @@ void PlayerEntity::Somersault() {
 }
 
 void PlayerEntity::JumpNormal() {
-    ShowShadow(false);
-    rt::Haptics::Play(rt::HapticKind::LightImpact);
-    isJumping = true;
-    PlaySound(AudioType::PLAYER_JUMP);
-    if (rt::Random::Value() < 0.75f) ChangeAnimation(AnimationKeyHash::JUMP_HASH);
-    else Somersault();
+    TakeOff();
     rt::Tweens::Kill(cachedTransform.get());
     const glm::vec3 position = cachedTransform->position();
     const float height = rt::Random::Range(jumpHeight - 0.25f, jumpHeight + 0.5f);
     rt::Tween::LocalJump(cachedTransform.get(), {position.x, 0.0f, position.z + jumpDistance}, height, 1, jumpDuration)
         .SetEase(rt::Ease::Flash)
-        .OnComplete([this] {
-            isJumping = false;
-            ShowShadow(true);
-            const glm::vec3 landed = cachedTransform->position();
-            cachedTransform->SetPosition({landed.x, 0.0f, landed.z});
-        });
+        .OnComplete([this] { Land(); });
 }
 
-void PlayerEntity::JumpToTarget(const glm::vec3& target, std::function<void()> onJumpComplete) {
+void PlayerEntity::TakeOff() {
     ShowShadow(false);
     rt::Haptics::Play(rt::HapticKind::LightImpact);
     isJumping = true;
     PlaySound(AudioType::PLAYER_JUMP);
     if (rt::Random::Value() < 0.75f) ChangeAnimation(AnimationKeyHash::JUMP_HASH);
     else Somersault();
+}
+
+void PlayerEntity::Land() {
+    isJumping = false;
+    ShowShadow(true);
+    const glm::vec3 landed = cachedTransform->position();
+    cachedTransform->SetPosition({landed.x, 0.0f, landed.z});
+}
+
+void PlayerEntity::JumpToTarget(const glm::vec3& target, std::function<void()> onJumpComplete) {
+    TakeOff();
     const float height = rt::Random::Range(jumpHeight - 0.25f, jumpHeight + 0.5f);
     rt::Tween::LocalJump(cachedTransform.get(), target, height, 1, jumpDuration)
         .SetEase(rt::Ease::Flash)
         .OnComplete([this, onJumpComplete = std::move(onJumpComplete)] {
-            isJumping = false;
-            ShowShadow(true);
+            Land();
             if (onJumpComplete) onJumpComplete();
         });
 }

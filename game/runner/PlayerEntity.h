@@ -132,6 +132,10 @@ private:
     void ShowShadow(bool shown);
     void Join();
     void CrossEndLine(rt::Component& endLine);
+    // The two halves shared by the pad's jump and the jump to a target.
+    void TakeOff();
+    // Back on the road: world height 0.
+    void Land();
     void Leap(const glm::vec3& targetPos, std::function<void()> OnCompleted, bool withThunder);
     void Somersault();
     void DeathEffects();

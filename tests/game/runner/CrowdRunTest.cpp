@@ -123,6 +123,26 @@ TEST(CrowdRunTest, TenMembersCrossingOneJumpPadAllJump) {
     }
 }
 
+TEST(CrowdRunTest, AJumpToATargetLandsBackOnTheRoadBeforeItsCallback) {
+    CrowdWorld world;
+    world.Run();
+    PlayerEntity* member = world.Member({2.0f, 0.0f, 0.0f});
+    int landings = 0;
+    float heightAtCallback = -1.0f;
+    member->JumpToTarget({1.0f, 0.6f, 4.0f}, [&] {
+        ++landings;
+        heightAtCallback = member->GetPosition().y;
+    });
+    EXPECT_TRUE(member->isJumping);
+    world.Seconds(member->jumpDuration + 0.1f);
+    EXPECT_EQ(landings, 1);
+    EXPECT_FALSE(member->isJumping);
+    EXPECT_FLOAT_EQ(heightAtCallback, 0.0f);
+    EXPECT_FLOAT_EQ(member->GetPosition().y, 0.0f);
+    EXPECT_NEAR(member->GetPosition().x, 1.0f, 0.05f);
+    EXPECT_NEAR(member->GetPosition().z, 4.0f, 0.05f);
+}
+
 TEST(CrowdRunTest, SteeringMidJumpKeepsTheArc) {
     CrowdWorld world;
     PlayerEntity* first = world.Run();
