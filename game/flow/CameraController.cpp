@@ -127,15 +127,27 @@ void CameraController::OnJump() {
 }
 
 void CameraController::OnPlayerJump() {
-    if (!pivotTF) return;
+    // A second jump while the first one's lift runs would cache the reduced
+    // speed as the one to restore, and lower the pivot to a raised height.
+    if (!pivotTF || playerJumpRunning_) return;
+    playerJumpRunning_ = true;
     cachedLerpSpeedVertical_ = lerpSpeedVertical;
     lerpSpeedVertical *= 0.35f;
     const float y = pivotTF->localPosition().y;
     auto restore = [this] { lerpSpeedVertical = cachedLerpSpeedVertical_; };
+    // Both timers are bound to the rig, so they die with it.
     rt::Sequence::Create()
         .Append(rt::Tween::LocalMoveY(pivotTF.get(), y + 5.0f, 0.75f))
-        .Append(rt::Tween::LocalMoveY(pivotTF.get(), y, 0.75f).OnComplete(restore));
-    rt::Tweens::DelayedCall(1.5f, restore, true);
+        .Append(rt::Tween::LocalMoveY(pivotTF.get(), y, 0.75f).OnComplete(restore))
+        .SetTarget(this);
+    rt::Tweens::DelayedCall(
+        1.5f,
+        [this, restore] {
+            restore();
+            playerJumpRunning_ = false;
+        },
+        true)
+        .SetTarget(this);
 }
 
 void CameraController::LookAtPlayer(rt::Transform* target, Action OnCompleted) {

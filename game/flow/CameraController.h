@@ -81,5 +81,6 @@ private:
 
     bool registered_ = false;
     float cachedLerpSpeedVertical_ = 0.0f;
+    bool playerJumpRunning_ = false;  // from OnPlayerJump until its 1.5 s restore
     rt::RoutineHandle lookAt_;
 };

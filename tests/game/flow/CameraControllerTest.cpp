@@ -3,6 +3,7 @@
 #include "engine/app/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/tween/Tweens.h"
 #include "game/data/DataManager.h"
 #include "game/flow/CameraController.h"
 #include "game/flow/GameManager.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -63,6 +65,37 @@ TEST_F(CameraRigWorld, ALevelLoadPutsADetachedRigBackUnderItsParentAndStopsFollo
     EXPECT_EQ(rig->transform().localPosition(), glm::vec3(0.0f, 0.5f, 0.0f));
     app.Steps(40);  // the pivot settles on the start pose within half a second
     EXPECT_NEAR(glm::distance(rig->pivotTF->localPosition(), rig->pivotStartTF->localPosition()), 0.0f, 1e-3f);
+}
+
+TEST_F(CameraRigWorld, AJumpLiftsThePivotOnceAndASecondJumpMeanwhileChangesNothing) {
+    const float startY = rig->pivotTF->localPosition().y;
+    const float speed = rig->lerpSpeedVertical;
+    rig->OnPlayerJump();
+    EXPECT_FLOAT_EQ(rig->lerpSpeedVertical, speed * 0.35f);
+    app.Steps(20);
+    rig->OnPlayerJump();  // while the first one's lift runs
+    EXPECT_FLOAT_EQ(rig->lerpSpeedVertical, speed * 0.35f);
+    float highest = startY;
+    for (int frame = 0; frame < 80; ++frame) {
+        app.Step();
+        highest = std::max(highest, rig->pivotTF->localPosition().y);
+    }
+    EXPECT_NEAR(highest, startY + 5.0f, 0.05f);
+    EXPECT_NEAR(rig->pivotTF->localPosition().y, startY, 1e-3f);
+    EXPECT_FLOAT_EQ(rig->lerpSpeedVertical, speed) << "the follow speed comes back";
+
+    rig->OnPlayerJump();  // a later jump lifts again
+    EXPECT_FLOAT_EQ(rig->lerpSpeedVertical, speed * 0.35f);
+}
+
+TEST_F(CameraRigWorld, AJumpsTimersGoWithADestroyedRig) {
+    ASSERT_EQ(rt::Tweens::Get().activeCount(), 0u);
+    rig->OnPlayerJump();
+    EXPECT_TRUE(rt::Tweens::IsTweening(rig)) << "the 1.5 s restore is the rig's";
+    rt::GameObject::Destroy(&rig->transform().parent()->gameObject());
+    app.Steps(2);  // gone at the end of the first frame, its tweens dropped in the next
+    EXPECT_EQ(rt::Tweens::Get().activeCount(), 0u);
+    app.Steps(100);  // past the restore: nothing writes into the gone rig
 }
 
 }  // namespace
