@@ -2,4 +2,6 @@
 
 #include "game/foundation/SceneSingleton.h"
 
+rt::Routine Data::ProcessData() { co_await rt::NextFrame{}; }
+
 std::string Data::GetName() const { return ClassName(typeid(*this)); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/routine/Routine.h"
 
 #include <string>
 
@@ -15,10 +16,14 @@ public:
     virtual void InitData() {}
     virtual void NewData() {}
     virtual void UpdateData() {}
+    virtual void DeleteData() {}
     virtual void SaveData() {}
     virtual void LoadData() {}
     virtual bool HasData() const { return false; }
     virtual bool HasUpdateData() { return false; }
+    // Work a data object spreads over frames; the base has none and ends at
+    // the next frame.
+    virtual rt::Routine ProcessData();
     // The class name, which is also the record's key ("DataLevel").
     std::string GetName() const;
 };

@@ -60,6 +60,8 @@ void DataReward::BuildViews() {
         dailyRwDataList.push_back({&Days()[i], &dailyRewardSaveData->dataList[i], save.ClaimDay, save.LastClaimDate});
 }
 
+void DataReward::DailyRewardSaveData() { SaveData(); }
+
 DailyRewardData* DataReward::DailyRewardDataFindByIndex(int index) {
     if (index < 0 || index >= static_cast<int>(dailyRwDataList.size())) return nullptr;
     return &dailyRwDataList[static_cast<std::size_t>(index)];
@@ -86,3 +88,7 @@ void DataReward::CheatClaimDay() {
     }
     SaveData();
 }
+
+std::string DataReward::GetRewardName(RewardType) const { return {}; }
+
+std::string DataReward::GetRewardIcon(RewardType) const { return {}; }

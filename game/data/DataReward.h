@@ -4,9 +4,11 @@
 #include "game/data/DailyRewardData.h"
 #include "game/data/DailyRewardSave.h"
 #include "game/data/Data.h"
+#include "game/data/RewardType.h"
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 // The daily reward calendar: one reward per calendar day of local time, once
@@ -30,6 +32,8 @@ public:
     // Moves the calendar on by the date and rebuilds the views.
     void InitData() override;
 
+    // Writes the record, as SaveData does.
+    void DailyRewardSaveData();
     DailyRewardData* DailyRewardDataFindByIndex(int index);
     // Marks the view's day claimed now and saves; the popup calls it after paying.
     void ChangeDailyRewardSaveData(DailyRewardData& data);
@@ -38,6 +42,10 @@ public:
     int GetClaimDay() const { return dailyRewardSaveData->ClaimDay; }
     // For testing by hand: as if the last claim was yesterday and the next day reached.
     void CheatClaimDay();
+    // The calendar names and draws no reward of its own: the cards show the
+    // amount (DataManager::GetReward), so both are empty (no text, no sprite).
+    std::string GetRewardName(RewardType type) const;
+    std::string GetRewardIcon(RewardType type) const;
 
 private:
     const std::vector<DailyRewardConfigData>& Days() const;

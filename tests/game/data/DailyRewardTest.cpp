@@ -41,6 +41,11 @@ TEST_F(DailyRewardTest, FirstStartOffersDayOne) {
     EXPECT_EQ(Claimable(), Ids{1});
     EXPECT_EQ(reward().DailyRewardDataFindByIndex(7), nullptr);
     EXPECT_EQ(reward().DailyRewardDataFindByIndex(-1), nullptr);
+    // The cards show the amount alone: no reward name, no reward picture.
+    for (RewardType type : {RewardType::Gold, RewardType::Hat_3}) {
+        EXPECT_EQ(reward().GetRewardName(type), "");
+        EXPECT_EQ(reward().GetRewardIcon(type), "");
+    }
 }
 
 TEST_F(DailyRewardTest, TheNextDayBeginsAtMidnightNotAfterTwentyFourHours) {

@@ -9,6 +9,9 @@
 
 #include "DataTestSupport.h"
 
+#include "engine/app/App.h"
+#include "engine/routine/Routines.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -22,7 +25,23 @@ struct DataManagerTest : ::testing::Test {
     DataWorld world;
 };
 
+// A data object that keeps the base behaviour throughout.
+struct PlainData : Data {};
+
 }  // namespace
+
+TEST(DataBase, ABareDataObjectHasNoRecordDeletesNothingAndItsProcessEndsAfterAFrame) {
+    rt::App app;
+    auto* data = rt::GameObject::Create("Plain")->AddComponent<PlainData>();
+    EXPECT_FALSE(data->HasData());
+    EXPECT_FALSE(data->HasUpdateData());
+    data->DeleteData();
+    EXPECT_TRUE(data->gameObject().activeSelf());
+    const rt::RoutineHandle process = rt::StartRoutine(data, data->ProcessData());
+    EXPECT_TRUE(rt::Routines::Get().IsRunning(process));
+    app.Steps(2);  // started between frames: the next frame is the second one
+    EXPECT_FALSE(rt::Routines::Get().IsRunning(process));
+}
 
 TEST_F(DataManagerTest, FirstStartCreatesEveryRecordQuietly) {
     LogCapture log;

@@ -67,6 +67,13 @@ TEST(SavedAtOnce, EveryImmediateSaveReachesTheStore) {
          [](const nlohmann::json& j) {
              return j["dataList"][0]["canClaim"] == false && j["LastClaimDate"] == "2026-03-14T12:00:00";
          }},
+        {"DailyRewardSaveData",
+         [](DataWorld& w) {
+             DataReward& reward = w.Get<DataReward>();
+             reward.dailyRewardSaveData->ClaimDay = 4;
+             reward.DailyRewardSaveData();
+         },
+         "DataReward", [](const nlohmann::json& j) { return j["ClaimDay"] == 4; }},
         {"SetShowDailyReward", [](DataWorld& w) { w.Get<DataReward>().SetShowDailyReward(false); }, "DataReward",
          [](const nlohmann::json& j) { return j["isShow"] == false; }},
         {"ClaimReward", [](DataWorld& w) { w.manager().ClaimReward(RewardType::Gold, 100, 2); }, "DataCurrency",
