@@ -136,7 +136,8 @@ public:
     void OnShowRewardedAdsComplete();
     // Who pays the reward of a kind: the win screen (X5_REWARD), the lose screen
     // (LEVEL_CONTINUE), the key box (MORE_KEY), the reward popup (SKIN_KEY), the
-    // game manager (LEVEL_REWARD_X2). ADD_SKIN_PRICE is paid here (500 gold).
+    // daily reward popup (DAILYREWARD_X3), the game manager (LEVEL_REWARD_X2).
+    // ADD_SKIN_PRICE is paid here (500 gold).
     // A later handler replaces an earlier one; an empty one removes it.
     void SetRewardHandler(AdType adType, std::function<void()> handler);
 

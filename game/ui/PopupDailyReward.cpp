@@ -3,12 +3,13 @@
 #include "game/data/DataManager.h"
 #include "game/data/DataReward.h"
 #include "game/foundation/UIManager.h"
+#include "game/services/ADKeys.h"
 #include "game/ui/ScreenHome.h"
 
 namespace {
-// The video claim's placement as analytics names it, and its payout.
-constexpr const char* kDailyVideoPlacement = "DAILY_REWARD";
-constexpr int kVideoMultiplier = 2;
+// The video claim pays the day three times over, as its ad kind
+// (DAILYREWARD_X3) says; its placement is the key named for such claims.
+constexpr int kVideoMultiplier = 3;
 }  // namespace
 
 bool PopupDailyReward::HasRewardToClaim() {
@@ -81,5 +82,5 @@ void PopupDailyReward::ClaimReward(int multi) {
 }
 
 void PopupDailyReward::ClaimAds() {
-    if (canClaimReward) DataManager::Instance()->OnShowRewardedAds(kDailyVideoPlacement, AdType::DAILYREWARD_X3);
+    if (canClaimReward) DataManager::Instance()->OnShowRewardedAds(ADKeys::VIDEO_KEY_X2_X3, AdType::DAILYREWARD_X3);
 }

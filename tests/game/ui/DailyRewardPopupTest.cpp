@@ -69,7 +69,10 @@ TEST_F(DailyRewardPopupTest, CardsShowTheirDayAmountAndLookThroughTheWeek) {
     }
 }
 
-TEST_F(DailyRewardPopupTest, ClaimingPaysTheDayOnceAndClosesAndTheVideoClaimPaysItTwice) {
+TEST_F(DailyRewardPopupTest, ClaimingPaysTheDayOnceAndClosesAndTheVideoClaimPaysItThreeTimes) {
+    std::vector<std::string> placements;
+    DataManager::OnRewardedAdRequested.Add(
+        [&placements](const std::string& placement, bool) { placements.push_back(placement); });
     const int start = Gold();
     manager->ShowPopup<PopupDailyReward>();
     Tap(*popup->btnClaim);
@@ -84,12 +87,14 @@ TEST_F(DailyRewardPopupTest, ClaimingPaysTheDayOnceAndClosesAndTheVideoClaimPays
     manager->ShowPopup<PopupDailyReward>();
     Tap(*popup->btnClaimAds);
     EXPECT_EQ(video.shown, 1);
+    EXPECT_EQ(placements, std::vector<std::string>{"VIDEO_KEY_X2_X3"});
+    EXPECT_EQ(data->currentAdsKey, AdType::DAILYREWARD_X3);
     EXPECT_EQ(Gold(), start + 100) << "nothing until the video pays";
     data->OnShowRewardedAdsComplete();
-    EXPECT_EQ(Gold(), start + 100 + 2 * 150);
+    EXPECT_EQ(Gold(), start + 100 + 3 * 150);
     EXPECT_FALSE(Shown());
     data->OnShowRewardedAdsComplete();
-    EXPECT_EQ(Gold(), start + 400) << "a late second reward finds the day claimed";
+    EXPECT_EQ(Gold(), start + 550) << "a late second reward finds the day claimed";
 }
 
 TEST_F(DailyRewardPopupTest, TappingTodaysCardClaimsItAndALockedCardDoesNothing) {
