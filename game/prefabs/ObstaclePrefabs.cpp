@@ -414,8 +414,8 @@ Obstacle* BoxPile(int kind, rt::Transform* parent, const BuildLayers& layers) {
               i % 2 == 0 ? kHazardRed : kHazardWhite);
         Box(*box, glm::vec3(0.8f), glm::vec3(0.0f), false, Tags::Obstacle24, layers.obstacle24);
         auto* body = box->AddComponent<rt::Rigidbody>();
-        // Light enough that the faint push of a runner scatters them.
-        body->SetMass(1e-6f);
+        // A light crate: the pile's impulse throws it metres.
+        body->SetMass(1.0f);
         body->SetDrag(1.0f);
         obstacle->rigidbodyArray.push_back(body);
     }

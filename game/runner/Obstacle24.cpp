@@ -19,7 +19,8 @@ bool Obstacle24::AffectPlayer(PlayerEntity* player) {
         const glm::vec3 away = collider->transform().position() - from;
         const float length = glm::length(away);
         const glm::vec3 direction = length > 1e-5f ? away / length : glm::vec3(0.0f, 1.0f, 0.0f);
-        body->AddForce(direction * (kForceUnit * static_cast<float>(rt::Random::Range(1, 10))));
+        body->AddForce(direction * (kImpulseUnit * static_cast<float>(rt::Random::Range(1, 10))),
+                       rt::ForceMode::Impulse);
     }
     isCollided = true;
     AudioManager::Instance()->PlayOnceShot(AudioType::OBSTACLE_24);

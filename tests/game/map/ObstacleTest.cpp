@@ -6,7 +6,14 @@
 #include "game/prefabs/ObstaclePrefabs.h"
 #include "game/runner/BombObstacle.h"
 #include "game/runner/BoxingObstacle.h"
+#include "game/runner/Obstacle24.h"
 #include "game/runner/RotateOstacle.h"
+
+#include "engine/physics/BoxCollider.h"
+
+#include <glm/geometric.hpp>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -138,6 +145,33 @@ TEST_P(Mechanism, StartsAndDoesNotKill) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, Mechanism, ::testing::Values("O13", "O15", "O16", "O17", "O18", "O23", "O24"));
+
+TEST(Obstacles, ABoxPileScattersForAllToSeeAtTheFirstContactOnly) {
+    MapWorld world;
+    rt::GameObject* road = rt::GameObject::Create("Road");
+    road->transform().SetPosition({0.0f, -0.5f, 0.0f});
+    road->AddComponent<rt::BoxCollider>()->SetSize({20.0f, 1.0f, 40.0f});
+    auto* pile = dynamic_cast<Obstacle24*>(Place("O24"));
+    ASSERT_NE(pile, nullptr);
+    world.app().Steps(30);  // the boxes settle on the road
+    std::vector<glm::vec3> before;
+    for (const auto& body : pile->rigidbodyArray) before.push_back(body->transform().position());
+
+    PlayerEntity* member = world.Member(true, {0.0f, 0.0f, -3.0f});
+    EXPECT_FALSE(pile->AffectPlayer(member));
+    EXPECT_TRUE(pile->isCollided);
+    world.app().Steps(30);  // half a second
+    float least = 1e9f;
+    for (std::size_t i = 0; i < before.size(); ++i)
+        least = std::min(least, glm::distance(pile->rigidbodyArray[i]->transform().position(), before[i]));
+    EXPECT_GT(least, 1.0f) << "every box flies off, a metre at least";
+
+    std::vector<glm::vec3> velocities;
+    for (const auto& body : pile->rigidbodyArray) velocities.push_back(body->velocity());
+    pile->AffectPlayer(member);  // the next touch pushes nothing
+    for (std::size_t i = 0; i < velocities.size(); ++i)
+        EXPECT_EQ(pile->rigidbodyArray[i]->velocity(), velocities[i]) << "box " << i;
+}
 
 TEST(Obstacles, AButtonFiresThePunchToItsEnd) {
     MapWorld world;
