@@ -217,10 +217,13 @@ void FightController::AfterMerge(int crowd) {
         SpawnEffect(PoolType::FX_8_2, at + glm::vec3(0.0f, 2.5f, -1.0f), glm::vec3(0.0f), 1.0f);
         rt::Haptics::Play(rt::HapticKind::Success);
         const rt::Ref<FightController> self = this;
+        // Where the leader stands then, 0.6 s after the merge.
         rt::Tweens::DelayedCall(
             0.1f,
-            [self, at] {
-                if (self) self->SpawnEffect(PoolType::FX_8, at + glm::vec3(0.0f, 3.0f, 2.0f), glm::vec3(0.0f), 2.0f);
+            [self] {
+                if (!self || !self->entity) return;
+                const glm::vec3 leader = self->entity->GetPosition();
+                self->SpawnEffect(PoolType::FX_8, leader + glm::vec3(0.0f, 3.0f, 2.0f), glm::vec3(0.0f), 2.0f);
             },
             true);
         const PlayerEntity* first = playerControl ? playerControl->FirstEntity() : nullptr;

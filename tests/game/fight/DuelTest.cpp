@@ -2,12 +2,17 @@
 
 #include "../data/LogCapture.h"
 
+#include "engine/core/Runtime.h"
+#include "game/foundation/PoolElement.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/prefabs/CrowdMemberPrefab.h"
 #include "game/flow/Level.h"
 #include "game/prefabs/BossClips.h"
 #include "game/runner/AnimationKeyHash.h"
 
 #include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
 
 #include <vector>
 
@@ -28,6 +33,31 @@ TEST_F(DuelTest, TheControllerRegistersAndABossStandsReadyAtLevelLoad) {
     Boss* first = world.fight->boss.get();
     world.fight->OnLevelLoad(2);
     EXPECT_NE(world.fight->boss.get(), first);
+}
+
+TEST_F(DuelTest, TheMergeStarsBurstOverTheLeaderWhereItStandsSixTenthsOfASecondIn) {
+    RegisterRunnerPrefabs(world.table);
+    world.fight->OnLevelLoad(1);
+    world.fight->cameraController.reset();  // no rig to frame the merge: it runs at once
+    PlayerEntity* leader = world.pool->SpawnObject(PoolType::Player_Entity, {0.0f, 0.0f, 10.0f}, glm::quat(1, 0, 0, 0),
+                                                   nullptr)
+                               ->gameObject()
+                               .GetComponent<PlayerEntity>();
+    leader->CachedRigidbody()->SetIsKinematic(true);
+    world.fight->Initiate(leader);
+    const auto stars = [] {
+        std::vector<PoolElement*> spawned;
+        rt::Runtime::Get().scenes().FindComponents(spawned);
+        std::erase_if(spawned, [](const PoolElement* e) { return e->gameObject().name() != "FX_8"; });
+        return spawned;
+    };
+    world.Seconds(0.55f);
+    EXPECT_TRUE(stars().empty());
+    leader->transform().SetPosition({2.0f, 0.0f, 14.0f});  // moved on since the flash at 0.5 s
+    world.Seconds(0.1f);
+    ASSERT_EQ(stars().size(), 1u);
+    const glm::vec3 at = stars().front()->transform().position();
+    EXPECT_NEAR(glm::distance(at, glm::vec3(2.0f, 3.0f, 16.0f)), 0.0f, 1e-3f);
 }
 
 TEST_F(DuelTest, ABonusLevelHasNoBossAndTheOneBeforeIsGone) {
