@@ -41,6 +41,7 @@ function(crowdrun_test name folder)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE CROWDRUN_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   crowdrun_warnings(${name})
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+  # Every parameterised suite names its cases; the raw parameter stays out of the names.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "CROWDRUN_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()

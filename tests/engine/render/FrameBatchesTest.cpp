@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <set>
+#include <string>
 
 namespace rt {
 namespace {
@@ -85,6 +86,7 @@ TEST(FrameBatches, CountsOneDrawPerPassThatHasSomething) {
 }
 
 struct FillCase {
+    const char* name;
     FillMethod method;
     int origin;
     float amount;
@@ -112,12 +114,14 @@ TEST_P(UiFill, CropsTheQuadFromItsOrigin) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Methods, UiFill,
-                         ::testing::Values(FillCase{FillMethod::Horizontal, 0, 0.5f, {0, 0}, {100, 100}},
-                                           FillCase{FillMethod::Horizontal, 1, 0.25f, {150, 0}, {200, 100}},
-                                           FillCase{FillMethod::Vertical, 0, 0.5f, {0, 50}, {200, 100}},
-                                           FillCase{FillMethod::Vertical, 1, 0.5f, {0, 0}, {200, 50}},
-                                           FillCase{FillMethod::Horizontal, 0, 1.7f, {0, 0}, {200, 100}},
-                                           FillCase{FillMethod::Horizontal, 0, 0.0f, {}, {}}));
+                         ::testing::Values(
+                             FillCase{"HalfFromTheLeft", FillMethod::Horizontal, 0, 0.5f, {0, 0}, {100, 100}},
+                             FillCase{"QuarterFromTheRight", FillMethod::Horizontal, 1, 0.25f, {150, 0}, {200, 100}},
+                             FillCase{"HalfFromTheBottom", FillMethod::Vertical, 0, 0.5f, {0, 50}, {200, 100}},
+                             FillCase{"HalfFromTheTop", FillMethod::Vertical, 1, 0.5f, {0, 0}, {200, 50}},
+                             FillCase{"OverfullIsFull", FillMethod::Horizontal, 0, 1.7f, {0, 0}, {200, 100}},
+                             FillCase{"EmptyDrawsNothing", FillMethod::Horizontal, 0, 0.0f, {}, {}}),
+                         [](const ::testing::TestParamInfo<FillCase>& p) { return std::string(p.param.name); });
 
 TEST(FrameBatches, SlicedImagesKeepTheirCornersAndOpacityPremultiplies) {
     RenderFrame frame;

@@ -16,6 +16,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <string>
+
 namespace rt {
 namespace {
 
@@ -327,6 +329,7 @@ TEST_F(GlesFrames, ACanvasGroupAtHalfOpacityBlendsItsImageHalfWay) {
 }
 
 struct FillPixelsCase {
+    const char* name;
     FillMethod method;
     int origin;
     glm::ivec2 covered;    // a point that the half fill covers
@@ -354,11 +357,16 @@ TEST_P(UiFillPixels, HalfFillCoversHalfTheRect) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Methods, UiFillPixels,
-                         ::testing::Values(FillPixelsCase{FillMethod::Horizontal, 0, {20, 80}, {140, 80}},
-                                           FillPixelsCase{FillMethod::Vertical, 0, {80, 140}, {80, 20}},
+                         ::testing::Values(FillPixelsCase{"HorizontalFromTheLeft", FillMethod::Horizontal, 0, {20, 80},
+                                                          {140, 80}},
+                                           FillPixelsCase{"VerticalFromTheBottom", FillMethod::Vertical, 0, {80, 140},
+                                                          {80, 20}},
                                            // From the bottom, clockwise on screen: bottom, left, top.
-                                           FillPixelsCase{FillMethod::Radial360, 0, {20, 80}, {140, 80}},
-                                           FillPixelsCase{FillMethod::Radial360, 2, {140, 80}, {20, 80}}));
+                                           FillPixelsCase{"RadialFromTheBottom", FillMethod::Radial360, 0, {20, 80},
+                                                          {140, 80}},
+                                           FillPixelsCase{"RadialFromTheTop", FillMethod::Radial360, 2, {140, 80},
+                                                          {20, 80}}),
+                         [](const ::testing::TestParamInfo<FillPixelsCase>& p) { return std::string(p.param.name); });
 
 TEST_F(GlesFrames, ScreenshotWritesAPng) {
     PlainSky({0.3f, 0.6f, 0.9f, 1});

@@ -5,10 +5,13 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
+#include <string>
+
 namespace rt {
 namespace {
 
 struct ShapeCase {
+    const char* name;
     MeshKind kind;
     glm::vec3 extent;  // full size along each axis
 };
@@ -46,12 +49,16 @@ TEST_P(MeshShapes, IsClosedOverItsSizeAndWindsOutward) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Builtins, MeshShapes,
-                         ::testing::Values(ShapeCase{MeshKind::Box, {1, 1, 1}}, ShapeCase{MeshKind::Sphere, {1, 1, 1}},
-                                           ShapeCase{MeshKind::Capsule, {1, 2, 1}},
-                                           ShapeCase{MeshKind::Cylinder, {1, 2, 1}}, ShapeCase{MeshKind::Cone, {1, 1, 1}},
-                                           ShapeCase{MeshKind::Torus, {1, 0.3f, 1}},
-                                           ShapeCase{MeshKind::Wedge, {1, 1, 1}},
-                                           ShapeCase{MeshKind::Gear, {1, 0.2f, 1}}, ShapeCase{MeshKind::Quad, {1, 0, 1}}));
+                         ::testing::Values(ShapeCase{"Box", MeshKind::Box, {1, 1, 1}},
+                                           ShapeCase{"Sphere", MeshKind::Sphere, {1, 1, 1}},
+                                           ShapeCase{"Capsule", MeshKind::Capsule, {1, 2, 1}},
+                                           ShapeCase{"Cylinder", MeshKind::Cylinder, {1, 2, 1}},
+                                           ShapeCase{"Cone", MeshKind::Cone, {1, 1, 1}},
+                                           ShapeCase{"Torus", MeshKind::Torus, {1, 0.3f, 1}},
+                                           ShapeCase{"Wedge", MeshKind::Wedge, {1, 1, 1}},
+                                           ShapeCase{"Gear", MeshKind::Gear, {1, 0.2f, 1}},
+                                           ShapeCase{"Quad", MeshKind::Quad, {1, 0, 1}}),
+                         [](const ::testing::TestParamInfo<ShapeCase>& p) { return std::string(p.param.name); });
 
 TEST(MeshLibrary, AddedMeshesGetNewIdsAndAreFoundByName) {
     MeshLibrary library;

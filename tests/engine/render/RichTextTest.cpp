@@ -9,6 +9,7 @@ namespace rt {
 namespace {
 
 struct RunCase {
+    const char* name;
     const char* text;
     std::vector<std::pair<std::string, glm::vec4>> runs;
 };
@@ -33,16 +34,17 @@ TEST_P(RichTextRuns, SplitsIntoColouredRuns) {
 INSTANTIATE_TEST_SUITE_P(
     Tags, RichTextRuns,
     ::testing::Values(
-        RunCase{"plain", {{"plain", kBase}}},
-        RunCase{"Get <color=#FF0000>50</color> gold", {{"Get ", kBase}, {"50", kRed}, {" gold", kBase}}},
-        RunCase{"<color=yellow>x<color=red>y</color>z</color>", {{"x", kYellow}, {"y", kRed}, {"z", kYellow}}},
-        RunCase{"<color=\"red\">quoted</color>", {{"quoted", kRed}}},
-        RunCase{"<color=#FFFF0080>half</color>", {{"half", {1, 1, 0, 128.0f / 255.0f}}}},
+        RunCase{"Plain", "plain", {{"plain", kBase}}},
+        RunCase{"HexColour", "Get <color=#FF0000>50</color> gold", {{"Get ", kBase}, {"50", kRed}, {" gold", kBase}}},
+        RunCase{"Nested", "<color=yellow>x<color=red>y</color>z</color>", {{"x", kYellow}, {"y", kRed}, {"z", kYellow}}},
+        RunCase{"QuotedName", "<color=\"red\">quoted</color>", {{"quoted", kRed}}},
+        RunCase{"HexWithAlpha", "<color=#FFFF0080>half</color>", {{"half", {1, 1, 0, 128.0f / 255.0f}}}},
         // Not colour tags: kept as they are.
-        RunCase{"a < b <b>bold</b>", {{"a < b <b>bold</b>", kBase}}},
-        RunCase{"<color=nonsense>x</color>", {{"<color=nonsense>x</color>", kBase}}},
-        RunCase{"</color>", {{"</color>", kBase}}},
-        RunCase{"<color=red>open", {{"open", kRed}}}));
+        RunCase{"OtherTags", "a < b <b>bold</b>", {{"a < b <b>bold</b>", kBase}}},
+        RunCase{"UnknownColour", "<color=nonsense>x</color>", {{"<color=nonsense>x</color>", kBase}}},
+        RunCase{"CloseWithoutOpen", "</color>", {{"</color>", kBase}}},
+        RunCase{"OpenWithoutClose", "<color=red>open", {{"open", kRed}}}),
+    [](const ::testing::TestParamInfo<RunCase>& p) { return std::string(p.param.name); });
 
 TEST(RichText, TagAlphaIsScaledByTheBaseAlpha) {
     std::vector<TextRun> runs;

@@ -40,7 +40,9 @@ TEST_P(Sprites, ArePaintedWithAntiAliasedEdges) {
 INSTANTIATE_TEST_SUITE_P(Icons, Sprites,
                          ::testing::Values("Coin", "Key", "Lock", "Star", "Hand", "Gear", "ArrowLeft", "ArrowRight",
                                            "ArrowUp", "Check", "Cross", "Play", "Heart", "Fist", "Bag", "Calendar",
-                                           "VideoCamera", "Gift", "Hat", "Shirt", "Music", "Speaker", "Vibrate", "Button", "RoundedRect", "Circle", "BarFill"));
+                                           "VideoCamera", "Gift", "Hat", "Shirt", "Music", "Speaker", "Vibrate", "Button",
+                                           "RoundedRect", "Circle", "BarFill"),
+                         [](const ::testing::TestParamInfo<const char*>& p) { return std::string(p.param); });
 
 TEST(SpriteAtlas, UnknownNamesGiveThePlainWhiteSprite) {
     const SpriteAtlas& atlas = SharedAssets().sprites;

@@ -3,6 +3,7 @@
 #include "RenderTestSupport.h"
 
 #include <algorithm>
+#include <string>
 
 namespace rt {
 namespace {
@@ -54,6 +55,7 @@ Bounds BoundsOf(const std::vector<GlyphQuad>& quads) {
 }
 
 struct AlignCase {
+    const char* name;
     HorizontalAlign horizontal;
     VerticalAlign vertical;
     float side;  // -1 start, 0 middle, +1 end of the box, for both axes
@@ -80,9 +82,10 @@ TEST_P(TextAlignment, PlacesTheBlockInsideTheBox) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Anchors, TextAlignment,
-                         ::testing::Values(AlignCase{HorizontalAlign::Center, VerticalAlign::Middle, 0.0f},
-                                           AlignCase{HorizontalAlign::Left, VerticalAlign::Top, -1.0f},
-                                           AlignCase{HorizontalAlign::Right, VerticalAlign::Bottom, 1.0f}));
+                         ::testing::Values(AlignCase{"CentreMiddle", HorizontalAlign::Center, VerticalAlign::Middle, 0.0f},
+                                           AlignCase{"LeftTop", HorizontalAlign::Left, VerticalAlign::Top, -1.0f},
+                                           AlignCase{"RightBottom", HorizontalAlign::Right, VerticalAlign::Bottom, 1.0f}),
+                         [](const ::testing::TestParamInfo<AlignCase>& p) { return std::string(p.param.name); });
 
 TEST(TextLayout, WrapsAtSpacesToFitTheWidthAndColoursRuns) {
     TextLayout layout;

@@ -144,7 +144,8 @@ TEST_P(Mechanism, StartsAndDoesNotKill) {
     EXPECT_TRUE(obstacle->gameObject().activeSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, Mechanism, ::testing::Values("O13", "O15", "O16", "O17", "O18", "O23", "O24"));
+INSTANTIATE_TEST_SUITE_P(Kinds, Mechanism, ::testing::Values("O13", "O15", "O16", "O17", "O18", "O23", "O24"),
+                         [](const ::testing::TestParamInfo<const char*>& p) { return std::string(p.param); });
 
 TEST(Obstacles, ABoxPileScattersForAllToSeeAtTheFirstContactOnly) {
     MapWorld world;
