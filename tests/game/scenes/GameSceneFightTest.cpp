@@ -13,6 +13,7 @@
 #include "game/data/DataManager.h"
 #include "game/fight/Boss.h"
 #include "game/fight/BossCollisionController.h"
+#include "game/fight/CrowdFightController.h"
 #include "game/fight/FightController.h"
 #include "game/flow/CameraController.h"
 #include "game/flow/GameManager.h"
@@ -120,7 +121,7 @@ protected:
     int startHighest_ = 0;
 };
 
-TEST_F(GameSceneFight, TheLevelsMomentsReachTheMapTheCameraTheCrowdAndThenTheFight) {
+TEST_F(GameSceneFight, TheLevelsMomentsReachTheMapTheCameraTheCrowdAndThenTheFights) {
     StartUp();
     std::vector<std::string> order;
     for (ILevelHandler* handler : GameManager::Instance()->LevelHandlers()) {
@@ -128,9 +129,10 @@ TEST_F(GameSceneFight, TheLevelsMomentsReachTheMapTheCameraTheCrowdAndThenTheFig
         else if (dynamic_cast<CameraController*>(handler)) order.emplace_back("camera");
         else if (dynamic_cast<Player*>(handler)) order.emplace_back("crowd");
         else if (dynamic_cast<FightController*>(handler)) order.emplace_back("boss fight");
+        else if (dynamic_cast<CrowdFightController*>(handler)) order.emplace_back("castle fight");
         else order.emplace_back("other");
     }
-    EXPECT_EQ(order, (std::vector<std::string>{"map", "camera", "crowd", "boss fight"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"map", "camera", "crowd", "boss fight", "castle fight"}));
 }
 
 TEST_F(GameSceneFight, SteadyTapsWinTheDuelAndTheBossFlightSetsTheFactor) {
