@@ -19,6 +19,10 @@
 
 namespace {
 
+// The layout is drawn at the window's share of 1080 x 1920; at a third of it
+// the smallest captions (30 units) are 10 pixels high, the least that reads.
+constexpr glm::ivec2 kSmallestReadableWindow{360, 640};
+
 bool GameReady() {
     const Master* master = rt::Runtime::Get().scenes().FindComponent<Master>();
     return master && master->isMasterReady;
@@ -51,6 +55,8 @@ int main(int argc, char** argv) {
         rt::WindowOptions windowOptions;
         windowOptions.width = options.width;
         windowOptions.height = options.height;
+        windowOptions.minimumSize = kSmallestReadableWindow;
+        windowOptions.fitToDisplay = true;
         display = rt::Display::Open(windowOptions, &error);
         if (!display) {
             std::cerr << error << "\n";

@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Haptics.h"
+#include "engine/platform/QuitRequest.h"
 #include "engine/ui/UiEvents.h"
 
 #include <SDL.h>
@@ -23,6 +24,7 @@ App::App(const AppOptions& options, std::unique_ptr<Display> display)
     QuitSignals::Install();
     Input::Reset();
     UiEvents::Reset();
+    QuitRequest::Clear();
     if (display_) {
         const glm::ivec2 size = display_->window().DrawableSize();
         Screen::SetSize(size.x, size.y);
@@ -132,6 +134,8 @@ void App::Step(float realSeconds) {
     lifecycle.RunAfterFrame();
     routines_.ResumeEndOfFrame();
     lifecycle.FlushDestroyed();
+    // The game's own quit (the quit popup's yes) ends the loop as a closed window does.
+    if (QuitRequest::Requested()) quitRequested_ = true;
 
     if (display_ && (!drawOnlyScreenshots_ || !screenshotPath_.empty())) {
         if (Time::vSyncCount() != appliedVsync_) {

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 #include <epoxy/gl.h>
+#include <glm/common.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -41,6 +43,17 @@ int KeyCharacter(SDL_Keycode key) {
 
 }  // namespace
 
+glm::ivec2 Window::FitSize(glm::ivec2 requested, glm::ivec2 minimum, glm::ivec2 usable) {
+    glm::vec2 size = glm::max(glm::vec2(requested), glm::vec2(1.0f));
+    const glm::vec2 grow = glm::vec2(minimum) / size;
+    size *= std::max({grow.x, grow.y, 1.0f});
+    if (usable.x > 0 && usable.y > 0) {
+        const glm::vec2 shrink = glm::vec2(usable) / size;
+        size *= std::min({shrink.x, shrink.y, 1.0f});
+    }
+    return glm::ivec2(glm::floor(size + 0.5f));
+}
+
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* error) {
     auto fail = [error](const std::string& message) {
         if (error) *error = message;
@@ -63,14 +76,22 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
             return fail(kNoDisplayMessage);
         }
         RequestEs30();
+        glm::ivec2 size{options.width, options.height};
+        if (options.fitToDisplay) {
+            SDL_Rect usable{};
+            const bool known = SDL_GetDisplayUsableBounds(0, &usable) == 0;
+            size = FitSize(size, options.minimumSize, known ? glm::ivec2(usable.w, usable.h) : glm::ivec2(0));
+        }
         const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                              (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
         SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                              options.width, options.height, flags);
+                                              size.x, size.y, flags);
         if (window == nullptr) {
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
             return fail(kNoDisplayMessage);
         }
+        if (options.minimumSize.x > 0 && options.minimumSize.y > 0)
+            SDL_SetWindowMinimumSize(window, options.minimumSize.x, options.minimumSize.y);
         SDL_GLContext context = SDL_GL_CreateContext(window);
         if (context != nullptr && SDL_GL_MakeCurrent(window, context) == 0 && !epoxy_is_desktop_gl() &&
             epoxy_gl_version() >= 30) {

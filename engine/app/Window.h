@@ -22,6 +22,10 @@ struct WindowOptions {
     // screenshots. It may also use SDL's offscreen driver when no display
     // exists, which a visible window never does.
     bool hidden = false;
+    // The smallest size the window may have, asked for or dragged to (0: none).
+    glm::ivec2 minimumSize{0, 0};
+    // Shrink a window that would not fit the display's usable area.
+    bool fitToDisplay = false;
 };
 
 // The SDL2 window with its OpenGL ES 3.0 context, current on the creating
@@ -35,6 +39,10 @@ public:
     // Null with *error set when no window or context can be had; without a
     // display the error is kNoDisplayMessage.
     static std::unique_ptr<Window> Open(const WindowOptions& options, std::string* error);
+    // The size a window asking for `requested` gets: grown to `minimum` and
+    // then shrunk into `usable` (when that is not zero), each time by one
+    // factor for both sides, so a portrait window stays the same portrait.
+    static glm::ivec2 FitSize(glm::ivec2 requested, glm::ivec2 minimum, glm::ivec2 usable);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

@@ -52,6 +52,20 @@ void EventSink::Trim() {
     sentSinceTrim_ = 0;
 }
 
+bool EventSink::HasSent(std::string_view kind, std::string_view name) {
+    try {
+        if (!insert_) Open();
+        Database::Statement query = database_->Prepare("SELECT 1 FROM events WHERE sink = ?1 AND kind = ?2 AND name = ?3 LIMIT 1");
+        query.Bind(1, sink_).Bind(2, kind).Bind(3, name);
+        return query.Step();
+    } catch (const SaveError& failure) {
+        Log::Error("Events of {} could not be read: {}", sink_, failure.what());
+        insert_.reset();
+        database_.reset();
+        return false;
+    }
+}
+
 void EventSink::Send(std::string_view kind, std::string_view name, std::optional<double> value,
                      const nlohmann::json& parameters) {
     // Text that is not UTF-8 is replaced rather than thrown over.

@@ -29,6 +29,11 @@ public:
     void Send(std::string_view kind, std::string_view name, std::optional<double> value = std::nullopt,
               const nlohmann::json& parameters = nlohmann::json::object());
 
+    // Whether this sink recorded an event of `kind` and `name` before, in this
+    // run or an earlier one: how a service remembers it has run on the
+    // device. An unreadable file counts as never.
+    bool HasSent(std::string_view kind, std::string_view name);
+
     const std::string& sink() const { return sink_; }
     const std::filesystem::path& file() const { return file_; }
 

@@ -13,4 +13,12 @@ void PopupBase::OnRelease() {}
 
 bool PopupBase::OnBack() { return false; }
 
+bool PopupBase::IsShown() const { return canvasGroup && canvasGroup->alpha() > 0.0f; }
+
+bool PopupBase::BackPresses(rt::Button* control) {
+    if (!IsShown()) return false;
+    if (control && control->IsInteractable()) control->onClick().Invoke();
+    return true;
+}
+
 std::string PopupBase::GetName() const { return ClassName(typeid(*this)); }

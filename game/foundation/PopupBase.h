@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 
 #include <string>
@@ -25,5 +26,12 @@ public:
     void SetCanvasGroup(rt::CanvasGroup* group) { canvasGroup = group; }
 
 protected:
+    // Seen: its root group is not fully transparent.
+    bool IsShown() const;
+    // The back key as a press of `control`: while the popup is seen the key
+    // is taken, so nothing beneath reacts, and the control is pressed when a
+    // player could press it (shown and interactable) and not before.
+    bool BackPresses(rt::Button* control);
+
     rt::Ref<rt::CanvasGroup> canvasGroup;
 };

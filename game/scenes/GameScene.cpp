@@ -15,6 +15,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/MapController.h"
 #include "game/flow/NewInputManager.h"
+#include "game/foundation/FrameworkUtility.h"
 #include "game/foundation/UIManager.h"
 #include "game/prefabs/BonusPrefabs.h"
 #include "game/prefabs/BossTemplate.h"
@@ -180,6 +181,10 @@ void BuildScreensAndPopups() {
     manager->arrPopups = {BuildPopupCurrency(),        BuildPopupReward(top), BuildPopupOpenBox(top),
                           BuildPopupDailyReward(top), BuildPopupRate(top),   BuildPopupSetting(top),
                           BuildPopupQuit(top),        BuildPopupNotification(top)};
+    // Authored hidden: the manager hides them itself only when start-up
+    // reaches it, and the frames drawn before that must not show them.
+    for (const auto& screen : manager->arrScreens) FrameworkUtility::SetActive(screen->cvGroup.get(), false, 0.0f);
+    for (const auto& popup : manager->arrPopups) FrameworkUtility::SetActive(popup->GetCanvasGroup(), false, 0.0f);
     holder->SetActive(true);
 }
 

@@ -10,7 +10,11 @@
 
 namespace {
 
-constexpr const char* kOrganicInstall = R"({"install":"organic","is_first_launch":true})";
+// What the service reports for a local install: no campaign, and whether
+// this launch is the first one on the device.
+std::string OrganicInstall(bool firstLaunch) {
+    return nlohmann::json{{"install", "organic"}, {"is_first_launch", firstLaunch}}.dump();
+}
 
 }  // namespace
 
@@ -25,10 +29,11 @@ void AttributionTracker::Created() {
     // Initialised with the key, no app id and this component as the
     // conversion-data listener, then started.
     sink_.emplace("attribution", DataManager::SaveFolder());
+    const bool firstLaunch = !sink_->HasSent("sdk", "start");
     sink_->Send("sdk", "start", std::nullopt, {{"appId", ""}});
     started_ = this;
     eligibleListener_ = DataManager::OnRewardedAdEligible.Add([] { SendEvent("af_rewarded_ad_eligible"); });
-    OnConversionDataSuccess(kOrganicInstall);
+    OnConversionDataSuccess(OrganicInstall(firstLaunch));
 }
 
 void AttributionTracker::Destroyed() {

@@ -45,11 +45,7 @@ void PopupDailyReward::OnHide() {
     if (ScreenHome* home = UIManager::Instance()->GetScreen<ScreenHome>()) home->UpdateBtnDailyReward();
 }
 
-bool PopupDailyReward::OnBack() {
-    if (!canvasGroup || canvasGroup->alpha() == 0.0f || !btnClose) return false;
-    btnClose->onClick().Invoke();
-    return true;
-}
+bool PopupDailyReward::OnBack() { return BackPresses(btnClose.get()); }
 
 void PopupDailyReward::UpdateReward() {
     canClaimReward = false;

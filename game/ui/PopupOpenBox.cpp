@@ -26,6 +26,11 @@ void PopupOpenBox::OnShow() {
     UpdateUI();
 }
 
+bool PopupOpenBox::OnBack() {
+    const bool canLeave = btnClose_cvg && btnClose_cvg->blocksRaycasts();
+    return BackPresses(canLeave ? btnClose_cvg->gameObject().GetComponent<rt::Button>() : nullptr);
+}
+
 void PopupOpenBox::SetUpBoxes() {
     if (boxList.size() <= kBoxCount - 1) {
         for (const auto& box : boxList)

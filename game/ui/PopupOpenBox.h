@@ -34,6 +34,8 @@ public:
     void OnInit() override;
     // Fresh boxes, shuffled, and three keys.
     void OnShow() override;
+    // Back is the continue control once it has appeared (the keys are spent).
+    bool OnBack() override;
     void SetUpBoxes();
     void ShuffleBoxes();
     void UpdateUI();

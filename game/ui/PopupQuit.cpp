@@ -11,11 +11,7 @@ void PopupQuit::OnInit() {
     if (btnNo) btnNo->onClick().AddListener([this] { OnClickNo(); });
 }
 
-bool PopupQuit::OnBack() {
-    if (!canvasGroup || canvasGroup->alpha() == 0.0f || !btnNo) return false;
-    btnNo->onClick().Invoke();
-    return true;
-}
+bool PopupQuit::OnBack() { return BackPresses(btnNo.get()); }
 
 void PopupQuit::OnClickYes() {
     DataManager::Instance()->SaveAllData();

@@ -64,6 +64,8 @@ void PopupRate::OnShow() {
         true);
 }
 
+bool PopupRate::OnBack() { return BackPresses(btnLater.get()); }
+
 void PopupRate::OnHide() { PopupBase::OnHide(); }
 
 void PopupRate::OnClickStar(int index) {

@@ -42,6 +42,8 @@ public:
     // appears a second later.
     void OnShow() override;
     void OnHide() override;
+    // Back is "later" once that control has appeared.
+    bool OnBack() override;
     // Lights stars 0..rateCount one by one, opens the store page for four
     // or five, then shrinks the board and closes.
     void Rate(int rateCount);

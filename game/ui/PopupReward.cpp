@@ -48,6 +48,8 @@ void PopupReward::OnShow() {
 
 void PopupReward::OnHide() { PopupBase::OnHide(); }
 
+bool PopupReward::OnBack() { return BackPresses(nullptr); }
+
 void PopupReward::SetType(AccessoryType accessoryType) {
     type = accessoryType;
     const auto accessories = DataManager::Instance()->GetDataConfig<AccessoryAsset>();

@@ -27,6 +27,8 @@ public:
     // claim and let-go after, and hides the win screen.
     void OnShow() override;
     void OnHide() override;
+    // Back takes the key and does nothing: leaving must be a choice of the controls, an outfit is at stake.
+    bool OnBack() override;
     void SetType(AccessoryType accessoryType);
 
     void ClaimNormal();

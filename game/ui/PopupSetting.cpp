@@ -44,11 +44,7 @@ void PopupSetting::OnHide() {
     }
 }
 
-bool PopupSetting::OnBack() {
-    if (!canvasGroup || canvasGroup->alpha() == 0.0f || !btnClose) return false;
-    btnClose->onClick().Invoke();
-    return true;
-}
+bool PopupSetting::OnBack() { return BackPresses(btnClose.get()); }
 
 void PopupSetting::ReadSwitches() {
     if (auto* user = DataManager::Instance()->GetData<DataUser>()) {

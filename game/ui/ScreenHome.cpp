@@ -97,6 +97,9 @@ void ScreenHome::OnShow() {
 
 bool ScreenHome::OnBack() {
     if (!cvGroup || cvGroup->alpha() == 0.0f) return false;
+    // Popups have had the key first; the open settings panel is next, and
+    // only a bare home screen asks whether to leave.
+    if (settingsController && settingsController->CloseIfOpen()) return true;
     UIManager::Instance()->ShowPopup<PopupQuit>();
     return true;
 }

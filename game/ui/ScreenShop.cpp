@@ -52,6 +52,12 @@ void ScreenShop::OnHide() {
     if (ScreenHome* home = UIManager::Instance()->GetScreen<ScreenHome>()) home->UpdateBtnChangeColor();
 }
 
+bool ScreenShop::OnBack() {
+    if (!isShowing) return false;
+    UIManager::Instance()->HideScreen<ScreenShop>();
+    return true;
+}
+
 void ScreenShop::ShowHomeBeneath(bool shown) {
     // The home screen stays open under the shop, but its controls would
     // show through the preview window and sit over the figure: it is faded

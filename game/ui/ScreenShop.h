@@ -59,6 +59,8 @@ public:
     void OnShow() override;
     // The preview off, and the home screen's colour control brought up to date.
     void OnHide() override;
+    // Back closes the shop as its close control does.
+    bool OnBack() override;
 
     void OpenFirstCategory();
     void OnClicked_BtnHat();

@@ -51,6 +51,12 @@ void SettingsController::Collapse(std::function<void()> onCompleted) {
     AnimateHeight(minHeight, std::move(onCompleted));
 }
 
+bool SettingsController::CloseIfOpen() {
+    if (!tglSettings || !tglSettings->isOn()) return false;
+    tglSettings->SetIsOn(false);
+    return true;
+}
+
 void SettingsController::AnimateHeight(float height, std::function<void()> onCompleted) {
     rt::RectTransform* panel = rtf.get();
     if (!panel) return;

@@ -47,6 +47,9 @@ public:
     void Reload();
     void Expand(std::function<void()> onCompleted = {});
     void Collapse(std::function<void()> onCompleted = {});
+    // The back key: an open panel folds up as its gear would fold it.
+    // False when it was already closed.
+    bool CloseIfOpen();
 
     void OnToggle_Settings(bool isOn);
     void OnToggle_Vibration(bool isOn);

@@ -124,6 +124,47 @@ TEST_F(WindowEvents, KeysBackPauseAndQuit) {
     EXPECT_EQ(events[3].key, 'l');
 }
 
+TEST(WindowOpen, FitSizeGrowsToTheMinimumAndShrinksIntoTheDisplayKeepingTheShape) {
+    struct Case {
+        const char* what;
+        glm::ivec2 requested, minimum, usable, expected;
+    };
+    const Case cases[] = {
+        {"fits as asked", {540, 960}, {360, 640}, {1280, 1024}, {540, 960}},
+        {"taller than the display", {1080, 1920}, {360, 640}, {1280, 1024}, {576, 1024}},
+        {"square and huge", {4000, 4000}, {360, 640}, {1280, 1024}, {1024, 1024}},
+        {"too small", {180, 320}, {360, 640}, {1280, 1024}, {360, 640}},
+        {"square and tiny", {200, 200}, {360, 640}, {1280, 1024}, {640, 640}},
+        {"display unknown", {4000, 4000}, {360, 640}, {0, 0}, {4000, 4000}},
+        {"no minimum", {200, 200}, {0, 0}, {1280, 1024}, {200, 200}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Window::FitSize(c.requested, c.minimum, c.usable), c.expected) << c.what;
+}
+
+TEST(WindowOpen, AGameWindowStaysOnTheDisplayAndNeverBelowItsMinimum) {
+    for (const glm::ivec2 requested : {glm::ivec2(4000, 4000), glm::ivec2(200, 200)}) {
+        WindowOptions options;
+        options.hidden = true;
+        options.width = requested.x;
+        options.height = requested.y;
+        options.minimumSize = {360, 640};
+        options.fitToDisplay = true;
+        std::string error;
+        std::unique_ptr<Window> window = Window::Open(options, &error);
+        if (!window) GTEST_SKIP() << "no window: " << error;
+        SDL_Rect usable{};
+        ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0) << SDL_GetError();
+        const glm::ivec2 size = window->Size();
+        EXPECT_LE(size.x, usable.w) << requested.x;
+        EXPECT_LE(size.y, usable.h) << requested.x;
+        EXPECT_GE(size.x, 360) << requested.x;
+        EXPECT_GE(size.y, 640) << requested.x;
+        glm::ivec2 minimum;
+        SDL_GetWindowMinimumSize(window->Handle(), &minimum.x, &minimum.y);
+        EXPECT_EQ(minimum, glm::ivec2(360, 640));
+    }
+}
+
 TEST(WindowOpen, WithoutADisplayTheErrorSaysHowToRun) {
     // Forces the one driver that has no screen; a visible window must refuse it.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
