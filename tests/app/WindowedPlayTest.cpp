@@ -16,8 +16,15 @@
 #include "game/foundation/UIManager.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/StartScene.h"
+#include "game/data/DataCurrency.h"
+#include "game/data/NewDataShop.h"
+#include "game/ui/ItemShop.h"
+#include "game/ui/PopupQuit.h"
 #include "game/ui/ScreenHome.h"
+#include "game/ui/ScreenShop.h"
 #include "game/ui/ScreenWinGame.h"
+#include "game/ui/SettingsController.h"
+#include "game/ui/ShopCategory.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -46,6 +53,17 @@ void PushMouse(Uint32 type, glm::vec2 at) {
         event.button.y = static_cast<int>(at.y);
     }
     SDL_PushEvent(&event);
+}
+
+void PushEscape() {
+    for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        SDL_Event event{};
+        event.type = type;
+        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.key.keysym.sym = SDLK_ESCAPE;
+        event.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+        SDL_PushEvent(&event);
+    }
 }
 
 class WindowedGame : public ::testing::Test {
@@ -86,6 +104,16 @@ protected:
         PushMouse(SDL_MOUSEBUTTONUP, at);
         Frames(1);
     }
+    // A click in the middle of what `component` is drawn on, as laid out now.
+    void Click(const rt::Component& component) {
+        rt::Canvas::UpdateAll();
+        const rt::ScreenRect rect = rt::RectTransform::Of(component.gameObject())->screenRect();
+        Click(glm::vec2{rect.x + 0.5f * rect.width, rect.y + 0.5f * rect.height});
+    }
+    void Back() {
+        PushEscape();
+        Frames(2);
+    }
 
     static bool Ready() {
         const Master* master = rt::Runtime::Get().scenes().FindComponent<Master>();
@@ -95,6 +123,69 @@ protected:
     TempFolder folder_;
     std::unique_ptr<rt::App> app_;
 };
+
+TEST_F(WindowedGame, BackClosesTheShopThenTheSettingsPanelThenAsksAndYesEndsTheGameWithTheSave) {
+    ASSERT_TRUE(RunUntil(Ready, 20.0f)) << "start-up did not finish";
+    UIManager& ui = *UIManager::Instance();
+    ScreenHome* home = ui.GetScreen<ScreenHome>();
+    ScreenShop* shop = ui.GetScreen<ScreenShop>();
+    PopupQuit* quit = ui.GetPopup<PopupQuit>();
+    ASSERT_TRUE(RunUntil([&] { return home->isShowing && home->cvGroup->alpha() > 0.99f; }, 5.0f));
+    DataManager::Instance()->GetData<DataCurrency>()->Credit(CurrencyType::Gold, 5000);  // a few levels' pay
+    Frames(10);
+
+    // The shop: choose the first locked hat and buy it.
+    Click(*home->btnShop);
+    ASSERT_TRUE(shop->isShowing) << "the shop control did not open the shop";
+    ItemShop* hat = nullptr;
+    for (const auto& card : shop->hatCategory->itemShopList)
+        if (card && !card->isUnlocked && card->transform().parent()->gameObject().activeInHierarchy()) {
+            hat = card.get();
+            break;
+        }
+    ASSERT_NE(hat, nullptr) << "no locked hat on the open page";
+    const AccessoryType bought = hat->type;
+    Click(*hat);
+    ASSERT_EQ(shop->typeToOpen, bought) << "the card did not take the touch";
+    Click(*shop->btnOpen);
+    ASSERT_TRUE(hat->isUnlocked) << "the buy control did not buy";
+
+    // Back leaves the shop for the home screen, without asking to quit.
+    Back();
+    EXPECT_FALSE(shop->isShowing);
+    EXPECT_EQ(quit->GetCanvasGroup()->alpha(), 0.0f);
+    ASSERT_TRUE(RunUntil([&] { return home->cvGroup->alpha() > 0.99f; }, 2.0f)) << "the home screen did not come back";
+
+    // The settings panel folded down; back folds it up, again without asking.
+    SettingsController& settings = *home->settingsController;
+    Click(*settings.tglSettings);
+    ASSERT_TRUE(settings.tglSettings->isOn()) << "the gear did not open the panel";
+    Frames(30);
+    const float open = settings.rtf->sizeDelta().y;
+    Back();
+    EXPECT_FALSE(settings.tglSettings->isOn());
+    EXPECT_EQ(quit->GetCanvasGroup()->alpha(), 0.0f);
+    Frames(30);
+    EXPECT_LT(settings.rtf->sizeDelta().y, open) << "the panel did not fold up";
+
+    // On the bare home screen back asks, and yes ends the game.
+    Back();
+    ASSERT_EQ(quit->GetCanvasGroup()->alpha(), 1.0f) << "back on the bare home screen did not ask to quit";
+    Click(*quit->btnYes);
+    EXPECT_TRUE(RunUntil([&] { return app_->quitRequested(); }, 1.0f)) << "yes did not end the frame loop";
+    const int gold = DataManager::Instance()->GetData<DataCurrency>()->GetCurrency(CurrencyType::Gold);
+    app_.reset();  // the window closes as the program ends
+
+    // What the next launch reads.
+    rt::App next;
+    DataManager* data = DataManager::Create();
+    data->OnInit();
+    const NewDataShop* saved = data->GetData<NewDataShop>();
+    EXPECT_TRUE(saved->IsUnlocked(bought));
+    EXPECT_EQ(saved->newShopSave->currentAccessory, bought);
+    EXPECT_EQ(data->GetData<DataCurrency>()->GetCurrency(CurrencyType::Gold), gold);
+    EXPECT_LT(gold, 5000);
+}
 
 TEST_F(WindowedGame, ReachesTheHomeScreenAndPlaysTheFirstLevelToItsWinScreen) {
     ASSERT_TRUE(RunUntil(Ready, 20.0f)) << "start-up did not finish";
