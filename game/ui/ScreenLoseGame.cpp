@@ -2,6 +2,7 @@
 
 #include "engine/platform/Haptics.h"
 #include "engine/tween/Tweens.h"
+#include "game/data/DataCurrency.h"
 #include "game/data/DataManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MapController.h"  // GameManager.h reads its map and crowd inline
@@ -47,7 +48,12 @@ void ScreenLoseGame::OnClickRevive() {
 
 void ScreenLoseGame::OnClickReset() {
     rt::Haptics::Play(rt::HapticKind::LightImpact);
+    // The "+N" this screen shows is paid on the way home. The reset clears
+    // the count, so it is read first, and paid once the home screen's gold
+    // counter is up, so the coins are seen flying into it.
+    const int shown = GameManager::Instance()->coinCollected;
     GameManager::Instance()->ResetLevel();
     UIManager::Instance()->HideScreen<ScreenLoseGame>();
     UIManager::Instance()->ShowScreen<ScreenHome>();
+    if (auto* wallet = DataManager::Instance()->GetData<DataCurrency>()) wallet->Credit(CurrencyType::Gold, shown, true);
 }

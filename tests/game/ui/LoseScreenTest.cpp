@@ -1,0 +1,35 @@
+#include "ScreensWorld.h"
+
+namespace {
+
+using LoseScreenTest = ScreensWorld;
+
+TEST_F(LoseScreenTest, TheShownCoinsArePaidOnTheWayHomeAndFlyIntoTheCounter) {
+    SetGold(100);
+    game->coinCollected = 13;
+    ui->ShowScreen<ScreenLoseGame>();
+    lose->SetButtonRevive(false);
+    Run(0.2f);
+    ASSERT_EQ(lose->tmpCoin->text(), "+13");
+
+    Press(lose->btnReset.get());
+    EXPECT_TRUE(home->isShowing);
+    EXPECT_FALSE(lose->isShowing);
+    EXPECT_EQ(Wallet().GetCurrency(CurrencyType::Gold), 113) << "what the screen showed is what it pays";
+    EXPECT_EQ(currency->tmpInGUI->text(), "100") << "the counter waits for the coins";
+    Run(0.5f);
+    EXPECT_FALSE(currency->effectContainer->children().empty()) << "coins fly to the counter";
+    Run(1.5f);
+    EXPECT_EQ(currency->tmpInGUI->text(), "113");
+
+    // Nothing more is paid for the same run.
+    ui->ShowScreen<ScreenLoseGame>();
+    lose->SetButtonRevive(false);
+    Run(0.2f);
+    EXPECT_EQ(lose->tmpCoin->text(), "+0");
+    Press(lose->btnReset.get());
+    Run(2.0f);
+    EXPECT_EQ(Wallet().GetCurrency(CurrencyType::Gold), 113);
+}
+
+}  // namespace
