@@ -27,3 +27,6 @@ constexpr bool IsAccessoryPlaceholder(AccessoryType type) {
 
 // "H7", "SET_3", ...; the number for a value without a name.
 std::string AccessoryTypeName(AccessoryType type);
+// What a player reads: "TOP HAT", "NINJA"; the code name for a value
+// without one. The hats follow the models' order, H1 to H19.
+std::string AccessoryTitle(AccessoryType type);

@@ -144,6 +144,8 @@ void FlowerCrown(rt::Transform& h) {
     }
 }
 
+// In the order of the accessory types H1 to H19; the shop names them in
+// the same order (AccessoryTitle).
 using Dress = void (*)(rt::Transform&);
 constexpr std::array<Dress, kHatCount> kHats{
     Cap,    TopHat,      Crown,      CowboyHat, VikingHelmet, PartyCone,    Beanie,        Halo,       DevilHorns, ChefHat,

@@ -60,12 +60,21 @@ rt::GameObject* BuildCard(rt::Transform* parent) {
     rt::RectTransform* background = ui::Stretched("IconBG", face->transform());
     background->SetSizeDelta({-24.0f, -24.0f});
     item->icon_BG = ui::Icon(*background, "White", kBoardColor);
-    rt::RectTransform* lock = Rect("Lock", face->transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {110.0f, 110.0f});
+    // Locked: the padlock above the price row; unlocked: the picture.
+    rt::RectTransform* lock = Rect("Lock", face->transform(), {0.5f, 1.0f}, {0.0f, -10.0f}, {56.0f, 56.0f});
     ui::Icon(*lock, "Lock");
     item->goLock = &lock->gameObject();
+    rt::RectTransform* price = Rect("Price", face->transform(), {0.5f, 0.5f}, {0.0f, 2.0f}, {260.0f, 56.0f});
+    item->goPrice = &price->gameObject();
+    rt::RectTransform* coin = Rect("Coin", price->transform(), {0.0f, 0.5f}, {20.0f, 0.0f}, {48.0f, 48.0f});
+    ui::Icon(*coin, "Coin");
+    item->goPriceCoin = &coin->gameObject();
+    item->tmpPrice = ui::Label(*ui::Stretched("Value", price->transform()), "", 44.0f, colors::kInk);
+    item->tmpPrice->SetBold(true);
     item->icon = ui::Icon(*Rect("Icon", face->transform(), {0.5f, 0.5f}, {0.0f, 30.0f}, {110.0f, 110.0f}), "White");
     item->tmpName =
-        ui::Label(*Rect("Name", face->transform(), {0.5f, 0.0f}, {0.0f, 14.0f}, {260.0f, 60.0f}), "", 44.0f, colors::kInk);
+        ui::Label(*Rect("Name", face->transform(), {0.5f, 0.0f}, {0.0f, 14.0f}, {270.0f, 60.0f}), "", 40.0f, colors::kInk);
+    item->tmpName->SetAutoSize(true, 26.0f, 40.0f);
 
     rt::UiImage* check = ui::Icon(*Rect("Chosen", root->transform(), {1.0f, 1.0f}, {14.0f, 14.0f}, {70.0f, 70.0f}),
                                   "Circle", colors::kGreen);
@@ -156,6 +165,9 @@ UICharacter* BuildPreview(rt::ParticleSystem*& sparkle) {
     animation->animatorSetList = OutfitPrefabs::SetList();
     animation->outfitContainer = &root->transform();
     preview->characterAnimation = animation;
+    // Far enough that the tallest hat stays below the top bar.
+    preview->distance = 8.5f;
+    preview->screenPoint = {0.5f, 0.27f};
 
     rt::ParticleSettings settings;
     settings.playOnAwake = false;
@@ -229,9 +241,11 @@ ScreenShop* BuildScreenShop(rt::Transform& canvas) {
     shop->buttonBot = &bottom->gameObject();
     rt::RectTransform* open = Rect("Open", bottom->transform(), {0.0f, 0.5f}, {0.0f, 0.0f}, {500.0f, 170.0f});
     shop->btnOpen = ui::Button(*open, colors::kGreen, "");
-    ui::Icon(*Rect("Coin", open->transform(), {0.0f, 0.5f}, {40.0f, 0.0f}, {100.0f, 100.0f}), "Coin");
+    shop->goPriceCoin =
+        &ui::Icon(*Rect("Coin", open->transform(), {0.0f, 0.5f}, {40.0f, 0.0f}, {100.0f, 100.0f}), "Coin")->gameObject();
     shop->tmpPrice = ui::Label(*Rect("Price", open->transform(), {1.0f, 0.5f}, {-30.0f, 0.0f}, {320.0f, 120.0f}), "",
                                72.0f, colors::kWhite, rt::HorizontalAlign::Center);
+    shop->tmpPrice->SetAutoSize(true, 40.0f, 72.0f);
     shop->btnOpen->onClick().AddListener([owner] {
         if (owner) owner->OpenItem();
     });

@@ -16,7 +16,6 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/ToggleGroup.h"
 
-#include <algorithm>
 
 namespace {
 
@@ -47,11 +46,13 @@ void ItemShop::UpdateUI() {
         icon->SetEnabled(isUnlocked);
     }
     if (goLock) goLock->SetActive(!isUnlocked);
-    if (tmpName) {
-        std::string name = AccessoryTypeName(type);
-        std::replace(name.begin(), name.end(), '_', ' ');
-        tmpName->SetText(name);
-        tmpName->SetEnabled(isUnlocked);
+    // Every card is named; a locked one also says what it costs.
+    if (tmpName) tmpName->SetText(AccessoryTitle(type));
+    if (goPrice) goPrice->SetActive(!isUnlocked);
+    if (!isUnlocked && screenShop) {
+        const ScreenShop::Caption caption = screenShop->PriceCaption(type);
+        if (tmpPrice) tmpPrice->SetText(caption.text);
+        if (goPriceCoin) goPriceCoin->SetActive(caption.isPrice);
     }
 }
 

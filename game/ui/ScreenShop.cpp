@@ -16,7 +16,16 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kChooseCaption = "CHOOSE";
+constexpr const char* kWornCaption = "WORN";
+
+}  // namespace
 
 void ScreenShop::OnInit() {
     // Straight to hidden: the screen's own OnHide also refreshes the home
@@ -99,7 +108,7 @@ void ScreenShop::OpenCategory(ShopCategory* category, rt::Transform* board, rt::
     typeToOpen = AccessoryType::HAT;
     categoryToOpen = category;
     if (btnOpen) btnOpen->SetInteractable(false);
-    if (tmpPrice) tmpPrice->SetText("");
+    ShowBuyCaption({kChooseCaption});
     if (buttonBot) buttonBot->SetActive(showBottom);
     if (icon) {
         rt::Tweens::Kill(icon, true);
@@ -135,7 +144,20 @@ void ScreenShop::InitiateTypeToOpen(AccessoryType accessoryType, CurrencyType cu
     const auto* currency = DataManager::Instance()->GetData<DataCurrency>();
     const bool locked = dataShop && !dataShop->IsUnlocked(accessoryType);
     if (btnOpen) btnOpen->SetInteractable(locked && currency && currency->Enough(currencyType, price));
-    if (tmpPrice) tmpPrice->SetText(std::to_string(price));
+    // An unlocked choice is worn at once: nothing to buy.
+    ShowBuyCaption(locked ? PriceCaption(accessoryType) : Caption{kWornCaption});
+}
+
+ScreenShop::Caption ScreenShop::PriceCaption(AccessoryType accessoryType) const {
+    const auto& chest = chestCategory ? chestCategory->accessoriesList : std::vector<AccessoryType>{};
+    if (std::find(chest.begin(), chest.end(), accessoryType) != chest.end()) return {"WIN LEVELS"};
+    const int price = GetPrice(accessoryType);
+    return price > 0 ? Caption{std::to_string(price), true} : Caption{"FREE"};
+}
+
+void ScreenShop::ShowBuyCaption(const Caption& caption) {
+    if (tmpPrice) tmpPrice->SetText(caption.text);
+    if (goPriceCoin) goPriceCoin->SetActive(caption.isPrice);
 }
 
 int ScreenShop::GetPrice(AccessoryType accessoryType) const {
@@ -146,7 +168,7 @@ int ScreenShop::GetPrice(AccessoryType accessoryType) const {
 void ScreenShop::OpenItem() {
     if (categoryToOpen) categoryToOpen->OpenItem(typeToOpen, GetPrice(typeToOpen));
     if (btnOpen) btnOpen->SetInteractable(false);
-    if (tmpPrice) tmpPrice->SetText("");
+    ShowBuyCaption({kWornCaption});  // the bought item is worn
 }
 
 void ScreenShop::OnClickChangeColor() {

@@ -19,6 +19,7 @@
 #include <glm/vec4.hpp>
 
 #include <memory>
+#include <string>
 
 class NewDataShop;
 
@@ -34,6 +35,7 @@ public:
     rt::Ref<rt::Button> btnOpen;
     rt::Ref<rt::Button> btnOpenAds;
     rt::Ref<rt::Text> tmpPrice;
+    rt::Ref<rt::GameObject> goPriceCoin;  // beside the price, shown only with one
     rt::Ref<rt::ParticleSystem> sparkle_PS;
     rt::Ref<rt::Button> btnChangeColor;
     rt::Ref<rt::Transform> hatBoard;
@@ -73,6 +75,13 @@ public:
     // `accessoryType` chosen: the buy control is live when it is locked and affordable.
     void InitiateTypeToOpen(AccessoryType accessoryType, CurrencyType currencyType);
     int GetPrice(AccessoryType accessoryType) const;
+    // What a locked item asks for: its price in gold, "FREE", or for a chest
+    // outfit, which comes only from the levels, how to get it.
+    struct Caption {
+        std::string text;
+        bool isPrice = false;
+    };
+    Caption PriceCaption(AccessoryType accessoryType) const;
     // The buy control.
     void OpenItem();
 
@@ -82,5 +91,7 @@ private:
     void OnClickChangeColor();
     void OnClickOpenAds();
     void ShowPreview(bool shown);
+    // The buy control's caption: the price of a locked choice, or what to do.
+    void ShowBuyCaption(const Caption& caption);
     void ShowHomeBeneath(bool shown);
 };

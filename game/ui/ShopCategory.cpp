@@ -73,5 +73,5 @@ void ShopCategory::ShowPage(int page) {
     currentPage_ = std::clamp(page, 0, PageCount() - 1);
     for (std::size_t b = 0; b < boardList.size(); ++b)
         if (boardList[b]) boardList[b]->gameObject().SetActive(static_cast<int>(b) == currentPage_);
-    if (tmpPage) tmpPage->SetText(PageCount() > 1 ? std::to_string(currentPage_ + 1) + "/" + std::to_string(PageCount()) : "");
+    if (tmpPage) tmpPage->SetText(std::to_string(currentPage_ + 1) + "/" + std::to_string(PageCount()));
 }

@@ -91,7 +91,12 @@ TEST_F(ShopScreenTest, ALockedHatShowsItsPriceSellsWhenAffordableAndIsWornOnceBo
     SetGold(price - 1);
     Choose(*shop->hatCategory, AccessoryType::H2);
     EXPECT_EQ(shop->tmpPrice->text(), std::to_string(price));
+    EXPECT_TRUE(shop->goPriceCoin->activeSelf());
     EXPECT_FALSE(shop->btnOpen->interactable()) << "one gold short";
+    ItemShop* locked = Card(*shop->hatCategory, AccessoryType::H2);
+    EXPECT_EQ(locked->tmpName->text(), "TOP HAT") << "a locked card is named in words";
+    EXPECT_TRUE(locked->goPrice->activeSelf());
+    EXPECT_EQ(locked->tmpPrice->text(), std::to_string(price)) << "and priced";
     EXPECT_EQ(Shop().newShopSave->currentAccessory, AccessoryType::HAT) << "a locked hat is not worn";
 
     const int price3 = shop->GetPrice(AccessoryType::H3);
@@ -105,9 +110,12 @@ TEST_F(ShopScreenTest, ALockedHatShowsItsPriceSellsWhenAffordableAndIsWornOnceBo
     EXPECT_EQ(Shop().newShopSave->openCount, 1);
     EXPECT_EQ(Shop().newShopSave->currentAccessory, AccessoryType::H3);
     EXPECT_EQ(Shop().newShopSave->shopCategoryType, ShopCategoryType::HAT);
-    EXPECT_EQ(shop->tmpPrice->text(), "");
+    EXPECT_EQ(shop->tmpPrice->text(), "WORN") << "nothing left to buy";
+    EXPECT_FALSE(shop->goPriceCoin->activeSelf());
     EXPECT_FALSE(shop->btnOpen->interactable());
     ItemShop* card = Card(*shop->hatCategory, AccessoryType::H3);
+    EXPECT_EQ(card->tmpName->text(), "CROWN");
+    EXPECT_FALSE(card->goPrice->activeSelf()) << "a bought card has no price";
     EXPECT_TRUE(card->fxCard->activeSelf());
     EXPECT_TRUE(card->icon->enabled()) << "an unlocked card shows its picture";
     EXPECT_FALSE(card->goLock->activeSelf()) << "and no padlock behind it";
@@ -123,8 +131,16 @@ TEST_F(ShopScreenTest, TheChestTabHidesTheBottomControlsAndCloseHidesTheShopAndI
     Tap(*chest);
     EXPECT_EQ(shop->categoryToOpen.get(), shop->chestCategory.get());
     EXPECT_FALSE(shop->buttonBot->activeSelf());
+    EXPECT_EQ(Card(*shop->chestCategory, AccessoryType::SET_9)->tmpPrice->text(), "WIN LEVELS")
+        << "a chest outfit says how it is had";
     Tap(*shop->hatIconTF->parent()->gameObject().GetComponent<rt::Button>());
     EXPECT_TRUE(shop->buttonBot->activeSelf());
+    EXPECT_EQ(shop->tmpPrice->text(), "CHOOSE") << "nothing chosen yet: the buy control says what to do";
+    EXPECT_FALSE(shop->goPriceCoin->activeSelf());
+    // Every tab counts its pages, one page or several.
+    EXPECT_EQ(shop->hatCategory->tmpPage->text(), "1/3");
+    EXPECT_EQ(shop->setCategory->tmpPage->text(), "1/1");
+    EXPECT_EQ(shop->chestCategory->tmpPage->text(), "1/1");
 
     rt::Button* close = shop->transform().Find("TopBar")->Find("Close")->gameObject().GetComponent<rt::Button>();
     Tap(*close);
