@@ -277,6 +277,13 @@ void FrameBatches::AddText(const RenderFrame& frame, const UiDraw& draw, const R
     color.a *= draw.opacity;
     layout_.Layout(assets.font, frame.Text(draw.text), draw.style, draw.fontSize, color, box, glyphs_);
     const Rotation rotation(draw);
+    if (draw.shadowColor.a > 0.0f) {
+        const glm::vec4 shadow = Premultiplied(draw.shadowColor, color.a);
+        for (const GlyphQuad& g : glyphs_) {
+            const QuadCorners q{g.min + draw.shadowOffset, g.max + draw.shadowOffset, g.uvMin, g.uvMax, {0, 0}, {1, 1}};
+            EmitQuad(uiVertices_, q, shadow, {kModeText, 0, 0, 0}, rotation);
+        }
+    }
     for (const GlyphQuad& g : glyphs_) {
         const QuadCorners q{g.min, g.max, g.uvMin, g.uvMax, {0, 0}, {1, 1}};
         EmitQuad(uiVertices_, q, Premultiplied(g.color, 1.0f), {kModeText, 0, 0, 0}, rotation);

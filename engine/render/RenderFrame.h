@@ -125,6 +125,10 @@ struct UiDraw {
     HorizontalAlign horizontal = HorizontalAlign::Center;
     VerticalAlign vertical = VerticalAlign::Middle;
     bool wrap = false;
+    // A copy of the glyphs drawn first, `shadowOffset` pixels away (y down),
+    // in `shadowColor`; none while its alpha is 0.
+    glm::vec4 shadowColor{0.0f};
+    glm::vec2 shadowOffset{0.0f};
 };
 
 inline const glm::vec4 kDefaultAmbient{0.55f, 0.58f, 0.64f, 1.0f};

@@ -42,6 +42,8 @@ void Text::Fill(UiDraw& draw, const UiDrawContext& context, float pixelScale) {
     draw.horizontal = horizontal_;
     draw.vertical = vertical_;
     draw.wrap = wrap_;
+    draw.shadowColor = shadowColor_;
+    draw.shadowOffset = shadowOffset_ * pixelScale;
 }
 
 }  // namespace rt

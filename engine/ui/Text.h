@@ -29,6 +29,15 @@ public:
     bool wordWrap() const { return wrap_; }
     void SetWordWrap(bool wrap) { wrap_ = wrap; }
 
+    // A drop shadow under the glyphs, `offset` canvas units away (x right,
+    // y down), so light text reads on any background; a colour of alpha 0
+    // (the default) draws none.
+    glm::vec4 shadowColor() const { return shadowColor_; }
+    void SetShadow(glm::vec4 color, glm::vec2 offset) {
+        shadowColor_ = color;
+        shadowOffset_ = offset;
+    }
+
     bool autoSize() const { return autoSize_; }
     void SetAutoSize(bool autoSize, float minSize = 10.0f, float maxSize = 0.0f);
     // The size last drawn at (the font size unless auto-sizing shrank it).
@@ -44,6 +53,8 @@ private:
     HorizontalAlign horizontal_ = HorizontalAlign::Center;
     VerticalAlign vertical_ = VerticalAlign::Middle;
     bool wrap_ = false;
+    glm::vec4 shadowColor_{0.0f};
+    glm::vec2 shadowOffset_{0.0f};
     bool autoSize_ = false;
     float minSize_ = 10.0f;
     float maxSize_ = 0.0f;  // 0: the font size

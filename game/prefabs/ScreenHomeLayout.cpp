@@ -28,8 +28,10 @@ Upgrade BuildUpgrade(rt::Transform& parent, const char* name, const char* title,
     rt::Button* button = ui::Button(*rect, ui::colors::kGreen, "");
     auto* background = rect->gameObject().GetComponent<rt::UiImage>();
     ui::Icon(*ui::Rect("Icon", rect->transform(), {0.0f, 1.0f}, {26.0f, -26.0f}, {96.0f, 96.0f}), icon, ui::colors::kWhite);
-    ui::Label(*ui::Rect("Title", rect->transform(), {1.0f, 1.0f}, {-26.0f, -30.0f}, {290.0f, 80.0f}), title, 46.0f,
-              ui::colors::kWhite, rt::HorizontalAlign::Right);
+    // Ends short of the corner badge, which would cover its last letter.
+    ui::Label(*ui::Rect("Title", rect->transform(), {1.0f, 1.0f}, {-64.0f, -30.0f}, {250.0f, 80.0f}), title, 46.0f,
+              ui::colors::kWhite, rt::HorizontalAlign::Right)
+        ->SetAutoSize(true, 34.0f);
     rt::Text* level = ui::Label(*ui::Rect("Level", rect->transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {400.0f, 90.0f}),
                                 "LV.1", 64.0f);
     rt::RectTransform* priceRow = ui::Rect("Price", rect->transform(), {0.5f, 0.0f}, {0.0f, 22.0f}, {380.0f, 84.0f});
@@ -38,7 +40,7 @@ Upgrade BuildUpgrade(rt::Transform& parent, const char* name, const char* title,
     rt::Text* price = ui::Label(*ui::Rect("Value", priceRow->transform(), {1.0f, 0.5f}, {-24.0f, 0.0f},
                                           {270.0f, 84.0f}),
                                 "125", 54.0f, ui::colors::kGold, rt::HorizontalAlign::Right);
-    rt::RectTransform* marker = ui::Rect("On", rect->transform(), {1.0f, 1.0f}, {26.0f, 26.0f}, {92.0f, 92.0f});
+    rt::RectTransform* marker = ui::Rect("On", rect->transform(), {1.0f, 1.0f}, {36.0f, 36.0f}, {88.0f, 88.0f});
     ui::Icon(*marker, "Circle", ui::colors::kGold);
     ui::Icon(*ui::Rect("Arrow", marker->transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {60.0f, 60.0f}), "ArrowUp", ui::colors::kInk);
     return {button, background, level, price, &marker->gameObject()};
@@ -179,8 +181,10 @@ ScreenHome* BuildScreenHome(rt::Transform* parent) {
     screen->hardModeIcon = {"Fist", ui::colors::kRed};
 
     screen->btnShop = BuildSideButton(content, "Shop", {0.0f, 0.5f}, {40.0f, 140.0f}, ui::colors::kOrange, "Bag", "SHOP");
+    // A dark face, so the disc in the crowd's colour stands out whatever it is.
     screen->btnChangeColor =
-        BuildSideButton(content, "ChangeColor", {1.0f, 0.5f}, {-40.0f, 140.0f}, ui::colors::kBlue, "Circle", "COLOR");
+        BuildSideButton(content, "ChangeColor", {1.0f, 0.5f}, {-40.0f, 140.0f}, ui::colors::kInk, "Circle", "COLOR");
+    screen->imgChangeColor = screen->btnChangeColor->transform().Find("Icon")->gameObject().GetComponent<rt::UiImage>();
     // Under the shop, clear of the settings panel as it folds down.
     screen->btnDailyReward =
         BuildSideButton(content, "DailyReward", {0.0f, 0.5f}, {40.0f, -80.0f}, ui::colors::kGreen, "Calendar", "DAILY");

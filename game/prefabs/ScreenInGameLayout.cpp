@@ -15,7 +15,8 @@ constexpr glm::vec4 kKeyPanel{0.13f, 0.16f, 0.24f, 0.85f};
 constexpr glm::vec4 kEmptySlot{1.0f, 1.0f, 1.0f, 0.28f};
 
 void BuildProgress(ScreenInGame& screen, rt::Transform& content) {
-    rt::RectTransform* progress = ui::Rect("Progress", content, {0.5f, 1.0f}, {0.0f, -130.0f}, {780.0f, 150.0f});
+    // Right of the back control in the top-left corner, clear of it.
+    rt::RectTransform* progress = ui::Rect("Progress", content, {0.5f, 1.0f}, {60.0f, -130.0f}, {780.0f, 150.0f});
     screen.groupProgress = progress->gameObject().AddComponent<rt::CanvasGroup>();
     screen.sliderProgress = ui::Bar(*ui::Rect("Bar", progress->transform(), {0.5f, 0.5f}, {30.0f, 0.0f},
                                               {600.0f, 54.0f}),
@@ -48,8 +49,9 @@ void BuildKeys(ScreenInGame& screen, rt::Transform& content) {
 void BuildHint(ScreenInGame& screen, rt::Transform& content) {
     rt::RectTransform* hint = ui::Rect("HoldDrag", content, {0.5f, 0.0f}, {0.0f, 260.0f}, {900.0f, 420.0f});
     screen.holdDrag_GO = &hint->gameObject();
-    ui::Icon(*ui::Rect("Left", hint->transform(), {0.0f, 1.0f}, {40.0f, -60.0f}, {110.0f, 110.0f}), "ArrowLeft", ui::colors::kWhite);
-    ui::Icon(*ui::Rect("Right", hint->transform(), {1.0f, 1.0f}, {-40.0f, -60.0f}, {110.0f, 110.0f}), "ArrowRight", ui::colors::kWhite);
+    // Dark ink, as on the home screen: white melts into the light road.
+    ui::Icon(*ui::Rect("Left", hint->transform(), {0.0f, 1.0f}, {40.0f, -60.0f}, {110.0f, 110.0f}), "ArrowLeft", ui::colors::kInk);
+    ui::Icon(*ui::Rect("Right", hint->transform(), {1.0f, 1.0f}, {-40.0f, -60.0f}, {110.0f, 110.0f}), "ArrowRight", ui::colors::kInk);
     rt::RectTransform* hand = ui::Rect("Hand", hint->transform(), {0.5f, 1.0f}, {-150.0f, -20.0f}, {190.0f, 190.0f});
     ui::Icon(*hand, "Hand", ui::colors::kWhite);
     // The hand drags from side to side while the hint is up.
@@ -59,9 +61,9 @@ void BuildHint(ScreenInGame& screen, rt::Transform& content) {
         .SetEase(rt::Ease::InOutSine)
         .SetRealTime();
     ui::Label(*ui::Rect("Hold", hint->transform(), {0.5f, 0.0f}, {0.0f, 90.0f}, {900.0f, 100.0f}), "HOLD TO RUN",
-              80.0f);
+              80.0f, ui::colors::kInk);
     ui::Label(*ui::Rect("Drag", hint->transform(), {0.5f, 0.0f}, {0.0f, 20.0f}, {900.0f, 70.0f}), "DRAG TO STEER",
-              48.0f, {1.0f, 1.0f, 1.0f, 0.9f});
+              48.0f, {0.13f, 0.16f, 0.24f, 0.75f});
 }
 
 }  // namespace

@@ -76,11 +76,15 @@ void BuildHeader(ScreenWinGame& screen, rt::Transform& content) {
         .SetRealTime();
     screen.goEffectWin = &celebration->gameObject();
 
-    screen.tmpLevel = ui::Label(*ui::Rect("Level", content, {0.5f, 1.0f}, {0.0f, -170.0f}, {1000.0f, 160.0f}),
+    // The title stands on a solid panel: nothing of the level (a bonus
+    // cube's number, the road) shows through it.
+    ui::Panel(*ui::Rect("TitlePanel", content, {0.5f, 1.0f}, {0.0f, -150.0f}, {800.0f, 290.0f}), ui::colors::kTitlePanel)
+        ->SetRaycastTarget(false);
+    screen.tmpLevel = ui::Label(*ui::Rect("Level", content, {0.5f, 1.0f}, {0.0f, -170.0f}, {760.0f, 160.0f}),
                                 "LEVEL 1", 130.0f);
     // "LEVEL BONUS" and long level numbers shrink to stay inside the screen.
     screen.tmpLevel->SetAutoSize(true, 60.0f);
-    ui::Label(*ui::Rect("Completed", content, {0.5f, 1.0f}, {0.0f, -330.0f}, {1000.0f, 90.0f}), "COMPLETED!", 72.0f,
+    ui::Label(*ui::Rect("Completed", content, {0.5f, 1.0f}, {0.0f, -330.0f}, {760.0f, 90.0f}), "COMPLETED!", 72.0f,
               ui::colors::kGreen);
 
     rt::RectTransform* stats = ui::Rect("Stats", content, {0.5f, 1.0f}, {0.0f, -460.0f}, {940.0f, 170.0f});

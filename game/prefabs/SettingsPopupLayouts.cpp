@@ -76,10 +76,11 @@ PopupSetting* BuildPopupSetting(rt::Transform& canvas) {
 
 PopupQuit* BuildPopupQuit(rt::Transform& canvas) {
     auto* popup = Popup<PopupQuit>(canvas, "PopupQuit");
-    rt::RectTransform* board = ui::Dialog(popup->transform(), {900.0f, 560.0f}, "QUIT THE GAME?");
-    popup->btnYes = ui::Button(*Rect("Yes", board->transform(), {0.0f, 0.0f}, {60.0f, 70.0f}, {360.0f, 170.0f}),
+    // Just tall enough for the question over the two answers.
+    rt::RectTransform* board = ui::Dialog(popup->transform(), {900.0f, 440.0f}, "QUIT THE GAME?");
+    popup->btnYes = ui::Button(*Rect("Yes", board->transform(), {0.0f, 0.0f}, {60.0f, 60.0f}, {360.0f, 170.0f}),
                                colors::kRed, "YES", 76.0f);
-    popup->btnNo = ui::Button(*Rect("No", board->transform(), {1.0f, 0.0f}, {-60.0f, 70.0f}, {360.0f, 170.0f}),
+    popup->btnNo = ui::Button(*Rect("No", board->transform(), {1.0f, 0.0f}, {-60.0f, 60.0f}, {360.0f, 170.0f}),
                               colors::kGreen, "NO", 76.0f);
     return popup;
 }

@@ -4,6 +4,12 @@
 
 namespace ui {
 
+namespace {
+
+constexpr glm::vec4 kTextShadow{0.05f, 0.07f, 0.12f, 0.6f};
+
+}  // namespace
+
 rt::Canvas* MakeCanvas(const std::string& name, int sortOrder, rt::Transform* parent) {
     rt::GameObject* root = rt::GameObject::Create(name, parent);
     root->SetLayer(5);  // "UI"
@@ -54,6 +60,8 @@ rt::Text* Label(rt::RectTransform& rect, std::string_view text, float fontSize, 
     label->SetBold(bold);
     label->SetAlignment(align, rt::VerticalAlign::Middle);
     label->SetRaycastTarget(false);
+    const float lightness = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
+    if (lightness > 0.6f) label->SetShadow(kTextShadow, {0.0f, fontSize * 0.07f});
     return label;
 }
 

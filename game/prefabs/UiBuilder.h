@@ -24,6 +24,7 @@ namespace colors {
 inline constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr glm::vec4 kInk{0.13f, 0.16f, 0.24f, 1.0f};
 inline constexpr glm::vec4 kShade{0.0f, 0.0f, 0.0f, 0.55f};
+inline constexpr glm::vec4 kTitlePanel{0.10f, 0.12f, 0.19f, 1.0f};  // under the result screens' titles
 inline constexpr glm::vec4 kGreen{0.20f, 0.78f, 0.35f, 1.0f};
 inline constexpr glm::vec4 kOrange{1.0f, 0.62f, 0.11f, 1.0f};
 inline constexpr glm::vec4 kBlue{0.18f, 0.50f, 0.93f, 1.0f};
@@ -49,6 +50,8 @@ rt::UiImage* Image(rt::RectTransform& rect, glm::vec4 color, std::string_view sp
 // A rounded panel (the atlas's 9-sliced rounded rectangle).
 rt::UiImage* Panel(rt::RectTransform& rect, glm::vec4 color);
 
+// Light text gets a soft dark shadow under it, so it reads on the light
+// road and sky as well as on a panel.
 rt::Text* Label(rt::RectTransform& rect, std::string_view text, float fontSize, glm::vec4 color = colors::kWhite,
                 rt::HorizontalAlign align = rt::HorizontalAlign::Center, bool bold = true);
 

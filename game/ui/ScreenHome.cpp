@@ -135,6 +135,11 @@ void ScreenHome::UpdateBtnChangeColor() {
     const auto* shop = DataManager::Instance()->GetData<NewDataShop>();
     const bool plainBody = static_cast<int>(shop->newShopSave->currentAccessory) <= 100;
     if (btnChangeColor) btnChangeColor->gameObject().SetActive(plainBody);
+    if (const NewSkinAssetData* skin = Game()->SkinData(); skin && imgChangeColor) {
+        glm::vec4 color = skin->mainColor;
+        color.a = 1.0f;
+        imgChangeColor->SetColor(color);
+    }
 }
 
 void ScreenHome::UpdateBtnDailyReward() {
@@ -186,6 +191,7 @@ void ScreenHome::OnClickChangeColor() {
     rt::Haptics::Play(rt::HapticKind::LightImpact);
     AudioManager::Instance()->PlayOnceShot(AudioType::WHOOSH);
     Game()->GetPlayer()->RandomSkin();
+    UpdateBtnChangeColor();
     SpawnEffect(PoolType::FX_8_2, {0.0f, 0.0f, -1.5f}, 2.0f);
 }
 

@@ -24,6 +24,7 @@ public:
     // Stops taking touches for a moment after every showing and mode switch.
     rt::Ref<rt::CanvasGroup> cvg_Play;
     rt::Ref<rt::Button> btnChangeColor, btnShop;
+    rt::Ref<rt::UiImage> imgChangeColor;  // the colour-step control's disc, in the colour worn
     // Opens the daily reward calendar; there only while a day's reward is due.
     rt::Ref<rt::Button> btnDailyReward;
     // The lane race at its current stage, and the gems it has paid.
@@ -61,7 +62,8 @@ public:
     void OnEvtPlayDown();
     void LoadButtonHealthUI(int level);
     void LoadButtonStrengthUI(int level);
-    // Shown for hats and no accessory, hidden for the outfit sets.
+    // Shown for hats and no accessory, hidden for the outfit sets; its disc
+    // in the crowd's colour.
     void UpdateBtnChangeColor();
     // Shown exactly while a day's reward can be claimed.
     void UpdateBtnDailyReward();

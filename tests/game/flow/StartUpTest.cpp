@@ -120,3 +120,22 @@ TEST(StartUpTest, AMissingOrBrokenTableIsOneLogLineAndTheGameStillStartsAndPlays
         EXPECT_GT(manager->levelTime, 1.9f) << what;
     }
 }
+
+TEST(StartUpTest, NoScreenOrPopupIsDrawnBeforeTheBootstrapShowsTheHomeScreen) {
+    GameStart game(kShippedTables);
+    int framesWithTheInterface = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+        game.app().Step();
+        const Master* master = rt::Runtime::Get().scenes().FindComponent<Master>();
+        if (master && master->isMasterReady) break;
+        const UIManager* ui = rt::Runtime::Get().scenes().FindComponent<UIManager>();
+        if (!ui) continue;
+        ++framesWithTheInterface;
+        for (const auto& screen : ui->arrScreens)
+            EXPECT_EQ(screen->cvGroup->alpha(), 0.0f) << screen->GetName() << " on frame " << frame;
+        for (const auto& popup : ui->arrPopups)
+            EXPECT_EQ(popup->GetCanvasGroup()->alpha(), 0.0f) << popup->GetName() << " on frame " << frame;
+    }
+    EXPECT_GT(framesWithTheInterface, 0) << "the scene was never seen before start-up ended";
+    EXPECT_TRUE(UIManager::Instance()->GetScreen<ScreenHome>()->isShowing);
+}

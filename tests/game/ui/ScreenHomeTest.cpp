@@ -5,7 +5,9 @@
 #include "game/data/NewSkinAsset.h"
 #include "game/data/DataUser.h"
 #include "game/data/NewDataShop.h"
+#include "game/data/NewSkinAsset.h"
 #include "game/services/AudioManager.h"
+#include "game/ui/SettingsController.h"
 #include "game/services/ColoredParticleSystem.h"
 
 #include "engine/core/Runtime.h"
@@ -202,6 +204,14 @@ TEST_F(ScreenHomeTest, ColourControlOnlyForHatsAndNoAccessory) {
     shopData.newShopSave->currentAccessory = AccessoryType::H2;
     ui->HideScreen<ScreenShop>();
     EXPECT_TRUE(home->btnChangeColor->gameObject().activeSelf());
+
+    // Its disc wears the crowd's colour, step after step.
+    for (int step = 0; step < 2; ++step) {
+        Press(home->btnChangeColor.get());
+        glm::vec4 worn = game->SkinData()->mainColor;
+        worn.a = 1.0f;
+        EXPECT_EQ(home->imgChangeColor->color(), worn) << "step " << step;
+    }
 }
 
 TEST_F(ScreenHomeTest, BackKeyOnTheVisibleScreenAsksToQuitAndTheQuestionTakesTheNextOne) {
@@ -219,6 +229,47 @@ TEST_F(ScreenHomeTest, BackKeyOnTheVisibleScreenAsksToQuitAndTheQuestionTakesThe
     backKey();
     EXPECT_FALSE(quitShown()) << "the popup answers no before the screen is asked";
     EXPECT_TRUE(home->isShowing);
+}
+
+TEST_F(ScreenHomeTest, BackClosesTheTopmostThingFirstAndAsksOnlyOnTheBareHomeScreen) {
+    const auto backKey = [this] {
+        rt::Input::BackKey();
+        app.Step();
+    };
+    const auto quitShown = [this] { return quit->GetCanvasGroup()->alpha() > 0.0f; };
+    ui->ShowScreen<ScreenHome>();
+    SettingsController& settings = *home->settingsController;
+
+    // A popup over the home screen with the settings panel open: the popup first.
+    settings.tglSettings->SetIsOn(true);
+    Press(home->btnDailyReward.get());
+    ASSERT_EQ(daily->GetCanvasGroup()->alpha(), 1.0f);
+    backKey();
+    EXPECT_EQ(daily->GetCanvasGroup()->alpha(), 0.0f);
+    EXPECT_TRUE(settings.tglSettings->isOn());
+    EXPECT_FALSE(quitShown());
+    // Then the panel folds.
+    backKey();
+    EXPECT_FALSE(settings.tglSettings->isOn());
+    EXPECT_FALSE(quitShown());
+
+    // A reward on offer keeps the key: nothing beneath it reacts.
+    reward->OnShow();
+    backKey();
+    EXPECT_EQ(reward->GetCanvasGroup()->alpha(), 1.0f);
+    EXPECT_FALSE(quitShown());
+    reward->OnHide();
+
+    // The shop closes and the home screen comes back.
+    Press(home->btnShop.get());
+    ASSERT_TRUE(shop->isShowing);
+    backKey();
+    EXPECT_FALSE(shop->isShowing);
+    EXPECT_EQ(home->cvGroup->alpha(), 1.0f);
+    EXPECT_FALSE(quitShown());
+
+    backKey();
+    EXPECT_TRUE(quitShown()) << "the bare home screen asks";
 }
 
 TEST_F(ScreenHomeTest, TheCalendarControlOpensTheDailyRewardWhileADayIsDue) {
