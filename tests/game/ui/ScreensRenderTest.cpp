@@ -8,6 +8,7 @@
 
 #include "game/data/DataLevel.h"
 #include "game/data/DataManager.h"
+#include "game/data/DataCurrency.h"
 #include "game/data/NewDataShop.h"
 #include "game/fight/FightController.h"
 #include "game/flow/GameManager.h"
@@ -115,6 +116,7 @@ TEST(ScreensRender, ShopAndPopupsDrawToPngs) {
     capture(
         "home_settings",
         [&] {
+            data->GetData<DataCurrency>()->Credit(CurrencyType::Gold, 300);  // both upgrades affordable: their badges show
             manager->ShowScreen<ScreenHome>();
             home->settingsController->tglSettings->SetIsOn(true);
             home->settingsController->tglSound->SetIsOn(false);
