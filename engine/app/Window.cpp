@@ -44,14 +44,13 @@ int KeyCharacter(SDL_Keycode key) {
 }  // namespace
 
 glm::ivec2 Window::FitSize(glm::ivec2 requested, glm::ivec2 minimum, glm::ivec2 usable) {
-    glm::vec2 size = glm::max(glm::vec2(requested), glm::vec2(1.0f));
-    const glm::vec2 grow = glm::vec2(minimum) / size;
-    size *= std::max({grow.x, grow.y, 1.0f});
-    if (usable.x > 0 && usable.y > 0) {
-        const glm::vec2 shrink = glm::vec2(usable) / size;
-        size *= std::min({shrink.x, shrink.y, 1.0f});
-    }
-    return glm::ivec2(glm::floor(size + 0.5f));
+    const bool shaped = minimum.x > 0 && minimum.y > 0;
+    glm::ivec2 size = requested;
+    if (shaped && (size.x < minimum.x || size.y < minimum.y)) size = minimum;
+    if (usable.x <= 0 || usable.y <= 0 || (size.x <= usable.x && size.y <= usable.y)) return size;
+    const glm::vec2 shape(shaped ? minimum : glm::max(requested, glm::ivec2(1)));
+    const glm::vec2 scale = glm::vec2(usable) / shape;
+    return glm::ivec2(glm::floor(shape * std::min(scale.x, scale.y) + 0.5f));
 }
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* error) {

@@ -39,9 +39,12 @@ public:
     // Null with *error set when no window or context can be had; without a
     // display the error is kNoDisplayMessage.
     static std::unique_ptr<Window> Open(const WindowOptions& options, std::string* error);
-    // The size a window asking for `requested` gets: grown to `minimum` and
-    // then shrunk into `usable` (when that is not zero), each time by one
-    // factor for both sides, so a portrait window stays the same portrait.
+    // The size a window asking for `requested` gets. A size that fits the
+    // display's usable area (zero: unknown) and is at least `minimum` is
+    // kept. One that cannot be had becomes the nearest that can in the shape
+    // of `minimum` (the game's portrait): `minimum` itself when too small,
+    // the largest of that shape on the display when too large. Without a
+    // minimum a size too large shrinks keeping its own shape.
     static glm::ivec2 FitSize(glm::ivec2 requested, glm::ivec2 minimum, glm::ivec2 usable);
     ~Window();
     Window(const Window&) = delete;

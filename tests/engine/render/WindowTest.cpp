@@ -124,18 +124,21 @@ TEST_F(WindowEvents, KeysBackPauseAndQuit) {
     EXPECT_EQ(events[3].key, 'l');
 }
 
-TEST(WindowOpen, FitSizeGrowsToTheMinimumAndShrinksIntoTheDisplayKeepingTheShape) {
+TEST(WindowOpen, FitSizeKeepsAPossibleSizeAndTurnsAnImpossibleOneIntoTheNearestPortrait) {
     struct Case {
         const char* what;
         glm::ivec2 requested, minimum, usable, expected;
     };
     const Case cases[] = {
         {"fits as asked", {540, 960}, {360, 640}, {1280, 1024}, {540, 960}},
+        {"landscape that fits", {800, 700}, {360, 640}, {1280, 1024}, {800, 700}},
         {"taller than the display", {1080, 1920}, {360, 640}, {1280, 1024}, {576, 1024}},
-        {"square and huge", {4000, 4000}, {360, 640}, {1280, 1024}, {1024, 1024}},
+        {"square and huge", {4000, 4000}, {360, 640}, {1280, 1024}, {576, 1024}},
         {"too small", {180, 320}, {360, 640}, {1280, 1024}, {360, 640}},
-        {"square and tiny", {200, 200}, {360, 640}, {1280, 1024}, {640, 640}},
+        {"square and tiny", {200, 200}, {360, 640}, {1280, 1024}, {360, 640}},
+        {"short only", {500, 600}, {360, 640}, {1280, 1024}, {360, 640}},
         {"display unknown", {4000, 4000}, {360, 640}, {0, 0}, {4000, 4000}},
+        {"no minimum, too wide", {4000, 2000}, {0, 0}, {1280, 1024}, {1280, 640}},
         {"no minimum", {200, 200}, {0, 0}, {1280, 1024}, {200, 200}},
     };
     for (const Case& c : cases) EXPECT_EQ(Window::FitSize(c.requested, c.minimum, c.usable), c.expected) << c.what;
