@@ -28,10 +28,11 @@ function(crowdrun_module target folder)
   endif()
 endfunction()
 
-# crowdrun_test(<name> <folder> DEPS <targets...>): one GoogleTest program
-# per folder under tests/.
+# crowdrun_test(<name> <folder> DEPS <targets...> [LOCK <resource>]): one
+# GoogleTest program per folder under tests/. Tests of programs that name the
+# same LOCK never run at the same time.
 function(crowdrun_test name folder)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LOCK" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
   if(NOT sources)
     return()
@@ -41,7 +42,10 @@ function(crowdrun_test name folder)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE CROWDRUN_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   crowdrun_warnings(${name})
+  set(properties ENVIRONMENT "CROWDRUN_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  if(ARG_LOCK)
+    list(APPEND properties RESOURCE_LOCK ${ARG_LOCK})
+  endif()
   # Every parameterised suite names its cases; the raw parameter stays out of the names.
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
-    PROPERTIES ENVIRONMENT "CROWDRUN_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES PROPERTIES ${properties})
 endfunction()
