@@ -55,5 +55,8 @@ void ScreenLoseGame::OnClickReset() {
     GameManager::Instance()->ResetLevel();
     UIManager::Instance()->HideScreen<ScreenLoseGame>();
     UIManager::Instance()->ShowScreen<ScreenHome>();
-    if (auto* wallet = DataManager::Instance()->GetData<DataCurrency>()) wallet->Credit(CurrencyType::Gold, shown, true);
+    if (auto* wallet = DataManager::Instance()->GetData<DataCurrency>(); wallet && shown > 0) {
+        wallet->Credit(CurrencyType::Gold, shown, true);
+        wallet->SaveData();  // paid is kept, as a win's claim is
+    }
 }
