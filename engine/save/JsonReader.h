@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -46,6 +48,24 @@ public:
         if (Read(*found, read, field)) value = std::move(read);
     }
 
+    // An integer field that must lie in [min, max] (a level id, a mode): a
+    // value outside is brought to the nearer end, with a log line.
+    template <class T>
+        requires std::is_integral_v<T>
+    void Field(const char* name, T& value, T min, T max) const {
+        Field(name, value);
+        const T kept = std::clamp(value, min, max);
+        if (kept == value) return;
+        LogOutOfRange(key_, path_ + name, value, kept);
+        value = kept;
+    }
+
+    // The log line of a stored value out of its range, replaced by `kept`; for
+    // ranges known only outside the record (the days of a calendar).
+    static void LogOutOfRange(std::string_view key, const std::string& field, long long found, long long kept);
+
+    const std::string& key() const { return key_; }
+
     // One bare value stored under `key` (a flag, a date); false, with a log
     // line and `value` untouched, if it has the wrong shape.
     template <class T>
@@ -80,9 +100,7 @@ private:
         } else if constexpr (std::is_integral_v<T>) {
             return ReadInteger(json, out, field);
         } else if constexpr (std::is_floating_point_v<T>) {
-            if (!json.is_number()) return WrongType(field, "a number", json);
-            out = json.get<T>();
-            return true;
+            return ReadFloat(json, out, field);
         } else if constexpr (std::is_same_v<T, std::string>) {
             if (!json.is_string()) return WrongType(field, "a string", json);
             out = json.get<std::string>();
@@ -123,6 +141,18 @@ private:
         return true;
     }
 
+    // Text such as 1e39 parses as a double beyond a float, or as infinity;
+    // either would become infinity in the record and null when it is saved.
+    template <class T>
+    bool ReadFloat(const nlohmann::json& json, T& out, const std::string& field) const {
+        const double number = json.is_number() ? json.get<double>() : 0.0;
+        constexpr double kLargest = static_cast<double>(std::numeric_limits<T>::max());
+        if (!json.is_number() || !std::isfinite(number) || std::abs(number) > kLargest)
+            return WrongType(field, "a number from " + FloatText(-kLargest) + " to " + FloatText(kLargest), json);
+        out = static_cast<T>(number);
+        return true;
+    }
+
     template <class K, class V>
     bool ReadMap(const nlohmann::json& json, OrderedMap<K, V>& out, const std::string& field) const {
         if (!json.is_array()) return WrongType(field, "an array of [key, value]", json);
@@ -142,6 +172,7 @@ private:
     }
 
     static std::string Element(const std::string& field, std::size_t index);
+    static std::string FloatText(double value);
     void LogMissing(const std::string& field) const;
     bool WrongType(const std::string& field, std::string_view expected, const nlohmann::json& found) const;
 

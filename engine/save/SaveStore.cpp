@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/save/DateTime.h"
+#include "engine/save/JsonDocument.h"
 
 #include <sqlite3.h>
 
@@ -145,11 +146,9 @@ std::optional<std::string> SaveStore::CopyAside(std::string_view key) {
 std::optional<nlohmann::json> SaveStore::Read(std::string_view key) const {
     const std::optional<std::string> text = ReadText(key);
     if (!text) return std::nullopt;
-    nlohmann::json value = nlohmann::json::parse(*text, nullptr, false);
-    if (value.is_discarded()) {
-        Log::Error("Save record \"{}\" in {} is not valid JSON; reading it as missing", key, file().string());
-        return std::nullopt;
-    }
+    std::string error;
+    std::optional<nlohmann::json> value = JsonDocument::Parse(*text, error);
+    if (!value) Log::Error("Save record \"{}\" in {} is {}; reading it as missing", key, file().string(), error);
     return value;
 }
 

@@ -1,6 +1,7 @@
 #include "game/data/DataAsset.h"
 
 #include "engine/core/Log.h"
+#include "engine/save/JsonDocument.h"
 
 #include <fstream>
 
@@ -10,10 +11,8 @@ std::optional<nlohmann::json> DataAsset::ReadFile(const std::filesystem::path& f
         rt::Log::Error("Data asset {} could not be opened; its table starts empty", file.string());
         return std::nullopt;
     }
-    nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-    if (json.is_discarded()) {
-        rt::Log::Error("Data asset {} is not valid JSON; its table starts empty", file.string());
-        return std::nullopt;
-    }
+    std::string error;
+    std::optional<nlohmann::json> json = rt::JsonDocument::Parse(in, error);
+    if (!json) rt::Log::Error("Data asset {} is {}; its table starts empty", file.string(), error);
     return json;
 }

@@ -17,6 +17,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/save/JsonDocument.h"
 #include "engine/save/SaveError.h"
 
 #include <algorithm>
@@ -247,11 +248,9 @@ void DataManager::Write(std::string_view key, const nlohmann::json& value) {
 std::optional<nlohmann::json> DataManager::ReadRecord(std::string_view key) {
     const std::optional<std::string> text = Store().ReadText(key);
     if (!text) return std::nullopt;
-    nlohmann::json value = nlohmann::json::parse(*text, nullptr, false);
-    if (value.is_discarded()) {
-        KeepAside(key, "is not valid JSON");
-        return std::nullopt;
-    }
+    std::string error;
+    std::optional<nlohmann::json> value = rt::JsonDocument::Parse(*text, error);
+    if (!value) KeepAside(key, "is " + error);
     return value;
 }
 

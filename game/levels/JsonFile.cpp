@@ -1,5 +1,7 @@
 #include "game/levels/JsonFile.h"
 
+#include "engine/save/JsonDocument.h"
+
 #include <fstream>
 
 std::optional<nlohmann::json> JsonFile::Read(const std::filesystem::path& path, std::vector<std::string>& faults) {
@@ -9,10 +11,13 @@ std::optional<nlohmann::json> JsonFile::Read(const std::filesystem::path& path, 
         faults.push_back(name + ": (file): cannot be read");
         return std::nullopt;
     }
-    nlohmann::json json = nlohmann::json::parse(stream, nullptr, false);
-    if (json.is_discarded()) {
-        faults.push_back(name + ": (file): not valid JSON");
+    std::error_code error;
+    if (const auto size = std::filesystem::file_size(path, error); !error && size > kMaxBytes) {
+        faults.push_back(name + ": (file): " + std::to_string(size) + " bytes, more than " + std::to_string(kMaxBytes));
         return std::nullopt;
     }
+    std::string reason;
+    std::optional<nlohmann::json> json = rt::JsonDocument::Parse(stream, reason);
+    if (!json) faults.push_back(name + ": (file): " + reason);
     return json;
 }

@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 
 namespace {
 
@@ -104,8 +105,11 @@ public:
 
     float Number(const Json& json, const std::string& path) {
         if (json.is_number()) {
+            // 1e39 is finite as a double but no float: it would turn into infinity.
             double value = json.get<double>();
-            if (std::isfinite(value)) return static_cast<float>(value);
+            if (std::abs(value) <= std::numeric_limits<float>::max()) return static_cast<float>(value);
+            Fault(path, "beyond the range of a float");
+            return 0.0f;
         }
         Fault(path, "expected a number");
         return 0.0f;

@@ -3,11 +3,14 @@
 #include "game/data/DataManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/save/JsonDocument.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <limits>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -42,10 +45,12 @@ public:
     void Number(const char* pointer, float& value) const {
         const nlohmann::json* found = Find(pointer);
         if (!found) return;
-        if (found->is_number())
-            value = found->get<float>();
+        // 1e39 is a valid JSON number but no float: it would turn into infinity.
+        const double number = found->is_number() ? found->get<double>() : 0.0;
+        if (found->is_number() && std::abs(number) <= std::numeric_limits<float>::max())
+            value = static_cast<float>(number);
         else
-            WrongKind(pointer, "a number");
+            WrongKind(pointer, "a number within the range of a float");
     }
 
     void TextMap(const char* pointer, std::map<std::string, std::string, std::less<>>& values) const {
@@ -75,9 +80,11 @@ std::optional<nlohmann::json> ReadDocument(const std::filesystem::path& file) {
         rt::Log::Error("Service settings {} could not be opened; the services use their defaults", file.string());
         return std::nullopt;
     }
-    nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) {
-        rt::Log::Error("Service settings {} is not a JSON object; the services use their defaults", file.string());
+    std::string error;
+    std::optional<nlohmann::json> document = rt::JsonDocument::Parse(in, error);
+    if (document && !document->is_object()) error = "not a JSON object";
+    if (!document || !document->is_object()) {
+        rt::Log::Error("Service settings {} is {}; the services use their defaults", file.string(), error);
         return std::nullopt;
     }
     return document;

@@ -1,0 +1,44 @@
+#include "engine/save/JsonDocument.h"
+
+#include <utility>
+
+namespace rt {
+
+namespace {
+
+// Thrown from the parser's callback to stop at the first bracket too deep.
+struct TooDeep {};
+
+}  // namespace
+
+template <class Input>
+std::optional<nlohmann::json> JsonDocument::ParseBounded(Input&& input, std::string& error) {
+    using Event = nlohmann::json::parse_event_t;
+    // `depth` counts the containers already open around the one starting.
+    const nlohmann::json::parser_callback_t bound = [](int depth, Event event, nlohmann::json&) {
+        if ((event == Event::object_start || event == Event::array_start) && depth >= kMaxDepth) throw TooDeep{};
+        return true;
+    };
+    nlohmann::json value;
+    try {
+        value = nlohmann::json::parse(std::forward<Input>(input), bound, false);
+    } catch (const TooDeep&) {
+        error = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
+        return std::nullopt;
+    }
+    if (value.is_discarded()) {
+        error = "not valid JSON";
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<nlohmann::json> JsonDocument::Parse(std::string_view text, std::string& error) {
+    return ParseBounded(text, error);
+}
+
+std::optional<nlohmann::json> JsonDocument::Parse(std::istream& in, std::string& error) {
+    return ParseBounded(in, error);
+}
+
+}  // namespace rt

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <istream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace rt {
+
+// Parses JSON text that comes from outside the program (save records, content
+// files) with a bound on nesting. The parser itself keeps its own stack, but
+// everything that later walks a value (printing, copying, comparing) recurses,
+// and a record of 100,000 nested brackets would overflow the thread's stack
+// there. No file of ours nests anywhere near the bound.
+class JsonDocument {
+public:
+    static constexpr int kMaxDepth = 64;
+
+    // The value, or nothing with `error` saying why ("not valid JSON", "nested
+    // deeper than 64 levels").
+    static std::optional<nlohmann::json> Parse(std::string_view text, std::string& error);
+    static std::optional<nlohmann::json> Parse(std::istream& in, std::string& error);
+
+private:
+    template <class Input>
+    static std::optional<nlohmann::json> ParseBounded(Input&& input, std::string& error);
+};
+
+}  // namespace rt
