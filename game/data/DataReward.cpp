@@ -2,6 +2,8 @@
 
 #include "game/data/DataManager.h"
 
+#include <algorithm>
+
 namespace {
 constexpr const char* kKey = "DataReward";
 
@@ -13,7 +15,17 @@ const std::vector<DailyRewardConfigData>& DataReward::Days() const {
     return dailyRewardConfigData ? dailyRewardConfigData->dataArray : kNoDays;
 }
 
-void DataReward::LoadData() { dailyRewardSaveData = DataManager::Instance()->LoadData<DailyRewardSave>(kKey); }
+void DataReward::LoadData() {
+    dailyRewardSaveData = DataManager::Instance()->LoadData<DailyRewardSave>(kKey);
+    if (!dailyRewardSaveData) return;
+    // The day reached is one of the calendar's days; anything else would count
+    // days that do not exist.
+    int& day = dailyRewardSaveData->ClaimDay;
+    const int kept = std::clamp(day, 1, std::max(1, static_cast<int>(Days().size())));
+    if (kept == day) return;
+    rt::JsonReader::LogOutOfRange(kKey, "ClaimDay", day, kept);
+    day = kept;
+}
 
 void DataReward::SaveData() {
     if (dailyRewardSaveData) DataManager::Instance()->SaveData(kKey, *dailyRewardSaveData);

@@ -23,6 +23,10 @@ struct LevelSaveData {
 
 // The level progress record, saved under "DataLevel".
 struct LevelSave {
+    // No one plays this many levels; the bound keeps every count over level
+    // ids, and the id's own growth, far from the end of an int32.
+    static constexpr std::int32_t kMaxLevelId = 100'000'000;
+
     std::int32_t currentLevelId = 1;
     std::int32_t highestLevelId = 1;
     std::int32_t lastestClaimed = 1;
@@ -41,10 +45,10 @@ struct LevelSave {
         w.Field("dataList", dataList);
     }
     void FromJson(const rt::JsonReader& r) {
-        r.Field("currentLevelId", currentLevelId);
-        r.Field("highestLevelId", highestLevelId);
-        r.Field("lastestClaimed", lastestClaimed);
-        r.Field("latestKeyCollectted", latestKeyCollectted);
+        r.Field("currentLevelId", currentLevelId, 1, kMaxLevelId);
+        r.Field("highestLevelId", highestLevelId, 1, kMaxLevelId);
+        r.Field("lastestClaimed", lastestClaimed, 1, kMaxLevelId);
+        r.Field("latestKeyCollectted", latestKeyCollectted, 0, kMaxLevelId);
         r.Field("dataList", dataList);
     }
 };

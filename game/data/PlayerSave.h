@@ -7,6 +7,10 @@
 
 // The player's own progress outside the levels, saved under "DataPlayer".
 struct PlayerSave {
+    // The player's crowd wears skins 1 to 4 (0 is the grey of the neutral runners).
+    static constexpr std::int32_t kFirstSkinId = 1;
+    static constexpr std::int32_t kLastSkinId = 4;
+
     std::int32_t speedLevel = 1;
     std::int32_t strengthLevel = 1;
     std::int32_t healthLevel = 1;
@@ -30,7 +34,12 @@ struct PlayerSave {
         r.Field("healthLevel", healthLevel);
         r.Field("coinLevel", coinLevel);
         r.Field("keyCollect", keyCollect);
-        r.Field("skinId", skinId);
+        r.Field("skinId", skinId, kFirstSkinId, kLastSkinId);
         r.Field("mode", mode);
+        // Any mode but 0 plays HARD; kept as 1, the value the mode button writes.
+        if (mode != 0 && mode != 1) {
+            rt::JsonReader::LogOutOfRange(r.key(), "mode", mode, 1);
+            mode = 1;
+        }
     }
 };

@@ -26,6 +26,7 @@
 #include "game/ui/ScreenWinGame.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <glm/gtx/color_space.hpp>
 #include <stdexcept>
 
@@ -227,14 +228,25 @@ int GameManager::DisplayNumber(int currentLevelId) const {
     // loaded level wraps, and the wrap never comes back to the last level (a
     // bonus one in the shipped lists). So count the levels really loaded for
     // ids 1..currentLevelId, bonus ones aside: the number never repeats.
+    // Ids 1..maxLevel load themselves; every later block of maxLevel ids loads
+    // levels 1..maxLevel-1 and then level 1 again (the wrap of a multiple), so
+    // the count is worked out per block rather than id by id.
     const MapAsset* asset = map ? map->currentMapAsset : nullptr;
-    if (!asset || asset->levelsList.empty() || currentLevelId <= 0) return currentLevelId;
-    int shown = 0;
-    for (int id = 1; id <= currentLevelId; ++id) {
-        const LevelTemplate* level = asset->GetLevel(WrapLevel(id));
-        if (!level || !level->isBonusLevel) ++shown;
-    }
-    return shown;
+    if (!asset || asset->levelsList.empty() || maxLevel <= 0 || currentLevelId <= 0) return currentLevelId;
+    auto counted = [asset](int id) {
+        const LevelTemplate* level = asset->GetLevel(id);
+        return !level || !level->isBonusLevel ? 1 : 0;
+    };
+    auto countedUpTo = [&counted](int last) {  // among levels 1..last
+        int count = 0;
+        for (int id = 1; id <= last; ++id) count += counted(id);
+        return count;
+    };
+    if (currentLevelId <= maxLevel) return countedUpTo(currentLevelId);
+    const std::int64_t perBlock = countedUpTo(maxLevel - 1) + counted(1);
+    const std::int64_t blocks = (currentLevelId - maxLevel) / maxLevel;
+    const int rest = (currentLevelId - maxLevel) % maxLevel;
+    return static_cast<int>(countedUpTo(maxLevel) + blocks * perBlock + countedUpTo(rest));
 }
 
 std::string GameManager::GetLevelText(int currentLevelId) const {

@@ -362,6 +362,22 @@ TEST(GameManagerTest, TheNumberShownKeepsCountingUpPastTheLastLevel) {
                                                "BONUS", "10", "11", "12"}));
 }
 
+TEST(GameManagerTest, TheNumberShownForAHugeIdIsWorkedOutNotCountedUpTo) {
+    LifecycleWorld world({{"Road_1"}, {"Road_2"}, {"Bonus_3", true}, {"Road_4"}, {"Bonus_5", true}});
+    // Counting the loads one by one, as the player would see them.
+    int counted = 0;
+    for (int id = 1; id <= 53; ++id) {
+        world.Progress().SetCurrentLevelId(id);
+        world.game->LoadLevel(id);
+        if (world.game->GetLevelText(id) != "BONUS") ++counted;
+        ASSERT_EQ(world.game->GetCurrentLevel(), counted) << id;
+    }
+    // Levels 1, 2 and 4 of the first five ids count, then four of every five
+    // (1, 2, 4, 1), then 1 and 2 of the last, unfinished block.
+    world.Progress().SetCurrentLevelId(2147483647);
+    EXPECT_EQ(world.game->GetCurrentLevel(), 3 + 429496728 * 4 + 2);
+}
+
 TEST(GameManagerTest, ProgressRunsFromTheStartToTenMetresBeforeTheMergeLine) {
     LifecycleWorld world;
     world.Play(1);
