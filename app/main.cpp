@@ -11,6 +11,7 @@
 #include "game/data/DataManager.h"
 #include "game/flow/GameManager.h"
 #include "game/foundation/Master.h"
+#include "game/prefabs/MapPrefabs.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/RaceScene.h"
 #include "game/scenes/StartScene.h"
@@ -42,6 +43,10 @@ int main(int argc, char** argv) {
     if (std::string problem; !DataManager::CheckSaveStore(problem)) {
         std::cerr << "crowdrun: no save store can be opened, so progress could not be kept: " << problem << "\n";
         return 3;
+    }
+    if (!MapPrefabs::HasPlayableLevel()) {
+        std::cerr << "crowdrun: no level of either mode can be played (see the lines above), so the game cannot start\n";
+        return 4;
     }
 
     rt::AppOptions appOptions;

@@ -40,6 +40,9 @@ public:
     }
 
     void Check() {
+        // The rules below compare things pairwise: a level far beyond any
+        // authored size is refused before they run.
+        if (!CheckSizes()) return;
         CheckName();
         CheckRoad();
         CheckBossArea();
@@ -65,6 +68,25 @@ private:
     }
 
     float HalfWidth() const { return road_.width * 0.5f; }
+
+    bool CheckSizes() {
+        using Limits = LevelValidator::Limits;
+        const std::size_t before = faults_.size();
+        auto count = [&](const char* path, std::size_t size, std::size_t bound) {
+            if (size > bound) Fault(path, std::to_string(size) + " entries, more than " + std::to_string(bound));
+        };
+        count("road.lane.lines", road_.lane.lines.size(), Limits::kLaneLines);
+        count("road.cachedFencesTransform", road_.cachedFencesTransform.size(), Limits::kFences);
+        count("mapEntity.entityTempTFList", level_.mapEntity.entityTempTFList.size(), Limits::kMarkers);
+        count("mapObstacle.cachedObstacleList", level_.mapObstacle.cachedObstacleList.size(), Limits::kObstacles);
+        count("items", level_.items.size(), Limits::kItems);
+        if (road_.length > Limits::kRoadLength)
+            Fault("road.length", "longer than " + Metres(Limits::kRoadLength) + " m");
+        if (road_.width > Limits::kRoadWidth) Fault("road.width", "wider than " + Metres(Limits::kRoadWidth) + " m");
+        if (std::abs(road_.startZ) > Limits::kRoadLength)
+            Fault("road.startZ", "farther than " + Metres(Limits::kRoadLength) + " m from the origin");
+        return faults_.size() == before;
+    }
 
     void CheckName() {
         if (file_.empty()) return;

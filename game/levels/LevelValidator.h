@@ -29,6 +29,17 @@ public:
     // between the walls: at the crowd's 5 m/s, 3 m/s of steering.
     static constexpr float kSteerPerMetre = 0.6f;
 
+    // The largest level the game takes, far beyond the authored ones.
+    struct Limits {
+        static constexpr std::size_t kLaneLines = 32;
+        static constexpr std::size_t kFences = 400;
+        static constexpr std::size_t kMarkers = 2000;
+        static constexpr std::size_t kObstacles = 1000;
+        static constexpr std::size_t kItems = 2000;
+        static constexpr float kRoadLength = 5000.0f;  // metres
+        static constexpr float kRoadWidth = 100.0f;
+    };
+
     static std::vector<std::string> Validate(const LevelDocument& level, std::string_view fileName);
     // Parse faults first, then the rules of Validate.
     static std::vector<std::string> ValidateJson(const nlohmann::json& json, std::string_view fileName);

@@ -2,6 +2,8 @@
 
 #include "game/levels/JsonFile.h"
 
+#include <algorithm>
+
 MapAssetDocument MapAssetDocument::Parse(const nlohmann::json& json, std::string_view fileName,
                                          std::vector<std::string>& faults) {
     auto fault = [&](const std::string& path, const std::string& what) {
@@ -24,14 +26,27 @@ MapAssetDocument MapAssetDocument::Parse(const nlohmann::json& json, std::string
         fault("levelsList", "expected an array");
         return document;
     }
-    for (std::size_t i = 0; i < list->size(); ++i) {
+    if (list->size() > kMaxLevels)
+        fault("levelsList", "more than " + std::to_string(kMaxLevels) + " levels; the rest are left out");
+    for (std::size_t i = 0; i < std::min(list->size(), kMaxLevels); ++i) {
         const nlohmann::json& entry = (*list)[i];
-        if (entry.is_string())
-            document.levelsList.push_back(entry.get<std::string>());
+        const std::string at = "levelsList[" + std::to_string(i) + "]";
+        if (!entry.is_string())
+            fault(at, "expected a file name");
+        else if (!IsPlainFileName(entry.get_ref<const std::string&>()))
+            fault(at, "'" + entry.get<std::string>() + "' is not the plain name of a .json file beside the list");
         else
-            fault("levelsList[" + std::to_string(i) + "]", "expected a file name");
+            document.levelsList.push_back(entry.get<std::string>());
     }
     return document;
+}
+
+bool MapAssetDocument::IsPlainFileName(std::string_view name) {
+    // No folder part at all, so "../x.json", "/etc/x.json" or "sub/x.json" cannot
+    // reach outside the levels folder; the extension keeps "." and ".." out.
+    const bool hasSeparator = name.find_first_of("/\\") != std::string_view::npos;
+    return !hasSeparator && name.size() > 5 && name.ends_with(".json") &&
+           name.find('\0') == std::string_view::npos;
 }
 
 std::optional<MapAssetDocument> MapAssetDocument::Load(const std::filesystem::path& path,

@@ -16,7 +16,11 @@
 struct MapAssetDocument {
     std::vector<std::string> levelsList;
 
-    // Faults read "<fileName>: <field path>: <what>", as for level files.
+    // Far more than a mode ever ships; entries past it are left out.
+    static constexpr std::size_t kMaxLevels = 1000;
+
+    // Faults read "<fileName>: <field path>: <what>", as for level files. An
+    // entry that is not a plain file name (see IsPlainFileName) is left out.
     static MapAssetDocument Parse(const nlohmann::json& json, std::string_view fileName,
                                   std::vector<std::string>& faults);
     // Reads and parses a list file; nothing when it cannot be read or is not JSON.
@@ -27,6 +31,8 @@ struct MapAssetDocument {
     static constexpr std::array<std::string_view, 2> kModes{"NORMAL", "HARD"};
     // The list file of a mode, e.g. "MapAsset_HARD.json".
     static std::string FileName(std::string_view mode);
+    // "NORMAL_07.json": a .json name with no folder part.
+    static bool IsPlainFileName(std::string_view name);
 
     bool operator==(const MapAssetDocument&) const = default;
 };

@@ -1,6 +1,7 @@
 #include "game/prefabs/MapPrefabs.h"
 
 #include "engine/core/Log.h"
+#include "game/levels/LevelLoader.h"
 #include "game/levels/MapAssetDocument.h"
 #include "game/prefabs/EffectPrefabs.h"
 #include "game/prefabs/ItemPrefabs.h"
@@ -8,6 +9,7 @@
 #include "game/prefabs/ObstaclePrefabs.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,21 +25,35 @@ void LogFaults(const std::vector<std::string>& faults) {
     for (const std::string& fault : faults) rt::Log::Error("{}", fault);
 }
 
-LoadedMap Load(std::string_view mode) {
+LoadedMap Load(const std::filesystem::path& folder, std::string_view mode) {
     LoadedMap loaded;
-    const std::filesystem::path folder = MapPrefabs::LevelFolder();
     std::vector<std::string> faults;
-    const std::optional<MapAssetDocument> list = MapAssetDocument::Load(folder / MapAssetDocument::FileName(mode), faults);
-    if (list) {
-        for (const std::string& file : list->levelsList) {
-            std::optional<LevelDocument> document = LevelDocument::Load(folder / file, faults);
-            if (!document) continue;
-            loaded.templates.push_back(MapPrefabs::MakeTemplate(std::move(*document)));
-            loaded.asset.levelsList.push_back(loaded.templates.back().get());
-        }
+    for (LevelDocument& document : LevelLoader::LoadMode(folder, mode, faults)) {
+        loaded.templates.push_back(MapPrefabs::MakeTemplate(std::move(document)));
+        loaded.asset.levelsList.push_back(loaded.templates.back().get());
     }
     LogFaults(faults);
     return loaded;
+}
+
+std::optional<std::filesystem::path> levelFolderSetting;
+std::optional<std::array<LoadedMap, 2>> loadedMaps;
+
+std::array<LoadedMap, 2>& Maps() {
+    if (loadedMaps) return *loadedMaps;
+    const std::filesystem::path folder = MapPrefabs::LevelFolder();
+    loadedMaps.emplace(std::array<LoadedMap, 2>{Load(folder, MapAssetDocument::kModes[0]),
+                                                Load(folder, MapAssetDocument::kModes[1])});
+    for (std::size_t mode = 0; mode < 2; ++mode) {
+        if (!(*loadedMaps)[mode].asset.levelsList.empty()) continue;
+        const std::string list = (folder / MapAssetDocument::FileName(MapAssetDocument::kModes[mode])).string();
+        if ((*loadedMaps)[1 - mode].asset.levelsList.empty())
+            rt::Log::Error("No playable level in {}, nor in the other mode's list: the game cannot start", list);
+        else
+            rt::Log::Error("No playable level in {}: the {} mode plays the {} levels", list,
+                           MapAssetDocument::kModes[mode], MapAssetDocument::kModes[1 - mode]);
+    }
+    return *loadedMaps;
 }
 
 }  // namespace
@@ -53,11 +69,24 @@ void RegisterMapPrefabs(PoolAsset& poolAsset) {
     for (PoolType kind : EffectPrefabs::Kinds()) poolAsset.Add(kind, EffectPrefabs::Template(kind));
 }
 
-std::filesystem::path MapPrefabs::LevelFolder() { return std::filesystem::path(CROWDRUN_CONTENT_DIR) / "levels"; }
+std::filesystem::path MapPrefabs::LevelFolder() {
+    return levelFolderSetting.value_or(std::filesystem::path(CROWDRUN_CONTENT_DIR) / "levels");
+}
+
+void MapPrefabs::SetLevelFolder(std::filesystem::path folder) {
+    levelFolderSetting = std::move(folder);
+    loadedMaps.reset();
+}
 
 const MapAsset& MapPrefabs::Asset(int mode) {
-    static const std::array<LoadedMap, 2> maps{Load(MapAssetDocument::kModes[0]), Load(MapAssetDocument::kModes[1])};
-    return maps[mode != 0 ? 1 : 0].asset;
+    const std::array<LoadedMap, 2>& maps = Maps();
+    const std::size_t chosen = mode != 0 ? 1 : 0;
+    return maps[maps[chosen].asset.levelsList.empty() ? 1 - chosen : chosen].asset;
+}
+
+bool MapPrefabs::HasPlayableLevel() {
+    const std::array<LoadedMap, 2>& maps = Maps();
+    return !maps[0].asset.levelsList.empty() || !maps[1].asset.levelsList.empty();
 }
 
 std::unique_ptr<LevelTemplate> MapPrefabs::MakeTemplate(LevelDocument document) {

@@ -16,10 +16,16 @@ void RegisterMapPrefabs(PoolAsset& poolAsset);
 // The two level lists of the game, read from content/levels.
 class MapPrefabs {
 public:
+    // content/levels unless set otherwise. Setting it drops the lists read so
+    // far, so it is done before a game starts (tests with damaged levels).
     static std::filesystem::path LevelFolder();
-    // The NORMAL list for mode 0, the HARD list otherwise; read once, on first use.
-    // A list or level file that cannot be read logs every fault and is left out.
+    static void SetLevelFolder(std::filesystem::path folder);
+    // The NORMAL list for mode 0, the HARD list otherwise; read once, on first
+    // use. A level with any fault is left out (LevelLoader), its faults logged.
+    // A mode left with no level plays the other mode's list, with an error line.
     static const MapAsset& Asset(int mode);
+    // False when neither list has a level to play: the game cannot start.
+    static bool HasPlayableLevel();
     // A template that builds `document`'s level.
     static std::unique_ptr<LevelTemplate> MakeTemplate(LevelDocument document);
 };
