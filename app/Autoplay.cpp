@@ -28,6 +28,7 @@
 #include "game/services/RewardedVideoOverlay.h"
 #include "game/ui/Box.h"
 #include "game/ui/PopupDailyReward.h"
+#include "game/ui/PopupNotification.h"
 #include "game/ui/PopupOpenBox.h"
 #include "game/ui/PopupQuit.h"
 #include "game/ui/PopupRate.h"
@@ -218,6 +219,10 @@ bool Autoplay::Answer(const rt::Component* surface, std::initializer_list<const 
 
 bool Autoplay::HandlePopups() {
     UIManager& ui = *UIManager::Instance();
+    // A video offer that answered "Ads not ready yet." (no ad service, say,
+    // when its settings are broken) is not pressed again: like a person, the
+    // player reads the message and goes on without the video.
+    if (auto* note = ui.GetPopup<PopupNotification>(); Showing(note)) takeVideo_ = false;
     if (auto* rate = ui.GetPopup<PopupRate>(); Showing(rate)) return Answer(rate, {rate->btnLater.get()});
     if (auto* quit = ui.GetPopup<PopupQuit>(); Showing(quit)) return Answer(quit, {quit->btnNo.get()});
     if (auto* setting = ui.GetPopup<PopupSetting>(); Showing(setting))
