@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/save/JsonDocument.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// What every target needs: the input as text, parsed as the game parses
+// outside text, and a check that stops the run as a finding.
+namespace fuzz {
+
+inline std::optional<nlohmann::json> Parse(const std::uint8_t* data, std::size_t size) {
+    std::string error;
+    return rt::JsonDocument::Parse(std::string_view(reinterpret_cast<const char*>(data), size), error);
+}
+
+// A broken promise of the code under test: abort, so the fuzzer keeps the input.
+inline void Require(bool holds) {
+    if (!holds) std::abort();
+}
+
+}  // namespace fuzz
