@@ -1,0 +1,209 @@
+// Damaged save records, content tables and level files: each is named in a
+// log line with the field at fault, whatever can be kept is kept, and the
+// game still starts and plays.
+#include "GameStart.h"
+
+#include "engine/save/SaveStore.h"
+#include "game/data/DataPlayer.h"
+#include "game/data/DataReward.h"
+#include "game/data/LevelSave.h"
+#include "game/data/NewDataShop.h"
+#include "game/flow/MapAsset.h"
+#include "game/services/ServicesConfig.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+namespace {
+
+std::string Nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+// Stores `text` as it stands, not as a JSON value: a value 100,000 levels
+// deep could not even be written through the store.
+void StoreRaw(const std::filesystem::path& folder, const std::string& key, const std::string& text) {
+    rt::SaveStore store(folder);
+    auto upsert = store.database().Prepare("INSERT INTO records(key, value, updated) VALUES(?1, ?2, ?3)");
+    upsert.Bind(1, key).Bind(2, text).Bind(3, "2026-12-24T10:00:00");
+    upsert.Step();
+}
+
+void WriteText(const std::filesystem::path& file, const std::string& text) { std::ofstream(file) << text; }
+
+std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+DataManager& Manager() { return *DataManager::Instance(); }
+
+}  // namespace
+
+TEST(BadInputStart, ASaveRecordOutOfShapeOrRangeIsNamedItsGoodFieldsKeptAndTheGameStarts) {
+    struct Case {
+        const char* name;
+        const char* key;
+        std::string text;
+        std::vector<std::string> logged;  // each in one line
+        std::function<void()> expectKept;
+    };
+    const Case cases[] = {
+        {"level id at the end of int32", "DataLevel",
+         R"({"currentLevelId": 2147483647, "highestLevelId": 7, "lastestClaimed": 1, "latestKeyCollectted": 3,
+             "dataList": []})",
+         {R"("DataLevel": field "currentLevelId" is 2147483647, out of its range; using 100000000)"},
+         [] {
+             EXPECT_EQ(Manager().GetData<DataLevel>()->CurrentLevelId(), LevelSave::kMaxLevelId);
+             EXPECT_EQ(Manager().GetData<DataLevel>()->HighestLevelId(), 7);
+             EXPECT_EQ(GameManager::Instance()->GetLevelText(LevelSave::kMaxLevelId).empty(), false);
+         }},
+        {"level ids below one", "DataLevel",
+         R"({"currentLevelId": -4, "highestLevelId": 0, "lastestClaimed": 1, "latestKeyCollectted": 3, "dataList": []})",
+         {R"(field "currentLevelId" is -4)", R"(field "highestLevelId" is 0)"},
+         [] {
+             EXPECT_EQ(Manager().GetData<DataLevel>()->CurrentLevelId(), 1);
+             EXPECT_EQ(Manager().GetData<DataLevel>()->LatestKeyCollectted(), 3);
+         }},
+        {"a value nested 100,000 deep", "DataLevel", R"({"currentLevelId": )" + Nested(100000) + "}",
+         {R"("DataLevel" in )", "nested deeper than 64 levels"},
+         [] { EXPECT_EQ(Manager().GetData<DataLevel>()->CurrentLevelId(), 1); }},
+        {"skin and mode out of range", "DataPlayer",
+         R"({"speedLevel": 3, "strengthLevel": 2, "healthLevel": 1, "coinLevel": 4, "keyCollect": 2,
+             "skinId": 2147483647, "mode": 7})",
+         {R"(field "skinId" is 2147483647, out of its range; using 4)", R"(field "mode" is 7)"},
+         [] {
+             const DataPlayer& player = *Manager().GetData<DataPlayer>();
+             EXPECT_EQ(player.SkinId(), 4);
+             EXPECT_TRUE(player.IsHardMode());
+             EXPECT_EQ(player.SpeedLevel(), 3);
+             EXPECT_EQ(player.CoinLevel(), 4);
+         }},
+        {"outfit progress beyond a float", "NewDataShop",
+         R"({"shopCategoryType": 0, "currentAccessory": 1, "lastAccessory": 1,
+             "accessoriesProgress": [[1, 1.0], [2, 1e39]], "openCount": 3})",
+         {R"("accessoriesProgress[1]" should be a number from -3.40282e+38 to 3.40282e+38 but is 1e+39)"},
+         [] { EXPECT_EQ(Manager().GetData<NewDataShop>()->GetOpenPrice(), 3 * 1500 + 3000); }},
+        {"a day past the calendar", "DataReward",
+         R"({"dataList": [{"id": 1, "amount": 100, "canClaim": false}], "ClaimDay": 999,
+             "LastClaimDate": "2026-12-24T10:00:00", "isShow": true})",
+         {R"("DataReward": field "ClaimDay" is 999, out of its range; using 7)"},
+         [] { EXPECT_LE(Manager().GetData<DataReward>()->GetClaimDay(), 7); }},
+    };
+    for (const Case& c : cases) {
+        TempFolder save;
+        StoreRaw(save.path(), c.key, c.text);
+        LogCapture log;
+        GameStart game(kShippedTables, kShippedLevels, &save.path());
+        ASSERT_TRUE(game.RunUntilReady(10.0f)) << c.name;
+        for (const std::string& line : c.logged) EXPECT_EQ(log.Count(line), 1) << c.name << ": " << line;
+        c.expectKept();
+        game.ExpectPlays(c.name);
+    }
+}
+
+TEST(BadInputStart, AContentTableOutOfShapeIsNamedByFileAndFieldAndTheGameStarts) {
+    struct Case {
+        const char* name;
+        const char* file;
+        std::function<std::string(const std::string&)> damage;
+        std::string logged;
+    };
+    const Case cases[] = {
+        {"a row nested 100,000 deep", "LevelAsset.json",
+         [](const std::string&) { return R"({"dataList": )" + Nested(100000) + "}"; },
+         "LevelAsset.json is nested deeper than 64 levels"},
+        {"a reward percent beyond a float", "LevelConfig.json",
+         [](const std::string&) {
+             return R"({"SheetName": "", "WorksheetName": "", "dataArray": [{"id": 1, "key": "1", "hasreward": true,
+                        "rewardpercent": 1e39, "rewardtype": 0, "adsreward": false}]})";
+         },
+         R"("dataArray[0].rewardpercent" should be a number from)"},
+        {"a service setting beyond a float", "services.json",
+         [](const std::string& text) {
+             std::string damaged = text;
+             damaged.replace(damaged.find("1.5"), 3, "1e39");
+             return damaged;
+         },
+         R"(services.json: field "/ads/rewardedVideo/loadSeconds" is not a number within the range of a float)"},
+    };
+    for (const Case& c : cases) {
+        TempFolder tables;
+        for (const auto& entry : std::filesystem::directory_iterator(kShippedTables))
+            std::filesystem::copy_file(entry.path(), tables.path() / entry.path().filename());
+        WriteText(tables.path() / c.file, c.damage(ReadText(tables.path() / c.file)));
+        ServicesConfig::ResetCurrent();
+        LogCapture log;
+        {
+            GameStart game(tables.path());
+            ASSERT_TRUE(game.RunUntilReady(10.0f)) << c.name;
+            ServicesConfig::Current();
+            EXPECT_EQ(log.Count(c.logged), 1) << c.name;
+            game.ExpectPlays(c.name);
+        }
+        ServicesConfig::ResetCurrent();
+    }
+}
+
+TEST(BadInputStart, AFaultyLevelIsLeftOutByNameWhileTheOthersArePlayed) {
+    using Json = nlohmann::json;
+    struct Case {
+        const char* name;
+        const char* file;  // the file damaged
+        std::function<void(Json&)> damage;
+        std::string logged;  // "<file>: <field>: <what>"
+        std::size_t normalLevels;
+    };
+    const Case cases[] = {
+        {"no road", "NORMAL_02.json", [](Json& j) { j.erase("road"); }, "NORMAL_02.json: road: missing", 29},
+        {"a road of the wrong type", "NORMAL_02.json", [](Json& j) { j["road"] = "long"; },
+         "NORMAL_02.json: road: expected an object", 29},
+        {"a negative road length", "NORMAL_03.json", [](Json& j) { j["road"]["length"] = -50; },
+         "NORMAL_03.json: road.length: must be positive", 29},
+        {"a lane ending at 1e7", "NORMAL_03.json", [](Json& j) { j["road"]["lane"]["endZ"] = 1e7; },
+         "NORMAL_03.json: road.lane: runs off the road", 29},
+        {"an obstacle at x 1e39", "NORMAL_04.json",
+         [](Json& j) { j["mapObstacle"]["cachedObstacleList"][0]["position"][0] = 1e39; },
+         "NORMAL_04.json: mapObstacle.cachedObstacleList[0].position[0]: beyond the range of a float", 29},
+        {"20,000 markers", "NORMAL_06.json",
+         [](Json& j) {
+             Json& markers = j["mapEntity"]["entityTempTFList"];
+             while (markers.size() < 20000) markers.push_back(markers[0]);
+         },
+         "NORMAL_06.json: mapEntity.entityTempTFList: 20000 entries, more than 2000", 29},
+        {"20,000 obstacles", "NORMAL_06.json",
+         [](Json& j) {
+             Json& obstacles = j["mapObstacle"]["cachedObstacleList"];
+             while (obstacles.size() < 20000) obstacles.push_back(obstacles[0]);
+         },
+         "NORMAL_06.json: mapObstacle.cachedObstacleList: 20000 entries, more than 1000", 29},
+        {"a list entry outside the folder", "MapAsset_NORMAL.json",
+         [](Json& j) { j["levelsList"][1] = "../config/LevelConfig.json"; },
+         "MapAsset_NORMAL.json: levelsList[1]: '../config/LevelConfig.json' is not the plain name", 29},
+        {"an absolute list entry", "MapAsset_NORMAL.json", [](Json& j) { j["levelsList"][2] = "/etc/hosts.json"; },
+         "MapAsset_NORMAL.json: levelsList[2]: '/etc/hosts.json' is not the plain name", 29},
+        {"an empty list", "MapAsset_NORMAL.json", [](Json& j) { j["levelsList"] = Json::array(); },
+         "MapAsset_NORMAL.json: the NORMAL mode plays the HARD levels", 30},
+    };
+    for (const Case& c : cases) {
+        TempFolder levels;
+        for (const auto& entry : std::filesystem::directory_iterator(kShippedLevels))
+            std::filesystem::copy_file(entry.path(), levels.path() / entry.path().filename());
+        Json json = Json::parse(ReadText(levels.path() / c.file));
+        c.damage(json);
+        WriteText(levels.path() / c.file, json.dump());
+
+        LogCapture log;
+        GameStart game(kShippedTables, levels.path());
+        ASSERT_TRUE(game.RunUntilReady(10.0f)) << c.name;
+        EXPECT_EQ(log.Count(c.logged), 1) << c.name;
+        if (std::string(c.file).starts_with("NORMAL_")) {
+            EXPECT_EQ(log.Count(std::string(c.file) + ": (file): left out of the NORMAL levels"), 1) << c.name;
+        }
+        EXPECT_EQ(MapPrefabs::Asset(0).levelsList.size(), c.normalLevels) << c.name;
+        EXPECT_EQ(MapPrefabs::Asset(1).levelsList.size(), 30u) << c.name;
+        game.ExpectPlays(c.name);
+    }
+}
