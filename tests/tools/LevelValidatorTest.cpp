@@ -280,4 +280,14 @@ TEST_F(LevelFolder, ListsMustNameEveryLevelFileOnce) {
     EXPECT_EQ(faults, expected) << Joined(faults);
 }
 
+TEST(MapAssetDocument, ListsOnlyPlainJsonNamesBesideTheList) {
+    const Json list{{"levelsList",
+                     {"NORMAL_01.json", "../config/LevelConfig.json", "/etc/hosts.json", "sub/NORMAL_02.json",
+                      "sub\\NORMAL_02.json", "..", ".json", "NORMAL_02.txt", "NORMAL_02.json"}}};
+    std::vector<std::string> faults;
+    const MapAssetDocument document = MapAssetDocument::Parse(list, "MapAsset_NORMAL.json", faults);
+    EXPECT_EQ(document.levelsList, (std::vector<std::string>{"NORMAL_01.json", "NORMAL_02.json"}));
+    EXPECT_EQ(faults.size(), 7u) << Joined(faults);
+}
+
 }  // namespace

@@ -131,6 +131,8 @@ TEST(JsonRecord, ABadFieldKeepsItsDefaultAndIsNamedInOneLogLine) {
          [](Progress& p) { p.unlocked.Erase(Kind::Cape); }},
         {"unlocked[2]", [](auto& j) { j["unlocked"][2] = 7; }, [](Progress& p) { p.unlocked.Erase(Kind::Crown); }},
         {"unlocked[1]", [](auto& j) { j["unlocked"][1][0] = "Cap"; }, [](Progress& p) { p.unlocked.Erase(Kind::Cap); }},
+        // Beyond a float: it would read as infinity and be saved as null.
+        {"unlocked[1]", [](auto& j) { j["unlocked"][1][1] = 1e39; }, [](Progress& p) { p.unlocked.Erase(Kind::Cap); }},
         // ... while a nested record keeps reading field by field.
         {"days[1].canClaim", [](auto& j) { j["days"][1]["canClaim"] = 1; }, [](Progress& p) { p.days[1].canClaim = true; }},
         {"days[0].id", [](auto& j) { j["days"][0].erase("id"); }, [](Progress& p) { p.days[0].id = 0; }},
