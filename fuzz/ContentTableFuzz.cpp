@@ -3,7 +3,6 @@
 // number beyond a float.
 #include "FuzzInput.h"
 
-#include "engine/core/Log.h"
 #include "engine/save/JsonReader.h"
 #include "game/data/AccessoryAsset.h"
 #include "game/data/DailyRewardConfig.h"
@@ -26,11 +25,6 @@ Table Read(const nlohmann::json& json) {
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    rt::Log::SetEnabled(false);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::optional<nlohmann::json> json = fuzz::Parse(data, size);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Log.h"
 #include "engine/save/JsonDocument.h"
 
 #include <nlohmann/json.hpp>
@@ -26,3 +27,10 @@ inline void Require(bool holds) {
 }
 
 }  // namespace fuzz
+
+// Every target is one source including this header. The code under test logs
+// a line for each bad field; at thousands of inputs a second that is noise.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    rt::Log::SetEnabled(false);
+    return 0;
+}

@@ -3,7 +3,6 @@
 // within the bounded road and every count within its bound.
 #include "FuzzInput.h"
 
-#include "engine/core/Log.h"
 #include "game/levels/LevelLoader.h"
 #include "game/levels/LevelValidator.h"
 
@@ -26,11 +25,6 @@ const std::filesystem::path& Folder() {
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    rt::Log::SetEnabled(false);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::ofstream(Folder() / "NORMAL_01.json", std::ios::binary | std::ios::trunc)

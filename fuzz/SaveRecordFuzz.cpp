@@ -3,7 +3,6 @@
 // value that survives one start (infinity, say) cannot spoil the next.
 #include "FuzzInput.h"
 
-#include "engine/core/Log.h"
 #include "engine/save/JsonReader.h"
 #include "engine/save/JsonWriter.h"
 #include "game/data/CurrencySave.h"
@@ -26,11 +25,6 @@ void ReadWriteRead(const nlohmann::json& stored) {
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    rt::Log::SetEnabled(false);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::optional<nlohmann::json> stored = fuzz::Parse(data, size);
