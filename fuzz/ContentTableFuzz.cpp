@@ -12,6 +12,7 @@
 #include "game/data/PlayerConfig.h"
 #include "game/data/RewardAsset.h"
 #include "game/fight/AbilityAsset.h"
+#include "game/services/NotificationConfig.h"
 
 #include <cmath>
 
@@ -38,5 +39,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Read<RewardAsset>(*json);
     Read<DailyRewardConfig>(*json);
     Read<AbilityAsset>(*json);
+    Read<NotificationConfig>(*json);
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "game/data/NewShopSave.h"
 #include "game/data/PlayerSave.h"
 #include "game/data/UserSave.h"
+#include "game/services/ScheduleNotificationProfile.h"
 
 namespace {
 
@@ -35,5 +36,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadWriteRead<NewShopSave>(*stored);
     ReadWriteRead<UserSave>(*stored);
     ReadWriteRead<DailyRewardSave>(*stored);
+    ReadWriteRead<ScheduleNotificationProfile>(*stored);
     return 0;
 }
