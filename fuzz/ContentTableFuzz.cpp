@@ -5,6 +5,7 @@
 
 #include "engine/save/JsonReader.h"
 #include "game/data/AccessoryAsset.h"
+#include "game/data/CrowdRunAsset.h"
 #include "game/data/DailyRewardConfig.h"
 #include "game/data/LevelAsset.h"
 #include "game/data/LevelConfig.h"
@@ -40,5 +41,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Read<DailyRewardConfig>(*json);
     Read<AbilityAsset>(*json);
     Read<NotificationConfig>(*json);
+    Read<CrowdRunAsset>(*json);
     return 0;
 }
