@@ -35,6 +35,16 @@ std::optional<int> CommandLine::Parse(int argc, char** argv) {
                  "show the reminders that are due on the desktop, then exit (for a user timer)");
     cli.add_option("--from-notification", fromNotification, "started by a click on the reminder with this ID")
         ->check(count);
+    std::string modeText;
+    cli.add_option("--mode", modeText, "start in this mode, stored in the save")
+        ->check(CLI::IsMember({"NORMAL", "HARD"}));
+    cli.add_option("--level", level, "start at level id N of the mode's list (bonus levels count), stored in the save")
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                return std::regex_match(text, std::regex(R"([1-9]\d{0,8})")) ? std::string()
+                                                                              : "expected a level id from 1";
+            },
+            "N"));
     try {
         cli.parse(argc, argv);
         if (!window.empty()) {
@@ -51,6 +61,7 @@ std::optional<int> CommandLine::Parse(int argc, char** argv) {
         std::cerr << "crowdrun: " << error.what() << "\n" << cli.help();
         return 2;
     }
+    if (!modeText.empty()) mode = modeText == "HARD" ? 1 : 0;
     saveDir = saveDirText.empty() ? DefaultSaveDir() : std::filesystem::path(saveDirText);
     return std::nullopt;
 }

@@ -22,6 +22,10 @@ struct CommandLine {
     bool deliverNotifications = false;
     // This run was started by a click on the reminder with this id.
     std::optional<std::int64_t> fromNotification;
+    // Where play starts: the stored mode (0 NORMAL, 1 HARD) and level id,
+    // written over the save before the home screen shows.
+    std::optional<int> mode;
+    std::optional<int> level;
 
     // Parses argv. On a bad option or value, prints a one-line reason and
     // the usage to stderr and returns the exit code (2); on --help prints

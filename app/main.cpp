@@ -69,6 +69,7 @@ int main(int argc, char** argv) {
         }
     }
     rt::App app(appOptions, std::move(display));
+    Master::SetStartPoint({options.mode, options.level});
     GameScene::Register(app.runtime().scenes());
     RaceScene::Register(app.runtime().scenes());
     StartScene::Build(app.display() ? &app.display()->backend() : nullptr);

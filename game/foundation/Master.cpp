@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "game/data/DataLevel.h"
 #include "game/data/DataManager.h"
+#include "game/data/DataPlayer.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LoadingManager.h"
 #include "game/foundation/PoolManager.h"
@@ -34,6 +35,7 @@ rt::Routine Master::I_StartUp() {
 
     co_await rt::WaitUntil{[] { return Exists<DataManager>(); }};
     DataManager::Instance()->OnInit();
+    ApplyStartPoint();
     isMasterLoaded = true;
 
     co_await rt::WaitUntil{[] { return Exists<LoadingManager>(); }};
@@ -67,6 +69,16 @@ void Master::OnGameSceneLoaded() {
 void Master::ShowHome() {
     GameManager::Instance()->LoadLevel(DataManager::Instance()->GetData<DataLevel>()->CurrentLevelId());
     UIManager::Instance()->ShowScreen<ScreenHome>();
+}
+
+void Master::ApplyStartPoint() {
+    DataManager& data = *DataManager::Instance();
+    if (startPoint_.mode) data.GetData<DataPlayer>()->SetMode(*startPoint_.mode);
+    if (startPoint_.levelId) {
+        DataLevel& level = *data.GetData<DataLevel>();
+        level.SetCurrentLevelId(*startPoint_.levelId);
+        level.SaveData();
+    }
 }
 
 void Master::Frame() {

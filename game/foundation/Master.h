@@ -3,6 +3,8 @@
 #include "engine/routine/Routines.h"
 #include "game/foundation/SceneSingleton.h"
 
+#include <optional>
+
 class GameManager;
 namespace rt {
 class Button;
@@ -19,6 +21,15 @@ public:
     bool isMasterLoaded = false;
     bool isMasterReady = false;
 
+    // Where the next start-up begins, written over the save once the data
+    // is loaded and before the first level loads: a mode (0 NORMAL, 1 HARD)
+    // and a level id. The command line sets it for tests and playtests.
+    struct StartPoint {
+        std::optional<int> mode;
+        std::optional<int> levelId;
+    };
+    static void SetStartPoint(StartPoint point) { startPoint_ = point; }
+
     void Initiate() override;
     // The game scene is back after the lane race: its managers start up,
     // the saved level loads and the home screen shows, as at launch.
@@ -34,6 +45,9 @@ private:
     rt::Routine I_StartUp();
     void ShowHome();
     void AddSoundTo(rt::Button& button);
+    static void ApplyStartPoint();
+
+    static inline StartPoint startPoint_;
 
     rt::RoutineHandle startUp_;
     rt::Ref<GameManager> gameManager_;

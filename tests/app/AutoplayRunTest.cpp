@@ -114,4 +114,17 @@ TEST(AutoplayRun, TheRaceAutoplayEntersFromHomeAndPrintsALinePerStageWithTheGems
     EXPECT_EQ(Read(save.path()).gems, gems) << "a fresh save starts with no gems";
 }
 
+TEST(AutoplayRun, ModeAndLevelFromTheCommandLineAreWhereAFreshSaveStartsAndAreStored) {
+    TempFolder save;
+    const Played bonus = Autoplay(save.path(), 1, 1, " --mode HARD --level 5");
+    EXPECT_EQ(bonus.exitCode, 0);
+    ASSERT_EQ(bonus.levelLines.size(), 1u);
+    EXPECT_EQ(bonus.levelLines[0].rfind("level 4 HARD bonus ", 0), 0u) << bonus.levelLines[0];
+    EXPECT_GE(Read(save.path()).levelId, 5);
+
+    const Played normal = Autoplay(save.path(), 1, 1, " --mode NORMAL --level 2");
+    ASSERT_EQ(normal.levelLines.size(), 1u);
+    EXPECT_EQ(normal.levelLines[0].rfind("level 2 NORMAL ", 0), 0u) << normal.levelLines[0];
+}
+
 }  // namespace

@@ -46,12 +46,23 @@ TEST(CommandLine, EveryOptionIsReadAndNoneMeansAWindowOfTheDefaultSize) {
     EXPECT_FALSE(Parse(reminders, {"--deliver-notifications", "--from-notification", "42"}).has_value());
     EXPECT_TRUE(reminders.deliverNotifications);
     EXPECT_EQ(reminders.fromNotification, 42);
+    EXPECT_FALSE(reminders.mode.has_value());
+    EXPECT_FALSE(reminders.level.has_value());
+
+    CommandLine start;
+    EXPECT_FALSE(Parse(start, {"--mode", "HARD", "--level", "18"}).has_value());
+    EXPECT_EQ(start.mode, 1);
+    EXPECT_EQ(start.level, 18);
+    CommandLine normal;
+    EXPECT_FALSE(Parse(normal, {"--mode", "NORMAL"}).has_value());
+    EXPECT_EQ(normal.mode, 0);
 }
 
 TEST(CommandLine, ABadOptionOrValueEndsWithExitCodeTwo) {
     const std::vector<std::vector<std::string>> bad = {
         {"--bogus"}, {"--levels", "ten"}, {"--levels", "-3"}, {"--window", "big"}, {"--window", "540x"}, {"--seed"},
-        {"--from-notification", "x"}, {"--from-notification", "-1"}};
+        {"--from-notification", "x"}, {"--from-notification", "-1"}, {"--mode", "hard"}, {"--mode", "EASY"},
+        {"--level", "0"}, {"--level", "-2"}, {"--level", "x"}};
     for (const auto& args : bad) {
         CommandLine options;
         EXPECT_EQ(Parse(options, args), 2) << args.front();
