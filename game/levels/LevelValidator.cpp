@@ -18,12 +18,15 @@ constexpr float kJumpDistance = LevelValidator::kJumpDistance;
 constexpr float kEdgeMargin = LevelValidator::kEdgeMargin;
 constexpr float kReachMargin = LevelValidator::kReachMargin;
 constexpr float kSteerPerMetre = LevelValidator::kSteerPerMetre;
+constexpr float kMaxCrowdLoss = LevelValidator::kMaxCrowdLoss;
 
 std::string Metres(float value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
     return text;
 }
+
+std::string Percent(float share) { return std::to_string(static_cast<int>(std::lround(share * 100.0f))) + " %"; }
 
 std::string ObstaclePath(std::size_t index) { return "mapObstacle.cachedObstacleList[" + std::to_string(index) + "]"; }
 
@@ -50,6 +53,7 @@ public:
         CheckObstacles();
         CheckGaps();
         CheckSteering();
+        CheckCrowdThroughWalls();
         CheckTimedObstaclesStandClear();
         CheckThingsOutOfReach();
         CheckJumpLandings();
@@ -271,6 +275,17 @@ private:
         }
     }
 
+    // The widest free stretch across the road left by `spans`.
+    float WidestWay(std::vector<std::pair<float, float>> spans) const {
+        std::sort(spans.begin(), spans.end());
+        float widest = 0.0f, x = -HalfWidth();
+        for (const auto& [from, to] : spans) {
+            widest = std::max(widest, from - x);
+            x = std::max(x, to);
+        }
+        return std::max(widest, HalfWidth() - x);
+    }
+
     // Free stretches of at least kMinGap left across the road by `spans`.
     std::vector<std::pair<float, float>> Ways(std::vector<std::pair<float, float>> spans) const {
         std::sort(spans.begin(), spans.end());
@@ -285,15 +300,14 @@ private:
     }
 
     // A wall is a run of blocking obstacles whose reaches overlap along the
-    // road; its ways are what stays free across its whole depth. Between two
-    // walls the crowd must be able to steer from a way of the first to a way
-    // of the next.
-    void CheckSteering() {
-        struct Wall {
-            float minZ, maxZ;
-            std::size_t first;
-            std::vector<std::pair<float, float>> spans;
-        };
+    // road; its ways are what stays free across its whole depth.
+    struct Wall {
+        float minZ, maxZ;
+        std::size_t first;
+        std::vector<std::pair<float, float>> spans;
+    };
+
+    std::vector<Wall> Walls() const {
         std::vector<const Reach*> blocking;
         for (const Reach& reach : reaches_)
             if (reach.kind->danger == LevelObstacleKind::Danger::Blocking) blocking.push_back(&reach);
@@ -308,6 +322,13 @@ private:
             wall.first = std::min(wall.first, reach->index);
             wall.spans.push_back({reach->area.minX, reach->area.maxX});
         }
+        return walls;
+    }
+
+    // Between two walls the crowd must be able to steer from a way of the
+    // first to a way of the next.
+    void CheckSteering() {
+        std::vector<Wall> walls = Walls();
         for (std::size_t w = 1; w < walls.size(); ++w) {
             auto before = Ways(walls[w - 1].spans), after = Ways(walls[w].spans);
             if (before.empty() || after.empty()) continue;  // CheckGaps reports a wall without a way
@@ -320,6 +341,27 @@ private:
                 Fault(ObstaclePath(walls[w].first), "its way through lies " + Metres(nearest) +
                                                         " m aside of the last wall's, too far to steer in " +
                                                         Metres(road) + " m");
+        }
+    }
+
+    // The largest crowd the level can have gathered before a wall is the first
+    // member and every grey runner before it, all alive. Spread as wide as it
+    // packs, the members outside the wall's widest way run into it; that share
+    // must stay within kMaxCrowdLoss, or the level is lost by the crowd it hands out.
+    void CheckCrowdThroughWalls() {
+        const auto& markers = level_.mapEntity.entityTempTFList;
+        for (const Wall& wall : Walls()) {
+            float widest = WidestWay(wall.spans);
+            if (widest < kMinGap) continue;  // CheckGaps reports a wall without a way for one runner
+            int crowd = 1 + static_cast<int>(std::count_if(markers.begin(), markers.end(),
+                                                           [&](const glm::vec3& m) { return m.z < wall.minZ; }));
+            float width = LevelValidator::CrowdWidth(crowd, road_.width);
+            float lost = std::max(0.0f, 1.0f - widest / width);
+            if (lost > kMaxCrowdLoss)
+                Fault(ObstaclePath(wall.first),
+                      "its row at z " + Metres(wall.minZ) + " lets " + Metres(widest) + " m of a crowd of " +
+                          std::to_string(crowd) + " (" + Metres(width) + " m wide) through: " + Percent(lost) +
+                          " lost, more than the " + Percent(kMaxCrowdLoss) + " a row may take");
         }
     }
 
@@ -411,6 +453,10 @@ private:
 };
 
 }  // namespace
+
+float LevelValidator::CrowdWidth(int members, float roadWidth) {
+    return std::min(roadWidth, kMemberPitch * std::sqrt(static_cast<float>(std::max(members, 1))));
+}
 
 std::vector<std::string> LevelValidator::Validate(const LevelDocument& level, std::string_view fileName) {
     std::vector<std::string> faults;

@@ -13,8 +13,9 @@
 // playable: the boss area in order behind the merge line, everything on the
 // road and before the finish, a free start, a gap through every row of
 // blocking obstacles within steering reach of the way through the wall
-// before, moving obstacles standing clear of the others, runners
-// and pickups out of harm's way, jump pads that land on free road, no
+// before, no wall that takes more than a share of the largest crowd the level
+// can have gathered before it, moving obstacles standing clear of the others,
+// runners and pickups out of harm's way, jump pads that land on free road, no
 // killing obstacle on a bonus level, and on a castle level a battlefield in
 // order (the crowd's line, the garrison's line, the castle) on the road.
 class LevelValidator {
@@ -28,6 +29,15 @@ public:
     // How far aside the next way through a wall may lie per metre of road
     // between the walls: at the crowd's 5 m/s, 3 m/s of steering.
     static constexpr float kSteerPerMetre = 0.6f;
+    // A crowd packs about this far apart each way, so n members run about
+    // kMemberPitch * sqrt(n) wide.
+    static constexpr float kMemberPitch = 0.6f;
+    // The most of a crowd a single wall may take: the members outside its
+    // widest way when the largest crowd the level can gather meets it.
+    static constexpr float kMaxCrowdLoss = 0.35f;
+
+    // How wide a crowd of `members` runs on a road of `roadWidth`.
+    static float CrowdWidth(int members, float roadWidth);
 
     // The largest level the game takes, far beyond the authored ones.
     struct Limits {

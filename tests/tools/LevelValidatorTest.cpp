@@ -177,6 +177,21 @@ INSTANTIATE_TEST_SUITE_P(
                        for (float x : {-5.0f, -1.0f, 3.0f, 6.5f}) Obstacles(l).push_back(Wall(x, z));
                    },
                    "NORMAL_07.json: mapObstacle.cachedObstacleList[{n}]: its row leaves no way through at z"},
+        BrokenCase{"RowTooNarrowForTheCrowdItFollows", "NORMAL", 7,
+                   [](Json& l) {
+                       // One 2.6 m way, enough for a runner, past every grey runner of the level.
+                       float z = l["road"]["cachedMergeLineTransform"]["position"][2].get<float>() - 8.0f;
+                       for (float x : {-5.0f, -1.0f, 5.6f}) Obstacles(l).push_back(Wall(x, z));
+                   },
+                   "NORMAL_07.json: mapObstacle.cachedObstacleList[{n}]: its row at z "},
+        BrokenCase{"FirstRowTooNarrowOnceTheStartCrowdGrows", "HARD", 7,
+                   [](Json& l) {
+                       // 200 more runners at the start make the crowd wider than the first row's way allows.
+                       for (int i = 0; i < 200; ++i)
+                           l["mapEntity"]["entityTempTFList"].push_back(
+                               {-5.7 + 0.6 * (i % 20), 0, 16.0 + 0.6 * (i / 20)});
+                   },
+                   "HARD_07.json: mapObstacle.cachedObstacleList[0]: its row at z "},
         BrokenCase{"WaysTooFarApartToSteer", "NORMAL", 7,
                    [](Json& l) {
                        // Way through the first wall at the left edge, through the next at the right edge.
