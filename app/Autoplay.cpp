@@ -22,6 +22,7 @@
 #include "game/foundation/UIManager.h"
 #include "game/lanerace/CrowdRunController.h"
 #include "game/runner/ItemCoin.h"
+#include "game/runner/ItemSpeedUp.h"
 #include "game/runner/Obstacle.h"
 #include "game/runner/Player.h"
 #include "game/runner/PlayerEntity.h"
@@ -59,6 +60,10 @@ constexpr float kLaneStep = 0.9f;
 constexpr float kClearance = 0.5f;   // a runner's girth and a little room
 constexpr float kCrowdDepth = 3.0f;  // how far the crowd trails its front runner
 constexpr float kEdgeMargin = 24.0f;
+// A part that moved further than this since the last frame is in motion.
+constexpr float kMoving = 0.01f;
+// The crowd stops while a moving part sweeps the road this far ahead of its front.
+constexpr float kWaitAhead = 2.5f;
 
 float Now() { return static_cast<float>(rt::Time::unscaledTime()); }
 
@@ -83,15 +88,8 @@ glm::vec2 CentreOf(const rt::Component& control) {
     return {r.x + 0.5f * r.width, r.y + 0.5f * r.height};
 }
 
-// Where an obstacle's part stands across the road right now, as the
-// centre and half-width of its world bounds: a sweeping bar is wide when
-// it lies across the road and thin when it lies along it.
-struct Span {
-    float x = 0.0f;
-    float z = 0.0f;
-    float halfWidth = 0.0f;
-    float halfDepth = 0.0f;
-};
+using Span = Autoplay::Span;
+using Crowd = Autoplay::Crowd;
 
 Span SpanOf(const rt::Collider& collider) {
     const glm::mat4& world = collider.transform().localToWorld();
@@ -105,15 +103,9 @@ Span SpanOf(const rt::Collider& collider) {
         return std::abs(world[0][axis]) * half.x + std::abs(world[1][axis]) * half.y +
                std::abs(world[2][axis]) * half.z;
     };
-    return {centre.x, centre.z, reach(0), reach(2)};
+    const float halfHeight = reach(1);
+    return {centre.x, centre.z, reach(0), reach(2), centre.y - halfHeight, centre.y + halfHeight};
 }
-
-struct Crowd {
-    float x = 0.0f;
-    float z = 0.0f;
-    float halfWidth = 0.0f;
-    int count = 0;
-};
 
 Crowd CrowdOf(const Player& player) {
     Crowd crowd;
@@ -130,7 +122,7 @@ Crowd CrowdOf(const Player& player) {
     }
     if (crowd.count == 0) return crowd;
     crowd.x /= static_cast<float>(crowd.count);
-    crowd.halfWidth = std::clamp(0.5f * (right - left), 0.6f, 3.0f);
+    crowd.halfWidth = std::clamp(0.5f * (right - left), 0.6f, kRoadHalfWidth);
     return crowd;
 }
 
@@ -329,11 +321,71 @@ void Autoplay::SteerRunner(const CrowdRunController& race) {
 void Autoplay::HandleRun(GameManager& game) {
     const Player* crowd = game.GetPlayer();
     if (!crowd) return;
+    TrackParts();
+    const Crowd here = CrowdOf(*crowd);
+    // A moving part about to sweep the road just ahead: stand and let it
+    // pass, as a player lifts the finger before a swinging hammer. A speed-up
+    // cannot be stopped (and makes the crowd unbreakable anyway), and no
+    // wait lasts for ever.
+    if (here.count > 0 && !crowd->IsSpeedUp() && Now() >= goUntil_ && MoverJustAhead(here)) {
+        if (!waitingSince_) waitingSince_ = Now();
+        if (Now() < *waitingSince_ + kLongestWait) {
+            if (holding_) Release();
+            return;
+        }
+        goUntil_ = Now() + kGoAfterWait;  // waited long enough: run the gauntlet
+    }
+    waitingSince_.reset();
     if (!holding_) {
         Hold({0.5f * static_cast<float>(rt::Screen::width()), 0.75f * static_cast<float>(rt::Screen::height())});
         return;
     }
     Steer(*crowd);
+}
+
+void Autoplay::TrackParts() {
+    std::vector<Obstacle*>& obstacles = obstacles_;
+    obstacles.clear();
+    rt::Runtime::Get().scenes().FindComponents(obstacles);
+    lastParts_.swap(parts_);
+    parts_.clear();
+    for (const Obstacle* obstacle : obstacles) {
+        for (const auto& collider : obstacle->colliderArray) {
+            if (!collider || !collider->isActiveAndEnabled()) continue;
+            const Span span = SpanOf(*collider);
+            Part part{collider.get(), span, false,
+                      {span.x - span.halfWidth, span.x + span.halfWidth, span.z - span.halfDepth,
+                       span.z + span.halfDepth}};
+            for (const Part& last : lastParts_) {
+                if (last.collider != part.collider) continue;
+                part.moving = last.moving || std::abs(last.span.x - span.x) + std::abs(last.span.z - span.z) +
+                                                     std::abs(last.span.halfWidth - span.halfWidth) +
+                                                     std::abs(last.span.top - span.top) >
+                                                 kMoving;
+                part.reach = {std::min(part.reach.minX, last.reach.minX), std::max(part.reach.maxX, last.reach.maxX),
+                              std::min(part.reach.minZ, last.reach.minZ), std::max(part.reach.maxZ, last.reach.maxZ)};
+                break;
+            }
+            parts_.push_back(part);
+        }
+    }
+}
+
+// A mover whose ground begins just ahead of the crowd's front and that sweeps
+// the crowd's path right now: the crowd waits outside its reach. Once the
+// front is inside a mover's reach the crowd runs on, since standing there
+// is the worst of all.
+bool Autoplay::MoverJustAhead(const Crowd& here) const {
+    for (const Part& part : parts_) {
+        if (!part.moving) continue;
+        const Span& span = part.span;
+        const float toReach = part.reach.minZ - here.z;
+        if (toReach < 0.0f || toReach > kWaitAhead || !span.AtRunnerHeight()) continue;
+        const bool acrossPath = std::abs(span.x - here.x) < span.halfWidth + here.halfWidth + kClearance;
+        const bool nearHalf = span.z - span.halfDepth < part.reach.minZ + kWaitAhead;
+        if (acrossPath && nearHalf) return true;
+    }
+    return false;
 }
 
 void Autoplay::Steer(const Player& crowd) {
@@ -357,15 +409,24 @@ void Autoplay::Steer(const Player& crowd) {
     holding_ = point;
 }
 
-float Autoplay::ChooseLane(const Player& crowd) const {
+// Every lane across the road is scored by what the crowd, as wide as it is,
+// would meet there before the look-ahead ends: the share of its members
+// that would run into each obstacle part (so where no lane is wide enough
+// the one that costs fewest members wins), the grey runners and coins in
+// front of the first part in the way, and a speed item in front of a part,
+// which lets the crowd smash through instead.
+float Autoplay::ChooseLane(const Player& crowd) {
     const Crowd here = CrowdOf(crowd);
-    std::vector<PlayerEntity*> entities;
-    std::vector<ItemCoin*> coins;
-    std::vector<Obstacle*> obstacles;
+    std::vector<PlayerEntity*>& entities = entities_;
+    std::vector<ItemCoin*>& coins = coins_;
+    std::vector<ItemSpeedUp*>& speedItems = speedItems_;
+    entities.clear();
+    coins.clear();
+    speedItems.clear();
     const rt::SceneManager& scenes = rt::Runtime::Get().scenes();
     scenes.FindComponents(entities);
     scenes.FindComponents(coins);
-    scenes.FindComponents(obstacles);
+    scenes.FindComponents(speedItems);
 
     float bestX = laneX_;
     float bestScore = -1e9f;
@@ -373,17 +434,19 @@ float Autoplay::ChooseLane(const Player& crowd) const {
         float score = -0.15f * std::abs(x - here.x);  // stay put unless it pays
         // Obstacles first: what lies beyond the nearest one in this lane is no reason to take it.
         float blockedFrom = kLookAhead;
-        for (const Obstacle* obstacle : obstacles) {
-            for (const auto& collider : obstacle->colliderArray) {
-                if (!collider || !collider->isActiveAndEnabled()) continue;
-                const Span span = SpanOf(*collider);
-                const float dz = span.z - span.halfDepth - here.z;  // to its near edge
-                // How much of the crowd, centred on this lane, would run into it.
-                const float overlap = span.halfWidth + here.halfWidth + kClearance - std::abs(span.x - x);
-                if (overlap <= 0.0f || dz >= kLookAhead || span.z + span.halfDepth < here.z - kCrowdDepth) continue;
-                score -= 20.0f * std::min(overlap / (2.0f * here.halfWidth), 1.0f) * Nearness(std::max(dz, 0.0f));
-                blockedFrom = std::min(blockedFrom, std::max(dz, 0.0f));
-            }
+        for (const Part& part : parts_) {
+            if (!part.moving && !part.span.AtRunnerHeight()) continue;
+            // A mover is scored by all the ground it sweeps, a still part by where it stands.
+            const Area area = part.moving ? part.reach
+                                          : Area{part.span.x - part.span.halfWidth, part.span.x + part.span.halfWidth,
+                                                 part.span.z - part.span.halfDepth, part.span.z + part.span.halfDepth};
+            const float dz = area.minZ - here.z;  // to its near edge
+            // How much of the crowd, centred on this lane, would run into it.
+            const float overlap = std::min(area.maxX, x + here.halfWidth + kClearance) -
+                                  std::max(area.minX, x - here.halfWidth - kClearance);
+            if (overlap <= 0.0f || dz >= kLookAhead || area.maxZ < here.z - kCrowdDepth) continue;
+            score -= 20.0f * std::min(overlap / (2.0f * here.halfWidth), 1.0f) * Nearness(std::max(dz, 0.0f));
+            blockedFrom = std::min(blockedFrom, std::max(dz, 0.0f));
         }
         for (const PlayerEntity* runner : entities) {
             if (runner->isControl || runner->IsDead()) continue;
@@ -395,6 +458,13 @@ float Autoplay::ChooseLane(const Player& crowd) const {
             const glm::vec3 p = coin->transform().position();
             const float dz = p.z - here.z;
             if (dz > 0.0f && dz < blockedFrom && std::abs(p.x - x) < 1.0f) score += 0.5f * Nearness(dz);
+        }
+        for (const ItemSpeedUp* item : speedItems) {
+            if (!item->gameObject().activeInHierarchy()) continue;
+            const glm::vec3 p = item->transform().position();
+            const float dz = p.z - here.z;
+            if (dz > 0.0f && dz <= blockedFrom + 1.0f && blockedFrom < kLookAhead && std::abs(p.x - x) < 1.0f)
+                score += 12.0f * Nearness(dz);
         }
         if (score > bestScore) {
             bestScore = score;

@@ -6,12 +6,18 @@
 
 #include <initializer_list>
 #include <optional>
+#include <vector>
 
 class CrowdRunController;
 class GameManager;
+class ItemCoin;
+class ItemSpeedUp;
+class Obstacle;
 class Player;
+class PlayerEntity;
 class ScreenRun;
 namespace rt {
+class Collider;
 class Component;
 }
 
@@ -33,6 +39,30 @@ public:
     static constexpr float kTapInterval = 0.45f;   // seconds between punches
     static constexpr float kDecisionPause = 0.8f;  // seconds before a screen's control is pressed
     static constexpr float kVideoChance = 0.35f;   // how often a video offer is taken
+    static constexpr float kLongestWait = 3.0f;    // seconds the crowd stands before a mover at most
+    static constexpr float kGoAfterWait = 2.0f;    // ... and then runs on without stopping
+
+    // Where an obstacle's part stands right now, from its world bounds: the
+    // centre and half-sizes across and along the road, and its height. A
+    // sweeping bar is wide when it lies across the road and thin along it.
+    struct Span {
+        float x = 0.0f;
+        float z = 0.0f;
+        float halfWidth = 0.0f;
+        float halfDepth = 0.0f;
+        float bottom = 0.0f;
+        float top = 0.0f;
+        // A hammer lifted high or a flap's edge lying under the road meets no runner now.
+        bool AtRunnerHeight() const { return top > 0.0f && bottom < kRunnerHeight; }
+    };
+    // The crowd's centre across the road, its front, its half-width and size.
+    struct Crowd {
+        float x = 0.0f;
+        float z = 0.0f;
+        float halfWidth = 0.0f;
+        int count = 0;
+    };
+    static constexpr float kRunnerHeight = 1.8f;
 
 protected:
     void Frame() override;
@@ -52,8 +82,23 @@ private:
     bool TapControl(const rt::Component* control);
     void Hold(glm::vec2 point);
     void Release();
+    // Ground on the road, across (x) and along (z).
+    struct Area {
+        float minX, maxX, minZ, maxZ;
+    };
+    // Where each obstacle part stands now, whether it moved since the last
+    // frame, and all the ground it has been seen to cover: a spinning bar's
+    // circle, a saw's slot, a hammer's arc.
+    struct Part {
+        const rt::Collider* collider;
+        Span span;
+        bool moving;
+        Area reach;
+    };
+    void TrackParts();
+    bool MoverJustAhead(const Crowd& here) const;
     void Steer(const Player& crowd);
-    float ChooseLane(const Player& crowd) const;
+    float ChooseLane(const Player& crowd);
 
     // A screen or popup on show is answered: after a pause at first sight,
     // the first of its controls that can be pressed is pressed. Always true.
@@ -73,4 +118,13 @@ private:
     const rt::Component* lastSurface_ = nullptr;
     bool takeVideo_ = false;
     const CrowdRunController* revivedRace_ = nullptr;
+    std::optional<float> waitingSince_;
+    float goUntil_ = 0.0f;
+    // Kept between frames so that a warm run allocates nothing.
+    std::vector<Part> parts_;
+    std::vector<Part> lastParts_;
+    std::vector<Obstacle*> obstacles_;
+    std::vector<PlayerEntity*> entities_;
+    std::vector<ItemCoin*> coins_;
+    std::vector<ItemSpeedUp*> speedItems_;
 };
