@@ -306,6 +306,27 @@ void TimedRow(Row& row, const std::string& kind, Stream& random) {
     }
 }
 
+// A runner caught out of time must still find a strip of road that no mover
+// of the row sweeps: with the reaches their tuning gives them, a pair that
+// closes the road from fence to fence keeps only its first.
+void KeepARunnerWay(Row& row) {
+    auto closes = [&] {
+        std::vector<std::pair<float, float>> spans;
+        for (const LevelObstacle& obstacle : row.obstacles) {
+            LevelArea area = *LevelDocument::FootprintOf(obstacle);
+            spans.push_back({area.minX, area.maxX});
+        }
+        std::sort(spans.begin(), spans.end());
+        float widest = 0.0f, x = -kHalfWidth;
+        for (const auto& [from, to] : spans) {
+            widest = std::max(widest, from - x);
+            x = std::max(x, to);
+        }
+        return std::max(widest, kHalfWidth - x) < LevelValidator::kRunnerWay;
+    };
+    while (row.obstacles.size() > 1 && closes()) row.obstacles.pop_back();
+}
+
 void BoxRow(Row& row, Stream& random) {
     float side = random.Sign();
     row.obstacles.push_back(Obstacle("O24", side * random.Range(3.0f, 5.0f), 0.0f));
@@ -415,6 +436,8 @@ private:
                 }
             }
             for (LevelObstacle& obstacle : row.obstacles) Tune(obstacle, plan_, random_);
+            if (!row.obstacles.empty() && DangerOf(row.obstacles.front().kind) == LevelObstacleKind::Danger::Timed)
+                KeepARunnerWay(row);
             float depth = PlaceRow(row, 0.0f);
             if (landing_ && cursor < landing_->to && cursor + depth > landing_->from) cursor = landing_->to;
             if (cursor + depth > finish - 18.0f) break;
