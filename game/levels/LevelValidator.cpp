@@ -19,6 +19,7 @@ constexpr float kEdgeMargin = LevelValidator::kEdgeMargin;
 constexpr float kReachMargin = LevelValidator::kReachMargin;
 constexpr float kSteerPerMetre = LevelValidator::kSteerPerMetre;
 constexpr float kMaxCrowdLoss = LevelValidator::kMaxCrowdLoss;
+constexpr float kRunnerWay = LevelValidator::kRunnerWay;
 
 std::string Metres(float value) {
     char text[32];
@@ -54,6 +55,7 @@ public:
         CheckGaps();
         CheckSteering();
         CheckCrowdThroughWalls();
+        CheckMoversLeaveAWay();
         CheckTimedObstaclesStandClear();
         CheckThingsOutOfReach();
         CheckJumpLandings();
@@ -362,6 +364,32 @@ private:
                       "its row at z " + Metres(wall.minZ) + " lets " + Metres(widest) + " m of a crowd of " +
                           std::to_string(crowd) + " (" + Metres(width) + " m wide) through: " + Percent(lost) +
                           " lost, more than the " + Percent(kMaxCrowdLoss) + " a row may take");
+        }
+    }
+
+    // Movers are passed by timing, but a runner caught out of time must still
+    // find a strip of road that no part of the row ever sweeps: a row of movers
+    // whose reaches close the road from fence to fence is a wall.
+    void CheckMoversLeaveAWay() {
+        std::vector<const Reach*> timed;
+        for (const Reach& reach : reaches_)
+            if (reach.kind->danger == LevelObstacleKind::Danger::Timed) timed.push_back(&reach);
+        std::sort(timed.begin(), timed.end(), [](const Reach* a, const Reach* b) { return a->area.minZ < b->area.minZ; });
+        for (std::size_t i = 0; i < timed.size();) {
+            float maxZ = timed[i]->area.maxZ;
+            std::size_t first = timed[i]->index;
+            std::vector<std::pair<float, float>> spans;
+            std::size_t j = i;
+            for (; j < timed.size() && timed[j]->area.minZ < maxZ; ++j) {
+                maxZ = std::max(maxZ, timed[j]->area.maxZ);
+                first = std::min(first, timed[j]->index);
+                spans.push_back({timed[j]->area.minX, timed[j]->area.maxX});
+            }
+            if (float widest = WidestWay(spans); widest < kRunnerWay)
+                Fault(ObstaclePath(first), "its row of movers at z " + Metres(timed[i]->area.minZ) +
+                                               " sweeps the road from fence to fence (widest way " +
+                                               Metres(std::max(widest, 0.0f)) + " m)");
+            i = j;
         }
     }
 

@@ -14,10 +14,11 @@
 // road and before the finish, a free start, a gap through every row of
 // blocking obstacles within steering reach of the way through the wall
 // before, no wall that takes more than a share of the largest crowd the level
-// can have gathered before it, moving obstacles standing clear of the others,
-// runners and pickups out of harm's way, jump pads that land on free road, no
-// killing obstacle on a bonus level, and on a castle level a battlefield in
-// order (the crowd's line, the garrison's line, the castle) on the road.
+// can have gathered before it, no row of movers sweeping the road from fence
+// to fence, moving obstacles standing clear of the others, runners and
+// pickups out of harm's way, jump pads that land on free road, no killing
+// obstacle on a bonus level, and on a castle level a battlefield in order
+// (the crowd's line, the garrison's line, the castle) on the road.
 class LevelValidator {
 public:
     static constexpr float kMinGap = 2.5f;         // narrowest way through a row, metres
@@ -35,6 +36,8 @@ public:
     // The most of a crowd a single wall may take: the members outside its
     // widest way when the largest crowd the level can gather meets it.
     static constexpr float kMaxCrowdLoss = 0.35f;
+    // A row of movers leaves at least this much road that none of them sweeps.
+    static constexpr float kRunnerWay = 1.0f;
 
     // How wide a crowd of `members` runs on a road of `roadWidth`.
     static float CrowdWidth(int members, float roadWidth);

@@ -192,6 +192,18 @@ INSTANTIATE_TEST_SUITE_P(
                                {-5.7 + 0.6 * (i % 20), 0, 16.0 + 0.6 * (i / 20)});
                    },
                    "HARD_07.json: mapObstacle.cachedObstacleList[0]: its row at z "},
+        BrokenCase{"MoversSweepTheRoadFromFenceToFence", "NORMAL", 6,
+                   [](Json& l) {
+                       // Two crossed-bar spinners side by side, each sweeping half the road.
+                       Json spinner = Obstacles(l)[FirstOfClass(l, ObstacleClass::RotateOstacle)];
+                       spinner["kind"] = "O12";
+                       float z = l["road"]["cachedMergeLineTransform"]["position"][2].get<float>() - 11.0f;
+                       for (float x : {-3.5f, 3.5f}) {
+                           spinner["position"] = {x, 0, z};
+                           Obstacles(l).push_back(spinner);
+                       }
+                   },
+                   "NORMAL_06.json: mapObstacle.cachedObstacleList[{n}]: its row of movers at z "},
         BrokenCase{"WaysTooFarApartToSteer", "NORMAL", 7,
                    [](Json& l) {
                        // Way through the first wall at the left edge, through the next at the right edge.
