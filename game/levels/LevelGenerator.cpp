@@ -316,13 +316,7 @@ void KeepARunnerWay(Row& row) {
             LevelArea area = *LevelDocument::FootprintOf(obstacle);
             spans.push_back({area.minX, area.maxX});
         }
-        std::sort(spans.begin(), spans.end());
-        float widest = 0.0f, x = -kHalfWidth;
-        for (const auto& [from, to] : spans) {
-            widest = std::max(widest, from - x);
-            x = std::max(x, to);
-        }
-        return std::max(widest, kHalfWidth - x) < LevelValidator::kRunnerWay;
+        return LevelValidator::WidestWay(std::move(spans), kRoadWidth) < LevelValidator::kRunnerWay;
     };
     while (row.obstacles.size() > 1 && closes()) row.obstacles.pop_back();
 }

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <map>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -264,28 +265,15 @@ private:
                 spans.push_back({reach->area.minX, reach->area.maxX});
             }
             if (spans.empty()) continue;
-            std::sort(spans.begin(), spans.end());
-            float widest = 0.0f, x = -HalfWidth();
-            for (const auto& [from, to] : spans) {
-                widest = std::max(widest, from - x);
-                x = std::max(x, to);
-            }
-            widest = std::max(widest, HalfWidth() - x);
+            float widest = WidestWay(spans);
             if (widest < kMinGap && reported.insert(first).second)
                 Fault(ObstaclePath(first), "its row leaves no way through at z " + Metres(z) + " (widest gap " +
                                                Metres(std::max(widest, 0.0f)) + " m)");
         }
     }
 
-    // The widest free stretch across the road left by `spans`.
     float WidestWay(std::vector<std::pair<float, float>> spans) const {
-        std::sort(spans.begin(), spans.end());
-        float widest = 0.0f, x = -HalfWidth();
-        for (const auto& [from, to] : spans) {
-            widest = std::max(widest, from - x);
-            x = std::max(x, to);
-        }
-        return std::max(widest, HalfWidth() - x);
+        return LevelValidator::WidestWay(std::move(spans), road_.width);
     }
 
     // Free stretches of at least kMinGap left across the road by `spans`.
@@ -484,6 +472,17 @@ private:
 
 float LevelValidator::CrowdWidth(int members, float roadWidth) {
     return std::min(roadWidth, kMemberPitch * std::sqrt(static_cast<float>(std::max(members, 1))));
+}
+
+float LevelValidator::WidestWay(std::vector<std::pair<float, float>> spans, float roadWidth) {
+    std::sort(spans.begin(), spans.end());
+    const float half = roadWidth * 0.5f;
+    float widest = 0.0f, x = -half;
+    for (const auto& [from, to] : spans) {
+        widest = std::max(widest, from - x);
+        x = std::max(x, to);
+    }
+    return std::max(widest, half - x);
 }
 
 std::vector<std::string> LevelValidator::Validate(const LevelDocument& level, std::string_view fileName) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Checks level files before they ship. Each fault names the file and the
@@ -41,6 +42,9 @@ public:
 
     // How wide a crowd of `members` runs on a road of `roadWidth`.
     static float CrowdWidth(int members, float roadWidth);
+    // The widest stretch across a road of `roadWidth` that the spans (from x,
+    // to x) leave free.
+    static float WidestWay(std::vector<std::pair<float, float>> spans, float roadWidth);
 
     // The largest level the game takes, far beyond the authored ones.
     struct Limits {
