@@ -395,8 +395,12 @@ void Autoplay::Steer(const Player& crowd) {
     }
     const Crowd here = CrowdOf(crowd);
     if (here.count == 0) return;
+    // The whole crowd stays between the fences: members pushed against one
+    // while a pad throws them would land beyond it, off the road for good.
+    const float reach = std::max(0.0f, kRoadHalfWidth - here.halfWidth);
+    const float target = std::clamp(laneX_, -reach, reach);
     // A drag of `factor` pixels in one frame steers one unit per second.
-    const float unitsPerSecond = std::clamp((laneX_ - here.x) * 4.0f, -10.0f, 10.0f);
+    const float unitsPerSecond = std::clamp((target - here.x) * 4.0f, -10.0f, 10.0f);
     const float pixels = unitsPerSecond * NewInputManager::Instance()->factor;
     glm::vec2 point = *holding_ + glm::vec2(pixels, 0.0f);
     const float width = static_cast<float>(rt::Screen::width());

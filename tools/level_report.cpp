@@ -6,7 +6,7 @@
 // report/level_report.png the difficulty along each list, NORMAL in blue and
 //                         HARD in red, bonus levels as squares.
 // Each play is a fresh save in a folder of its own:
-//   crowdrun --headless --autoplay --mode M --level N --levels 1 --seed S
+//   crowdrun --headless --autoplay --mode M --level N --levels 1 --seed S --frames 36000
 // so one ended level is one attempt (a loss the autoplay revives goes on).
 
 #include "game/levels/LevelDocument.h"
@@ -82,8 +82,9 @@ int Field(const std::string& line, const std::string& name) {
 Attempt Play(const std::filesystem::path& binary, const std::string& mode, int levelId, int seed,
              const std::filesystem::path& saveDir) {
     std::filesystem::remove_all(saveDir);
+    // The frame cap (ten minutes of play) ends a game that never ends its level; it counts as lost.
     const std::string command = fmt::format("'{}' --headless --autoplay --mode {} --level {} --levels 1 --seed {} "
-                                            "--save-dir '{}' 2>/dev/null",
+                                            "--frames 36000 --save-dir '{}' 2>/dev/null",
                                             binary.string(), mode, levelId, seed, saveDir.string());
     Attempt attempt;
     FILE* out = popen(command.c_str(), "r");
