@@ -252,7 +252,13 @@ rt::Routine CrowdFightController::I_Prepare() {
             });
     }
 
-    co_await rt::WaitUntil{[this, count] { return ready_ >= count; }};
+    // Every leap lands within a few seconds; one cut short on the way never
+    // calls back, and must not hold the battle back for good.
+    // (The condition keeps its state on the controller: a capture larger than
+    // std::function's own buffer is destroyed twice by GCC 12's coroutines.)
+    approachCount_ = count;
+    approachEndsAt_ = rt::Time::time() + kApproachLimit;
+    co_await rt::WaitUntil{[this] { return ready_ >= approachCount_ || rt::Time::time() >= approachEndsAt_; }};
     OnFightStart();
 }
 

@@ -40,6 +40,8 @@ public:
     static constexpr float kPartnerDelay = 1.0f;
     // Game seconds the garrison waits for the crowd to start its approach.
     static constexpr float kMarchDelay = 2.0f;
+    // The longest the approach may take, in game seconds, before the battle starts anyway.
+    static constexpr float kApproachLimit = 15.0f;
 
     // Set on the scene.
     const NewSkinAsset* newSkinAsset = nullptr;
@@ -124,4 +126,6 @@ private:
     rt::RoutineHandle playerTargetTimer_;
     rt::RoutineHandle enemyTargetTimer_;
     int ready_ = 0;
+    int approachCount_ = 0;        // members whose leap must land
+    double approachEndsAt_ = 0.0;  // game time the battle starts anyway
 };

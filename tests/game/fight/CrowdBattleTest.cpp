@@ -16,6 +16,8 @@
 #include "game/prefabs/ScreenLoseGameLayout.h"
 #include "game/ui/ScreenLoseGame.h"
 
+#include "engine/tween/Tweens.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -157,6 +159,18 @@ INSTANTIATE_TEST_SUITE_P(
         Schedule{"OneAgainstOneLosesAtThree", 1, 1, {3.0}, {}, false, 3.0, 1},
         Schedule{"ThreeAgainstFiveLosesAtFour", 3, 5, {3.0, 3.5, 4.0}, {4.0}, false, 4.0, 4}),
     [](const testing::TestParamInfo<Schedule>& param) { return std::string(param.param.name); });
+
+TEST_F(CrowdBattle, AMemberWhoseLeapNeverLandsDoesNotHoldTheBattleBack) {
+    playerCrowd = Crowd(3, 10.0f);
+    enemyCrowd = Crowd(2, 20.0f);
+    battle->Initiate(playerCrowd, enemyCrowd);
+    battle->OnFightPrepare();
+    world.Seconds(0.1f);
+    // Something on the way cuts one member's march short: its leap never calls back.
+    rt::Tweens::Kill(&playerCrowd[1]->transform());
+    EXPECT_FALSE(RunUntil([&] { return battle->isStart; }, 10.0f));
+    EXPECT_TRUE(RunUntil([&] { return battle->isStart; }, CrowdFightController::kApproachLimit));
+}
 
 TEST_F(CrowdBattle, ASecondInitiateIsIgnored) {
     Start(2, 1);
