@@ -5,6 +5,7 @@
 #include "app/RaceReport.h"
 #include "engine/app/App.h"
 #include "engine/app/Display.h"
+#include "engine/app/MainLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/LocalNotifications.h"
@@ -82,20 +83,28 @@ int main(int argc, char** argv) {
     LevelReport report(std::cout);
     RaceReport raceReport(std::cout);
     bool reporting = false;
-    for (long frame = 0; !app.quitRequested() && (!options.frames || frame < *options.frames); ++frame) {
-        if (!reporting && GameReady()) {
-            report.Begin();
-            GameManager::Instance()->AddLevelHandler(&report);
-            reporting = true;
-        }
-        if (options.race) raceReport.Update();
-        const int ended = options.race ? raceReport.stagesEnded() : report.levelsEnded();
-        if (options.levels && ended >= *options.levels) break;
-        if (options.frames && frame + 1 == *options.frames && !options.screenshot.empty())
-            app.RequestScreenshot(options.screenshot);
-        app.Step();
-    }
-    if (options.race) raceReport.PrintSummary();
-    else if (reporting && (options.autoplay || options.levels)) report.PrintSummary();
+    long frame = 0;
+    rt::MainLoop::Run(
+        [&] {
+            if (app.quitRequested() || (options.frames && frame >= *options.frames)) return false;
+            if (!reporting && GameReady()) {
+                report.Begin();
+                GameManager::Instance()->AddLevelHandler(&report);
+                reporting = true;
+            }
+            if (options.race) raceReport.Update();
+            const int ended = options.race ? raceReport.stagesEnded() : report.levelsEnded();
+            if (options.levels && ended >= *options.levels) return false;
+            if (options.frames && frame + 1 == *options.frames && !options.screenshot.empty())
+                app.RequestScreenshot(options.screenshot);
+            app.Step();
+            ++frame;
+            return true;
+        },
+        [&] {
+            if (options.race) raceReport.PrintSummary();
+            else if (reporting && (options.autoplay || options.levels)) report.PrintSummary();
+            app.Quit();
+        });
     return 0;
 }

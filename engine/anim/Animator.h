@@ -4,9 +4,9 @@
 #include "engine/anim/Pose.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Portability.h"
 #include "engine/core/Transform.h"
 
-#include <bit>
 #include <cstdint>
 #include <functional>
 #include <memory>

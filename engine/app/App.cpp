@@ -1,6 +1,7 @@
 #include "engine/app/App.h"
 
 #include "engine/app/Display.h"
+#include "engine/app/MainLoop.h"
 #include "engine/app/QuitSignals.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Random.h"
@@ -108,7 +109,7 @@ void App::Step() {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     auto now = [frequency] { return static_cast<double>(SDL_GetPerformanceCounter()) / frequency; };
     if (lastTicks_ < 0.0) lastTicks_ = now() - options_.headlessFrameStep;
-    if (Time::vSyncCount() == 0 && Time::targetFrameRate() > 0) {
+    if (!MainLoop::PacedByPlatform() && Time::vSyncCount() == 0 && Time::targetFrameRate() > 0) {
         const double frameTime = 1.0 / Time::targetFrameRate();
         const double wait = lastTicks_ + frameTime - now();
         if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
@@ -138,7 +139,7 @@ void App::Step(float realSeconds) {
     if (QuitRequest::Requested()) quitRequested_ = true;
 
     if (display_ && (!drawOnlyScreenshots_ || !screenshotPath_.empty())) {
-        if (Time::vSyncCount() != appliedVsync_) {
+        if (!MainLoop::PacedByPlatform() && Time::vSyncCount() != appliedVsync_) {
             appliedVsync_ = Time::vSyncCount();
             display_->window().SetVsync(appliedVsync_ > 0);
         }

@@ -23,14 +23,20 @@ struct Glyph {
     float advance = 0.0f;
 };
 
+// The system's copy of the font on the desktop; the web build packs it with
+// the game's content.
+#ifndef CROWDRUN_FONT_DIR
+#define CROWDRUN_FONT_DIR "/usr/share/fonts/truetype/dejavu"
+#endif
+
 // DejaVu Sans, regular and bold, baked once at start into one atlas of
 // signed distances so large titles stay as sharp as small labels.
 class Font {
 public:
     static constexpr float kBakeSize = 40.0f;      // atlas pixels per em
     static constexpr float kDistanceRange = 6.0f;  // atlas pixels from the edge to 0 or 1
-    static constexpr std::string_view kRegularPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    static constexpr std::string_view kBoldPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    static constexpr std::string_view kRegularPath = CROWDRUN_FONT_DIR "/DejaVuSans.ttf";
+    static constexpr std::string_view kBoldPath = CROWDRUN_FONT_DIR "/DejaVuSans-Bold.ttf";
 
     // Bakes both faces and adds the atlas to textures. On failure (a missing
     // font file) returns false with a message and draws nothing.

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <coroutine>
+#include "engine/core/Portability.h"
+
 #include <exception>
 #include <functional>
 #include <utility>

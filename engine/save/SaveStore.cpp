@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/save/DateTime.h"
 #include "engine/save/JsonDocument.h"
+#include "engine/save/StoreSync.h"
 
 #include <sqlite3.h>
 
@@ -56,16 +57,7 @@ Database OpenChecked(const std::filesystem::path& file) {
     }
     // Checked before anything is written, so a file moved aside is as it was found.
     CheckRecordsTable(database, file);
-    // WAL: a commit appends to save.db-wal, so an interrupted save leaves the
-    // previous records intact. synchronous=NORMAL writes each commit to the WAL
-    // before COMMIT returns but leaves the fsync to checkpoints. A killed
-    // process (the phone reclaiming a backgrounded game) loses nothing, since
-    // the written pages are already with the operating system; only a power
-    // cut or kernel crash can drop the last few saves, and even then the file
-    // stays consistent. FULL would fsync on every save, and saves happen on the
-    // main thread mid-run (a key picked up), where a flash fsync is a hitch.
-    database.Exec("PRAGMA journal_mode = WAL");
-    database.Exec("PRAGMA synchronous = NORMAL");
+    StoreSync::Attach(database);
     database.Exec(
         "CREATE TABLE IF NOT EXISTS records("
         "key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL, updated TEXT NOT NULL)");

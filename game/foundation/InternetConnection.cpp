@@ -1,23 +1,5 @@
 #include "game/foundation/InternetConnection.h"
 
-#include <ifaddrs.h>
-#include <net/if.h>
-#include <sys/socket.h>
+#include "engine/platform/Connectivity.h"
 
-bool InternetConnection::InternetPossiblyAvailable() {
-    ifaddrs* interfaces = nullptr;
-    if (getifaddrs(&interfaces) != 0) return false;
-    const bool available = AnyInterfaceUp(interfaces);
-    freeifaddrs(interfaces);
-    return available;
-}
-
-bool InternetConnection::AnyInterfaceUp(const ifaddrs* interfaces) {
-    for (const ifaddrs* i = interfaces; i; i = i->ifa_next) {
-        if (!i->ifa_addr) continue;
-        const int family = i->ifa_addr->sa_family;
-        const bool up = (i->ifa_flags & IFF_UP) && (i->ifa_flags & IFF_RUNNING);
-        if (up && !(i->ifa_flags & IFF_LOOPBACK) && (family == AF_INET || family == AF_INET6)) return true;
-    }
-    return false;
-}
+bool InternetConnection::InternetPossiblyAvailable() { return rt::Connectivity::PossiblyOnline(); }

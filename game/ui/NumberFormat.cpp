@@ -1,6 +1,7 @@
 #include "game/ui/NumberFormat.h"
 
-#include <charconv>
+#include "engine/core/Portability.h"
+
 #include <cstdlib>
 
 std::string FormatN0(long long value) {

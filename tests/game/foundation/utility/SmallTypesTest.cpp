@@ -1,5 +1,5 @@
 #include "engine/physics/PhysicsLayers.h"
-#include "game/foundation/InternetConnection.h"
+#include "engine/platform/Connectivity.h"
 #include "game/foundation/Layers.h"
 #include "game/foundation/ReadOnlyDictionary.h"
 #include "game/foundation/Tags.h"
@@ -79,10 +79,10 @@ TEST(InternetConnectionTest, OnlyARunningNonLoopbackInterfaceWithAnAddressCounts
     loopback.ifa_next = &down;
     down.ifa_next = &noAddress;
     noAddress.ifa_next = &linkOnly;
-    EXPECT_FALSE(InternetConnection::AnyInterfaceUp(&loopback));
+    EXPECT_FALSE(rt::Connectivity::AnyInterfaceUp(&loopback));
 
     ifaddrs mobile = entry("rmnet0", IFF_UP | IFF_RUNNING, &ipv4);
     linkOnly.ifa_next = &mobile;
-    EXPECT_TRUE(InternetConnection::AnyInterfaceUp(&loopback));
-    EXPECT_FALSE(InternetConnection::AnyInterfaceUp(nullptr));
+    EXPECT_TRUE(rt::Connectivity::AnyInterfaceUp(&loopback));
+    EXPECT_FALSE(rt::Connectivity::AnyInterfaceUp(nullptr));
 }
