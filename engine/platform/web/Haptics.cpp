@@ -29,8 +29,9 @@ Pattern PatternOf(HapticKind kind) {
 EM_JS(int, CanVibrate, (), { return typeof navigator.vibrate == "function" ? 1 : 0; });
 
 EM_JS(void, Vibrate, (int on, int off, int again), {
-    // A page may only vibrate after the player has touched it; before that the
-    // browser refuses quietly, which is what a refusal should do.
+    // A page may only vibrate once the player has touched it; asked before,
+    // the browser refuses with a console warning each time.
+    if (navigator.userActivation && !navigator.userActivation.hasBeenActive) return;
     navigator.vibrate(again > 0 ? [ on, off, again ] : on);
 });
 
