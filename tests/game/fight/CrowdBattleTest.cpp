@@ -1,6 +1,7 @@
 // The castle battle on the real controller and castle with real crowd
 // members from the pool: the schedule of deaths, the outcome by head count,
 // the closing shows and their guards.
+#include "../AppFrames.h"
 #include "FightWorld.h"
 
 #include "../LevelOutcomes.h"
@@ -85,11 +86,7 @@ protected:
         return times;
     }
     bool RunUntil(const std::function<bool()>& done, float seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60.0f); ++frame) {
-            if (done()) return true;
-            world.app->Step();
-        }
-        return done();
+        return app_frames::RunUntil(*world.app, done, seconds);
     }
     int HighestEnemyRecord() {
         DataLevel* level = world.data->GetData<DataLevel>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../AppFrames.h"
 #include "../data/DataTestSupport.h"
 
 #include "engine/app/App.h"
@@ -54,11 +55,7 @@ protected:
     }
 
     bool RunUntil(const std::function<bool()>& done, float seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60.0f); ++frame) {
-            if (done()) return true;
-            app_->Step();
-        }
-        return done();
+        return app_frames::RunUntil(*app_, done, seconds);
     }
     void Seconds(float seconds) { app_->Steps(static_cast<int>(seconds * 60.0f)); }
 

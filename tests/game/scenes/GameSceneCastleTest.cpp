@@ -1,6 +1,7 @@
 // A castle level of the real game scene, headless, played through the input
 // layer: the play control on the home screen, a finger held until the crowd
 // reaches the castle, then the battle and the castle's closing show.
+#include "../AppFrames.h"
 #include "../data/DataTestSupport.h"
 #include "../LevelOutcomes.h"
 
@@ -67,11 +68,7 @@ protected:
     }
 
     bool RunUntil(const std::function<bool()>& done, float seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60.0f); ++frame) {
-            if (done()) return true;
-            app_->Step();
-        }
-        return done();
+        return app_frames::RunUntil(*app_, done, seconds);
     }
 
     // Start-up, the play control, and a finger held still until the crowd
@@ -93,13 +90,7 @@ protected:
         EXPECT_TRUE(battle_->castle->gameObject().activeSelf());
         ScreenHome* home = UIManager::Instance()->GetScreen<ScreenHome>();
         ASSERT_TRUE(RunUntil([&] { return home->isShowing && home->cvg_Play->interactable(); }, 5.0f));
-        app_->Steps(90);
-        rt::Canvas::UpdateAll();
-        const rt::ScreenRect play = rt::RectTransform::Of(home->cvg_Play->gameObject())->screenRect();
-        const glm::vec2 centre{play.x + 0.5f * play.width, play.y + 0.5f * play.height};
-        rt::Input::PointerDown(centre);
-        app_->Step();
-        rt::Input::PointerUp(centre);
+        app_frames::TapPlay(*app_, *home);
         ASSERT_TRUE(RunUntil([&] { return game_->IsLevelStart(); }, 5.0f));
         rt::Input::PointerDown(kFinger);
         ASSERT_TRUE(RunUntil([&] { return game_->IsLevelFight(); }, 90.0f)) << "the crowd never reached the castle";

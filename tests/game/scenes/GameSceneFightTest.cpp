@@ -1,5 +1,6 @@
 // The real game scene, headless: how it is wired, and its first level played
 // through the input layer from the home screen to the end of its boss fight.
+#include "../AppFrames.h"
 #include "../data/DataTestSupport.h"
 
 #include "engine/app/App.h"
@@ -67,11 +68,7 @@ protected:
     }
 
     bool RunUntil(const std::function<bool()>& done, float seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60.0f); ++frame) {
-            if (done()) return true;
-            app_->Step();
-        }
-        return done();
+        return app_frames::RunUntil(*app_, done, seconds);
     }
     void Seconds(float seconds) { app_->Steps(static_cast<int>(seconds * 60.0f)); }
 
@@ -96,13 +93,7 @@ protected:
         startHighest_ = dataLevel_->HighestLevelId();
         ScreenHome* home = UIManager::Instance()->GetScreen<ScreenHome>();
         ASSERT_TRUE(RunUntil([&] { return home->isShowing && home->cvg_Play->interactable(); }, 5.0f));
-        Seconds(1.5f);
-        rt::Canvas::UpdateAll();
-        const rt::ScreenRect play = rt::RectTransform::Of(home->cvg_Play->gameObject())->screenRect();
-        const glm::vec2 centre{play.x + 0.5f * play.width, play.y + 0.5f * play.height};
-        rt::Input::PointerDown(centre);
-        app_->Step();
-        rt::Input::PointerUp(centre);
+        app_frames::TapPlay(*app_, *home);
         ASSERT_TRUE(RunUntil([&] { return game_->IsLevelStart(); }, 5.0f));
         rt::Input::PointerDown(kFinger);
         ASSERT_TRUE(RunUntil([&] { return game_->IsLevelFight(); }, 90.0f));
