@@ -1,4 +1,4 @@
-#include "engine/platform/Haptics.h"
+#include "engine/platform/HapticMotor.h"
 
 #include <emscripten/emscripten.h>
 
@@ -35,42 +35,22 @@ EM_JS(void, Vibrate, (int on, int off, int again), {
     navigator.vibrate(again > 0 ? [ on, off, again ] : on);
 });
 
-struct State {
-    State() { recorded.reserve(Haptics::kMaxRecorded); }
-    bool enabled = true;
-    bool device = false;
-    std::vector<HapticKind> recorded;
-};
-
-State& Current() {
-    static State state;
-    return state;
+bool& Opened() {
+    static bool opened = false;
+    return opened;
 }
 
 }  // namespace
 
-void Haptics::SetEnabled(bool enabled) { Current().enabled = enabled; }
+void HapticMotor::Open() { Opened() = CanVibrate() != 0; }
 
-bool Haptics::Enabled() { return Current().enabled; }
+void HapticMotor::Close() { Opened() = false; }
 
-void Haptics::Play(HapticKind kind) {
-    State& state = Current();
-    if (!state.enabled) return;
-    if (state.recorded.size() == static_cast<size_t>(kMaxRecorded)) state.recorded.erase(state.recorded.begin());
-    state.recorded.push_back(kind);
-    if (!state.device) return;
+bool HapticMotor::IsOpen() { return Opened(); }
+
+void HapticMotor::Buzz(HapticKind kind) {
     const Pattern pattern = PatternOf(kind);
     Vibrate(pattern.on, pattern.off, pattern.again);
 }
-
-void Haptics::OpenDevice() { Current().device = CanVibrate() != 0; }
-
-void Haptics::CloseDevice() { Current().device = false; }
-
-bool Haptics::HasDevice() { return Current().device; }
-
-const std::vector<HapticKind>& Haptics::Recorded() { return Current().recorded; }
-
-void Haptics::ClearRecorded() { Current().recorded.clear(); }
 
 }  // namespace rt
