@@ -21,6 +21,7 @@ constexpr float kReachMargin = LevelValidator::kReachMargin;
 constexpr float kSteerPerMetre = LevelValidator::kSteerPerMetre;
 constexpr float kMaxCrowdLoss = LevelValidator::kMaxCrowdLoss;
 constexpr float kRunnerWay = LevelValidator::kRunnerWay;
+constexpr float kMoverShare = LevelValidator::kMoverShare;
 
 std::string Metres(float value) {
     char text[32];
@@ -34,8 +35,9 @@ std::string ObstaclePath(std::size_t index) { return "mapObstacle.cachedObstacle
 
 class LevelRules {
 public:
-    LevelRules(const LevelDocument& level, std::string_view fileName, std::vector<std::string>& faults)
-        : level_(level), road_(level.road), file_(fileName), faults_(faults) {
+    LevelRules(const LevelDocument& level, std::string_view fileName, std::vector<std::string>& faults,
+               const LevelValidator::CastleTable* castles = nullptr)
+        : level_(level), road_(level.road), file_(fileName), faults_(faults), castles_(castles) {
         const auto& obstacles = level.mapObstacle.cachedObstacleList;
         for (std::size_t i = 0; i < obstacles.size(); ++i) {
             const LevelObstacleKind* kind = LevelDocument::FindObstacleKind(obstacles[i].kind);
@@ -61,6 +63,56 @@ public:
         CheckThingsOutOfReach();
         CheckJumpLandings();
         CheckCastle();
+        CheckGarrison();
+    }
+
+    // With a castle enemy table: the castle's key is a row of it, and its
+    // garrison is smaller than the crowd a player brings to the castle (the
+    // battle pairs the two crowds off one to one, and a draw is lost).
+    void CheckGarrison() {
+        if (!level_.castle || !castles_ || level_.castle->key.empty()) return;
+        const auto garrison = castles_->find(level_.castle->key);
+        if (garrison == castles_->end()) {
+            Fault("castle.key", "'" + level_.castle->key + "' is not a row of the castle enemy table");
+            return;
+        }
+        const int crowd = CrowdAtTheLine();
+        if (garrison->second >= crowd)
+            Fault("castle.key", "a garrison of " + std::to_string(garrison->second) + " beats the " +
+                                    std::to_string(crowd) + " members a player brings to the castle");
+    }
+
+    // Walks the road from the start with the crowd a player keeps: every grey
+    // runner before the line joins it, and every row on the way lets through
+    // the share of it that the row's widest way holds (CrowdWidth), the rest
+    // running into the row. A row of movers is passed by timing: a player
+    // meets kMoverShare of them out of time, where only the strip that no
+    // mover sweeps lets the crowd through.
+    int CrowdAtTheLine() const {
+        const float lineZ = road_.cachedMergeLineTransform.position.z;
+        std::vector<float> runners;
+        for (const glm::vec3& marker : level_.mapEntity.entityTempTFList)
+            if (marker.z < lineZ) runners.push_back(marker.z);
+        std::sort(runners.begin(), runners.end());
+        struct Cost {
+            float z;
+            float widest;
+            float share;  // of the members outside the widest way, how many it takes
+        };
+        std::vector<Cost> costs;
+        for (const Row& wall : Walls()) costs.push_back({wall.minZ, WidestWay(wall.spans), 1.0f});
+        for (const Row& movers : MoverRows()) costs.push_back({movers.minZ, WidestWay(movers.spans), kMoverShare});
+        std::sort(costs.begin(), costs.end(), [](const Cost& a, const Cost& b) { return a.z < b.z; });
+        auto next = runners.begin();
+        int crowd = 1;
+        for (const Cost& cost : costs) {
+            if (cost.z >= lineZ) break;
+            for (; next != runners.end() && *next < cost.z; ++next) ++crowd;
+            const float width = LevelValidator::CrowdWidth(crowd, road_.width);
+            const float lost = cost.share * (1.0f - std::clamp(cost.widest / width, 0.0f, 1.0f));
+            crowd = std::max(1, static_cast<int>(std::ceil(static_cast<float>(crowd) * (1.0f - lost))));
+        }
+        return crowd + static_cast<int>(runners.end() - next);
     }
 
 private:
@@ -289,36 +341,39 @@ private:
         return ways;
     }
 
-    // A wall is a run of blocking obstacles whose reaches overlap along the
-    // road; its ways are what stays free across its whole depth.
-    struct Wall {
+    // A row is a run of obstacles of one danger whose reaches overlap along
+    // the road; its ways are what stays free across its whole depth. A row of
+    // blocking obstacles is a wall.
+    struct Row {
         float minZ, maxZ;
         std::size_t first;
         std::vector<std::pair<float, float>> spans;
     };
 
-    std::vector<Wall> Walls() const {
-        std::vector<const Reach*> blocking;
+    std::vector<Row> RowsOf(LevelObstacleKind::Danger danger) const {
+        std::vector<const Reach*> members;
         for (const Reach& reach : reaches_)
-            if (reach.kind->danger == LevelObstacleKind::Danger::Blocking) blocking.push_back(&reach);
-        std::sort(blocking.begin(), blocking.end(),
+            if (reach.kind->danger == danger) members.push_back(&reach);
+        std::sort(members.begin(), members.end(),
                   [](const Reach* a, const Reach* b) { return a->area.minZ < b->area.minZ; });
-        std::vector<Wall> walls;
-        for (const Reach* reach : blocking) {
-            if (walls.empty() || reach->area.minZ >= walls.back().maxZ)
-                walls.push_back({reach->area.minZ, reach->area.maxZ, reach->index, {}});
-            Wall& wall = walls.back();
-            wall.maxZ = std::max(wall.maxZ, reach->area.maxZ);
-            wall.first = std::min(wall.first, reach->index);
-            wall.spans.push_back({reach->area.minX, reach->area.maxX});
+        std::vector<Row> rows;
+        for (const Reach* reach : members) {
+            if (rows.empty() || reach->area.minZ >= rows.back().maxZ)
+                rows.push_back({reach->area.minZ, reach->area.maxZ, reach->index, {}});
+            Row& row = rows.back();
+            row.maxZ = std::max(row.maxZ, reach->area.maxZ);
+            row.first = std::min(row.first, reach->index);
+            row.spans.push_back({reach->area.minX, reach->area.maxX});
         }
-        return walls;
+        return rows;
     }
+    std::vector<Row> Walls() const { return RowsOf(LevelObstacleKind::Danger::Blocking); }
+    std::vector<Row> MoverRows() const { return RowsOf(LevelObstacleKind::Danger::Timed); }
 
     // Between two walls the crowd must be able to steer from a way of the
     // first to a way of the next.
     void CheckSteering() {
-        std::vector<Wall> walls = Walls();
+        std::vector<Row> walls = Walls();
         for (std::size_t w = 1; w < walls.size(); ++w) {
             auto before = Ways(walls[w - 1].spans), after = Ways(walls[w].spans);
             if (before.empty() || after.empty()) continue;  // CheckGaps reports a wall without a way
@@ -340,7 +395,7 @@ private:
     // must stay within kMaxCrowdLoss, or the level is lost by the crowd it hands out.
     void CheckCrowdThroughWalls() {
         const auto& markers = level_.mapEntity.entityTempTFList;
-        for (const Wall& wall : Walls()) {
+        for (const Row& wall : Walls()) {
             float widest = WidestWay(wall.spans);
             if (widest < kMinGap) continue;  // CheckGaps reports a wall without a way for one runner
             int crowd = 1 + static_cast<int>(std::count_if(markers.begin(), markers.end(),
@@ -359,25 +414,11 @@ private:
     // find a strip of road that no part of the row ever sweeps: a row of movers
     // whose reaches close the road from fence to fence is a wall.
     void CheckMoversLeaveAWay() {
-        std::vector<const Reach*> timed;
-        for (const Reach& reach : reaches_)
-            if (reach.kind->danger == LevelObstacleKind::Danger::Timed) timed.push_back(&reach);
-        std::sort(timed.begin(), timed.end(), [](const Reach* a, const Reach* b) { return a->area.minZ < b->area.minZ; });
-        for (std::size_t i = 0; i < timed.size();) {
-            float maxZ = timed[i]->area.maxZ;
-            std::size_t first = timed[i]->index;
-            std::vector<std::pair<float, float>> spans;
-            std::size_t j = i;
-            for (; j < timed.size() && timed[j]->area.minZ < maxZ; ++j) {
-                maxZ = std::max(maxZ, timed[j]->area.maxZ);
-                first = std::min(first, timed[j]->index);
-                spans.push_back({timed[j]->area.minX, timed[j]->area.maxX});
-            }
-            if (float widest = WidestWay(spans); widest < kRunnerWay)
-                Fault(ObstaclePath(first), "its row of movers at z " + Metres(timed[i]->area.minZ) +
-                                               " sweeps the road from fence to fence (widest way " +
-                                               Metres(std::max(widest, 0.0f)) + " m)");
-            i = j;
+        for (const Row& movers : MoverRows()) {
+            if (float widest = WidestWay(movers.spans); widest < kRunnerWay)
+                Fault(ObstaclePath(movers.first), "its row of movers at z " + Metres(movers.minZ) +
+                                                      " sweeps the road from fence to fence (widest way " +
+                                                      Metres(std::max(widest, 0.0f)) + " m)");
         }
     }
 
@@ -465,10 +506,16 @@ private:
     const LevelRoad& road_;
     std::string_view file_;
     std::vector<std::string>& faults_;
+    const LevelValidator::CastleTable* castles_;
     std::vector<Reach> reaches_;
 };
 
 }  // namespace
+
+int LevelValidator::CrowdAtTheLine(const LevelDocument& level) {
+    std::vector<std::string> unused;
+    return LevelRules(level, level.levelName, unused).CrowdAtTheLine();
+}
 
 float LevelValidator::CrowdWidth(int members, float roadWidth) {
     return std::min(roadWidth, kMemberPitch * std::sqrt(static_cast<float>(std::max(members, 1))));
@@ -485,16 +532,18 @@ float LevelValidator::WidestWay(std::vector<std::pair<float, float>> spans, floa
     return std::max(widest, half - x);
 }
 
-std::vector<std::string> LevelValidator::Validate(const LevelDocument& level, std::string_view fileName) {
+std::vector<std::string> LevelValidator::Validate(const LevelDocument& level, std::string_view fileName,
+                                                  const CastleTable* castles) {
     std::vector<std::string> faults;
-    LevelRules(level, fileName, faults).Check();
+    LevelRules(level, fileName, faults, castles).Check();
     return faults;
 }
 
-std::vector<std::string> LevelValidator::ValidateJson(const nlohmann::json& json, std::string_view fileName) {
+std::vector<std::string> LevelValidator::ValidateJson(const nlohmann::json& json, std::string_view fileName,
+                                                      const CastleTable* castles) {
     std::vector<std::string> faults;
     LevelDocument level = LevelDocument::Parse(json, fileName, faults);
-    if (json.is_object()) LevelRules(level, fileName, faults).Check();
+    if (json.is_object()) LevelRules(level, fileName, faults, castles).Check();
     return faults;
 }
 
@@ -544,23 +593,29 @@ std::vector<std::string> LevelValidator::ValidateFolder(const std::filesystem::p
     return faults;
 }
 
-std::vector<std::string> LevelValidator::ValidateCastles(const std::filesystem::path& folder,
-                                                         const std::filesystem::path& castleTable) {
-    std::vector<std::string> faults;
-    std::optional<nlohmann::json> table = JsonFile::Read(castleTable, faults);
-    if (!table) return faults;
-    const std::string tableName = castleTable.filename().string();
-    std::map<std::string, int> totals;
+std::optional<LevelValidator::CastleTable> LevelValidator::ReadCastleTable(const std::filesystem::path& path,
+                                                                            std::vector<std::string>& faults) {
+    std::optional<nlohmann::json> table = JsonFile::Read(path, faults);
+    if (!table) return std::nullopt;
     const nlohmann::json* rows = table->is_object() && table->contains("dataList") ? &(*table)["dataList"] : nullptr;
     if (!rows || !rows->is_array()) {
-        faults.push_back(tableName + ": dataList: expected an array of castles");
-        return faults;
+        faults.push_back(path.filename().string() + ": dataList: expected an array of castles");
+        return std::nullopt;
     }
+    CastleTable garrisons;
     for (const nlohmann::json& row : *rows) {
         if (row.is_object() && row.value("key", nlohmann::json()).is_string() &&
             row.value("enemyTotal", nlohmann::json()).is_number_integer())
-            totals.emplace(row["key"].get<std::string>(), row["enemyTotal"].get<int>());
+            garrisons.emplace(row["key"].get<std::string>(), row["enemyTotal"].get<int>());
     }
+    return garrisons;
+}
+
+std::vector<std::string> LevelValidator::ValidateCastles(const std::filesystem::path& folder,
+                                                         const std::filesystem::path& castleTable) {
+    std::vector<std::string> faults;
+    std::optional<CastleTable> garrisons = ReadCastleTable(castleTable, faults);
+    if (!garrisons) return faults;
     std::error_code error;
     std::set<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error))
@@ -568,17 +623,7 @@ std::vector<std::string> LevelValidator::ValidateCastles(const std::filesystem::
     for (const std::filesystem::path& path : files) {
         std::vector<std::string> ignored;  // ValidateFolder reports what does not read
         std::optional<LevelDocument> level = LevelDocument::Load(path, ignored);
-        if (!level || !level->castle) continue;
-        const std::string where = path.filename().string() + ": castle.key: ";
-        const auto total = totals.find(level->castle->key);
-        if (total == totals.end()) {
-            faults.push_back(where + "'" + level->castle->key + "' is not a row of " + tableName);
-            continue;
-        }
-        const int crowd = static_cast<int>(level->mapEntity.entityTempTFList.size()) + 1;
-        if (total->second >= crowd)
-            faults.push_back(where + "a garrison of " + std::to_string(total->second) + " beats the whole crowd of " +
-                             std::to_string(crowd));
+        if (level) LevelRules(*level, path.filename().string(), faults, &*garrisons).CheckGarrison();
     }
     return faults;
 }

@@ -3,6 +3,9 @@
 #include "game/levels/LevelDocument.h"
 
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,7 +22,8 @@
 // to fence, moving obstacles standing clear of the others, runners and
 // pickups out of harm's way, jump pads that land on free road, no killing
 // obstacle on a bonus level, and on a castle level a battlefield in order
-// (the crowd's line, the garrison's line, the castle) on the road.
+// (the crowd's line, the garrison's line, the castle) on the road and a
+// garrison the crowd a player brings can beat.
 class LevelValidator {
 public:
     static constexpr float kMinGap = 2.5f;         // narrowest way through a row, metres
@@ -40,6 +44,14 @@ public:
     // A row of movers leaves at least this much road that none of them sweeps.
     static constexpr float kRunnerWay = 1.0f;
 
+    // A row of movers is passed by timing; a player is caught out of time at
+    // this share of them, where only the strip no mover sweeps lets a crowd through.
+    static constexpr float kMoverShare = 0.5f;
+
+    // The crowd a player brings to the merge line: the first member and the
+    // grey runners, less what each row on the way takes of it: the members
+    // outside its widest way (by CrowdWidth), for a row of movers kMoverShare of them.
+    static int CrowdAtTheLine(const LevelDocument& level);
     // How wide a crowd of `members` runs on a road of `roadWidth`.
     static float CrowdWidth(int members, float roadWidth);
     // The widest stretch across a road of `roadWidth` that the spans (from x,
@@ -57,17 +69,26 @@ public:
         static constexpr float kRoadWidth = 100.0f;
     };
 
-    static std::vector<std::string> Validate(const LevelDocument& level, std::string_view fileName);
+    // The castle enemy table (a file like content/config/LevelAsset.json): the
+    // garrison of each castle, by key.
+    using CastleTable = std::map<std::string, int, std::less<>>;
+    static std::optional<CastleTable> ReadCastleTable(const std::filesystem::path& path,
+                                                      std::vector<std::string>& faults);
+
+    // With a castle table, a castle level's key must be a row of it, with a
+    // garrison smaller than the crowd a player brings (CrowdAtTheLine).
+    static std::vector<std::string> Validate(const LevelDocument& level, std::string_view fileName,
+                                             const CastleTable* castles = nullptr);
     // Parse faults first, then the rules of Validate.
-    static std::vector<std::string> ValidateJson(const nlohmann::json& json, std::string_view fileName);
+    static std::vector<std::string> ValidateJson(const nlohmann::json& json, std::string_view fileName,
+                                                 const CastleTable* castles = nullptr);
     static std::vector<std::string> ValidateFile(const std::filesystem::path& path);
     // Every level file of the folder, and the two map assets: each lists
     // existing level files, no file twice, and every level file is listed.
     static std::vector<std::string> ValidateFolder(const std::filesystem::path& folder);
-    // Every castle level of the folder against the castle enemy table (a file
-    // like content/config/LevelAsset.json): its key is a row of the table, and
-    // its garrison is smaller than the crowd a run that takes every runner
-    // brings, so each castle can be won.
+    // Every castle level of the folder against the castle enemy table: its key
+    // is a row of the table, and its garrison is smaller than the crowd a
+    // player brings to the castle, so each castle can be won.
     static std::vector<std::string> ValidateCastles(const std::filesystem::path& folder,
                                                     const std::filesystem::path& castleTable);
 };

@@ -70,16 +70,29 @@ std::string Expected(std::string fault, const Json& level) {
     return fault;
 }
 
+// The shipped castle enemy table: the levels are checked against it.
+const LevelValidator::CastleTable& ShippedCastles() {
+    static const LevelValidator::CastleTable table = [] {
+        std::vector<std::string> faults;
+        std::optional<LevelValidator::CastleTable> read = LevelValidator::ReadCastleTable(
+            std::filesystem::path(CROWDRUN_SOURCE_DIR) / "content" / "config" / "LevelAsset.json", faults);
+        EXPECT_TRUE(read && faults.empty()) << Joined(faults);
+        return read.value_or(LevelValidator::CastleTable{});
+    }();
+    return table;
+}
+
 class BrokenLevel : public testing::TestWithParam<BrokenCase> {};
 
 TEST_P(BrokenLevel, NamesFileAndField) {
     const BrokenCase& broken = GetParam();
     Json level = LevelJson(broken.mode, broken.index);
     std::string file = LevelGenerator::LevelName(broken.mode, broken.index) + ".json";
-    ASSERT_EQ(LevelValidator::ValidateJson(level, file), std::vector<std::string>{}) << "the unbroken level is valid";
+    ASSERT_EQ(LevelValidator::ValidateJson(level, file, &ShippedCastles()), std::vector<std::string>{})
+        << "the unbroken level is valid";
     std::string expected = Expected(broken.fault, level);
     broken.breakIt(level);
-    std::vector<std::string> faults = LevelValidator::ValidateJson(level, file);
+    std::vector<std::string> faults = LevelValidator::ValidateJson(level, file, &ShippedCastles());
     bool found = std::any_of(faults.begin(), faults.end(),
                              [&](const std::string& fault) { return fault.rfind(expected, 0) == 0; });
     EXPECT_TRUE(found) << "expected: " << expected << "\ngot:\n" << Joined(faults);
@@ -139,6 +152,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "NORMAL_08.json: castle.key: names no row of the castle enemy table"},
         BrokenCase{"CastleFieldUnknown", "NORMAL", 8, [](Json& l) { l["castle"]["garrison"] = 5; },
                    "NORMAL_08.json: castle.garrison: not a field here"},
+        BrokenCase{"CastleKeyNotInTheTable", "NORMAL", 8, [](Json& l) { l["castle"]["key"] = "99"; },
+                   "NORMAL_08.json: castle.key: '99' is not a row of the castle enemy table"},
+        // Row 20 holds 48: fewer than the 50 HARD_08 hands out, more than its rows leave.
+        BrokenCase{"GarrisonBeatsTheCrowdTheRowsLeave", "HARD", 8, [](Json& l) { l["castle"]["key"] = "20"; },
+                   "HARD_08.json: castle.key: a garrison of 48 beats the "},
         BrokenCase{"CastleOnBonusLevel", "NORMAL", 5, [](Json& l) { l["castle"] = Json{{"key", "3"}}; },
                    "NORMAL_05.json: castle: a bonus level has no castle"},
         BrokenCase{"GarrisonLineOnTheCrowds", "HARD", 3,
@@ -286,11 +304,40 @@ TEST_F(LevelFolder, CastleKeysAreRowsOfTheTableWithAGarrisonTheCrowdCanBeat) {
     unknown["castle"]["key"] = "9";
     Write("NORMAL_08.json", unknown.dump());
     const std::size_t crowd = strong["mapEntity"]["entityTempTFList"].size() + 1;
-    std::vector<std::string> expected{
-        "HARD_03.json: castle.key: a garrison of 400 beats the whole crowd of " + std::to_string(crowd),
-        "NORMAL_08.json: castle.key: '9' is not a row of castles.json",
+    ASSERT_LT(crowd, 400u);
+    std::vector<std::string> faults = LevelValidator::ValidateCastles(folder_, table);
+    ASSERT_EQ(faults.size(), 2u) << Joined(faults);
+    EXPECT_EQ(faults[0].rfind("HARD_03.json: castle.key: a garrison of 400 beats the ", 0), 0u) << faults[0];
+    EXPECT_EQ(faults[1], "NORMAL_08.json: castle.key: '9' is not a row of the castle enemy table");
+}
+
+// The crowd a player brings: every runner before a row joins it; a wall lets
+// through what its widest way holds of the crowd's width, a row of movers
+// takes half of what a wall would.
+TEST(LevelValidator, CrowdAtTheLineIsWhatTheRowsLeave) {
+    LevelDocument level = LevelGenerator::GenerateLevel("NORMAL", 7, LevelGenerator::kContentSeed);
+    auto& runners = level.mapEntity.entityTempTFList;
+    auto& obstacles = level.mapObstacle.cachedObstacleList;
+    runners.clear();
+    obstacles.clear();
+    ASSERT_EQ(LevelValidator::CrowdAtTheLine(level), 1);
+    auto add = [&](const char* kind, float x, float z) {
+        LevelObstacle obstacle;
+        obstacle.kind = kind;
+        obstacle.transform.position = {x, 0.0f, z};
+        obstacles.push_back(obstacle);
     };
-    EXPECT_EQ(LevelValidator::ValidateCastles(folder_, table), expected);
+    for (int i = 0; i < 24; ++i) runners.push_back({-2.4f + 1.2f * static_cast<float>(i % 5), 0.0f, 20.0f});
+    // A wall leaving 1.7 m (from x 1 to 2.7) meets 25 members running 3 m wide: 15 get through.
+    for (float x : {-5.0f, -1.0f, 4.7f}) add("O2", x, 100.0f);
+    for (int i = 0; i < 5; ++i) runners.push_back({0.0f, 0.0f, 120.0f + static_cast<float>(i)});
+    // Thorn strips leaving 2 m in the middle meet 20 members 2.68 m wide: half of the 25 % outside are lost.
+    for (float x : {-3.5f, 3.5f}) add("O19", x, 140.0f);
+    for (int i = 0; i < 3; ++i) runners.push_back({0.0f, 0.0f, 150.0f + static_cast<float>(i)});
+    EXPECT_EQ(LevelValidator::CrowdAtTheLine(level), 18 + 3);
+    // Runners past the merge line are never met.
+    runners.push_back({0.0f, 0.0f, level.road.cachedMergeLineTransform.position.z + 2.0f});
+    EXPECT_EQ(LevelValidator::CrowdAtTheLine(level), 21);
 }
 
 TEST_F(LevelFolder, ListsMustNameEveryLevelFileOnce) {
