@@ -83,6 +83,7 @@ struct Plan {
     float gap = 0.0f;         // way through a blocking row
     float coverage = 0.0f;    // share of the rest of a blocking row that is filled
     int runners = 0;
+    int reserve = 0;  // more grey runners in front of a castle, after the last row
     std::vector<std::string> newKinds;
     std::vector<std::string> knownKinds;  // including the new ones
 };
@@ -111,6 +112,9 @@ Plan MakePlan(bool hard, int index) {
     plan.gap = hard ? Lerp(4.0f, 3.0f, t) : Lerp(5.0f, 3.5f, t);
     plan.coverage = hard ? Lerp(0.55f, 0.8f, t) : Lerp(0.45f, 0.75f, t);
     plan.runners = hard ? 26 + (7 * index) / 5 : 40 + 2 * index;
+    // The rows thin a crowd out long before the castle; a last group waiting
+    // in front of it gives the battle a crowd worth a garrison.
+    if (plan.castle) plan.reserve = plan.runners / 3;
     return plan;
 }
 
@@ -498,7 +502,7 @@ private:
             else if (left > 1)
                 share = std::max(1, static_cast<int>(static_cast<float>(share) * random_.Range(0.75f, 1.25f)));
             else
-                share = budget;
+                share = budget + plan_.reserve;
             if (i == 0) {
                 budget -= Cluster(area, 0.0f, share);
                 float x = side * random_.Range(3.5f, 5.0f);
