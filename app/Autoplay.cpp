@@ -22,6 +22,7 @@
 #include "game/foundation/UIManager.h"
 #include "game/lanerace/CrowdRunController.h"
 #include "game/runner/ItemCoin.h"
+#include "game/runner/ItemJump.h"
 #include "game/runner/ItemSpeedUp.h"
 #include "game/runner/Obstacle.h"
 #include "game/runner/Player.h"
@@ -58,7 +59,9 @@ constexpr float kRoadHalfWidth = 6.3f;
 constexpr float kLookAhead = 24.0f;
 constexpr float kLaneStep = 0.9f;
 constexpr float kClearance = 0.5f;   // a runner's girth and a little room
-constexpr float kCrowdDepth = 3.0f;  // how far the crowd trails its front runner
+// Members this far along the road from the middle one make the crowd's body.
+constexpr float kBodyReach = 10.0f;
+constexpr float kPadHalfWidth = 1.0f;  // a jump pad is 2 m square
 constexpr float kEdgeMargin = 24.0f;
 // A part that moved further than this since the last frame is in motion.
 constexpr float kMoving = 0.01f;
@@ -105,25 +108,6 @@ Span SpanOf(const rt::Collider& collider) {
     };
     const float halfHeight = reach(1);
     return {centre.x, centre.z, reach(0), reach(2), centre.y - halfHeight, centre.y + halfHeight};
-}
-
-Crowd CrowdOf(const Player& player) {
-    Crowd crowd;
-    float left = 1e9f;
-    float right = -1e9f;
-    for (const auto& entity : player.entitiesList) {
-        if (!entity || entity->IsDead()) continue;
-        const glm::vec3 p = entity->transform().position();
-        crowd.x += p.x;
-        crowd.z = std::max(crowd.z, p.z);
-        left = std::min(left, p.x);
-        right = std::max(right, p.x);
-        ++crowd.count;
-    }
-    if (crowd.count == 0) return crowd;
-    crowd.x /= static_cast<float>(crowd.count);
-    crowd.halfWidth = std::clamp(0.5f * (right - left), 0.6f, kRoadHalfWidth);
-    return crowd;
 }
 
 // Nearer things count more: what is about to be reached decides the lane.
@@ -343,6 +327,37 @@ void Autoplay::HandleRun(GameManager& game) {
     Steer(*crowd);
 }
 
+Crowd Autoplay::CrowdOf(const Player& player) {
+    members_.clear();
+    for (const auto& entity : player.entitiesList) {
+        if (!entity || entity->IsDead()) continue;
+        const glm::vec3 p = entity->transform().position();
+        members_.push_back({p.x, p.z});
+    }
+    Crowd crowd;
+    if (members_.empty()) return crowd;
+    const auto middle = members_.begin() + static_cast<std::ptrdiff_t>(members_.size() / 2);
+    std::nth_element(members_.begin(), middle, members_.end(),
+                     [](const glm::vec2& a, const glm::vec2& b) { return a.y < b.y; });
+    const float middleZ = middle->y;
+    float left = 1e9f;
+    float right = -1e9f;
+    crowd.z = -1e9f;
+    crowd.rearZ = 1e9f;
+    for (const glm::vec2& member : members_) {
+        if (std::abs(member.y - middleZ) > kBodyReach) continue;
+        crowd.x += member.x;
+        crowd.z = std::max(crowd.z, member.y);
+        crowd.rearZ = std::min(crowd.rearZ, member.y);
+        left = std::min(left, member.x);
+        right = std::max(right, member.x);
+        ++crowd.count;
+    }
+    crowd.x /= static_cast<float>(crowd.count);
+    crowd.halfWidth = std::clamp(0.5f * (right - left), 0.6f, kRoadHalfWidth);
+    return crowd;
+}
+
 void Autoplay::TrackParts() {
     std::vector<Obstacle*>& obstacles = obstacles_;
     obstacles.clear();
@@ -424,13 +439,16 @@ float Autoplay::ChooseLane(const Player& crowd) {
     std::vector<PlayerEntity*>& entities = entities_;
     std::vector<ItemCoin*>& coins = coins_;
     std::vector<ItemSpeedUp*>& speedItems = speedItems_;
+    std::vector<ItemJump*>& jumpPads = jumpPads_;
     entities.clear();
     coins.clear();
     speedItems.clear();
+    jumpPads.clear();
     const rt::SceneManager& scenes = rt::Runtime::Get().scenes();
     scenes.FindComponents(entities);
     scenes.FindComponents(coins);
     scenes.FindComponents(speedItems);
+    scenes.FindComponents(jumpPads);
 
     float bestX = laneX_;
     float bestScore = -1e9f;
@@ -448,9 +466,18 @@ float Autoplay::ChooseLane(const Player& crowd) {
             // How much of the crowd, centred on this lane, would run into it.
             const float overlap = std::min(area.maxX, x + here.halfWidth + kClearance) -
                                   std::max(area.minX, x - here.halfWidth - kClearance);
-            if (overlap <= 0.0f || dz >= kLookAhead || area.maxZ < here.z - kCrowdDepth) continue;
+            if (overlap <= 0.0f || dz >= kLookAhead || area.maxZ < here.rearZ) continue;
             score -= 20.0f * std::min(overlap / (2.0f * here.halfWidth), 1.0f) * Nearness(std::max(dz, 0.0f));
             blockedFrom = std::min(blockedFrom, std::max(dz, 0.0f));
+        }
+        // A pad throws only the members that touch it, far ahead of the rest:
+        // a crowd wider than the pad would come apart, so it keeps clear.
+        for (const ItemJump* pad : jumpPads) {
+            const glm::vec3 p = pad->transform().position();
+            const float dz = p.z - kPadHalfWidth - here.z;
+            if (dz >= kLookAhead || p.z + kPadHalfWidth < here.rearZ) continue;
+            if (std::abs(p.x - x) < kPadHalfWidth + here.halfWidth + kClearance)
+                score -= 20.0f * Nearness(std::max(dz, 0.0f));
         }
         for (const PlayerEntity* runner : entities) {
             if (runner->isControl || runner->IsDead()) continue;

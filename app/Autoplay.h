@@ -11,6 +11,7 @@
 class CrowdRunController;
 class GameManager;
 class ItemCoin;
+class ItemJump;
 class ItemSpeedUp;
 class Obstacle;
 class Player;
@@ -23,7 +24,8 @@ class Component;
 
 // The built-in player. It plays as a person would, only through the
 // pointer: presses play, holds and steers toward grey runners and coins and
-// away from obstacles, taps in the boss fight at a human rhythm, claims on
+// away from obstacles and from jump pads (which throw only the members that
+// touch them, and so tear the crowd apart), taps in the boss fight at a human rhythm, claims on
 // the win screen (now and then through the video offer), opens key-box
 // boxes, revives once through the video after a loss, and otherwise goes
 // home. Between two presses it leaves a human pause.
@@ -55,10 +57,13 @@ public:
         // A hammer lifted high or a flap's edge lying under the road meets no runner now.
         bool AtRunnerHeight() const { return top > 0.0f && bottom < kRunnerHeight; }
     };
-    // The crowd's centre across the road, its front, its half-width and size.
+    // The crowd's body: its centre across the road, its front and back, its
+    // half-width and size. A member thrown far ahead by a jump pad, or left
+    // far behind, is not part of it: the body is what the plan must keep.
     struct Crowd {
         float x = 0.0f;
         float z = 0.0f;
+        float rearZ = 0.0f;
         float halfWidth = 0.0f;
         int count = 0;
     };
@@ -96,6 +101,7 @@ private:
         Area reach;
     };
     void TrackParts();
+    Crowd CrowdOf(const Player& player);
     bool MoverJustAhead(const Crowd& here) const;
     void Steer(const Player& crowd);
     float ChooseLane(const Player& crowd);
@@ -127,4 +133,6 @@ private:
     std::vector<PlayerEntity*> entities_;
     std::vector<ItemCoin*> coins_;
     std::vector<ItemSpeedUp*> speedItems_;
+    std::vector<ItemJump*> jumpPads_;
+    std::vector<glm::vec2> members_;
 };

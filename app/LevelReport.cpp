@@ -4,7 +4,6 @@
 #include "game/data/DataCurrency.h"
 #include "game/data/DataManager.h"
 #include "game/data/DataPlayer.h"
-#include "game/fight/CrowdFightController.h"
 #include "game/fight/FightController.h"
 #include "game/flow/GameManager.h"
 #include "game/runner/Player.h"
@@ -35,7 +34,15 @@ void LevelReport::Begin() {
     levelShown_ = GameManager::Instance()->GetCurrentLevel();
 }
 
-void LevelReport::OnLevelLoad(int) { levelShown_ = GameManager::Instance()->GetCurrentLevel(); }
+void LevelReport::Update() {
+    GameManager* game = GameManager::Instance();
+    if (game && game->IsLevelStart() && !game->IsLevelFight()) crowdOnRoad_ = LivingMembers(game->GetPlayer());
+}
+
+void LevelReport::OnLevelLoad(int) {
+    levelShown_ = GameManager::Instance()->GetCurrentLevel();
+    crowdOnRoad_ = 0;
+}
 
 // The result of the level before is final once the player starts again: its
 // reward has been claimed and its coins have landed in the wallet.
@@ -66,9 +73,8 @@ void LevelReport::Settle(bool won) {
     outcome_.bonus = game->cachedIsBonusLevel;
     outcome_.mode = DataManager::Instance()->GetData<DataPlayer>()->Mode() == 0 ? "NORMAL" : "HARD";
     outcome_.castle = game->IsLevelCastle();
-    const CrowdFightController* battle = game->crowdFightController.get();
-    if (outcome_.castle && battle && game->IsLevelFight())
-        outcome_.crowd = static_cast<int>(battle->playerEntityList.size());
+    if (outcome_.castle && game->IsLevelFight())
+        outcome_.crowd = crowdOnRoad_;
     else
         outcome_.crowd = fight && game->IsLevelFight() ? fight->entityRemained : LivingMembers(game->GetPlayer());
     outcome_.coins = game->coinCollected;

@@ -13,12 +13,16 @@
 // and so does a castle level: "level 3 NORMAL castle won ...").
 // A level has ended once the player has moved on from its result and starts
 // the next level (or the same one again). A loss that is revived is not an end.
+// The crowd is the one that reached the merge line (the end line on a bonus
+// level), a castle's crowd the one that came to the castle's battle.
 class LevelReport : public ILevelHandler {
 public:
     explicit LevelReport(std::ostream& out) : out_(out) {}
 
     // Called once the game is up: the gold from here on is the run's.
     void Begin();
+    // Polled once a frame: follows the crowd on the road up to the castle.
+    void Update();
     int levelsEnded() const { return levelsEnded_; }
     void PrintSummary();
 
@@ -48,6 +52,7 @@ private:
     bool pending_ = false;
     Outcome outcome_;
     int levelShown_ = 0;
+    int crowdOnRoad_ = 0;  // the living members, last seen before the castle's battle
     std::int64_t goldAtLevelStart_ = 0;
     std::int64_t goldAtBegin_ = 0;
     int levelsEnded_ = 0;

@@ -93,6 +93,7 @@ int main(int argc, char** argv) {
                 reporting = true;
             }
             if (options.race) raceReport.Update();
+            else if (reporting) report.Update();
             const int ended = options.race ? raceReport.stagesEnded() : report.levelsEnded();
             if (options.levels && ended >= *options.levels) return false;
             if (options.frames && frame + 1 == *options.frames && !options.screenshot.empty())
