@@ -29,3 +29,9 @@ void Road::SetFences(bool value) {
 void Road::SetLane(bool value) {
     if (lane) lane->SetActive(value);
 }
+
+RoadArea Road::Area() const {
+    const glm::vec3 origin = transform().position();
+    const float half = 0.5f * width;
+    return {origin.x - half, origin.x + half, origin.z + startZ, origin.z + startZ + length, origin.y};
+}

@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Transform.h"
+#include "game/flow/RoadArea.h"
 
 #include <vector>
 
@@ -27,6 +28,11 @@ public:
     rt::Ref<rt::Transform> cachedCastleFightTransform;
     std::vector<rt::Ref<rt::GameObject>> cachedFencesTransform;
     rt::Ref<Gate> gate;
+    // The surface in the road's own space: x within ±width/2 of its centre
+    // line (the fences stand just outside), z from startZ over length; its top at y 0.
+    float width = 0.0f;
+    float startZ = 0.0f;
+    float length = 0.0f;
 
     Road() { SkipPerFrameHooks(); }
 
@@ -35,6 +41,8 @@ public:
     void DespawnGate();
     void SetFences(bool value);
     void SetLane(bool value);
+    // Where the surface lies in the world now (roads run along +Z unturned).
+    RoadArea Area() const;
 
     rt::Transform* GetBossFightTransform() const { return cachedBossFightTransform.get(); }
     rt::Transform* GetPlayerFightTransform() const { return cachedPlayerFightTransform.get(); }

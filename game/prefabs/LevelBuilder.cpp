@@ -92,6 +92,9 @@ Road* BuildRoad(const LevelDocument& document, rt::Transform* at) {
     const LevelRoad& plan = document.road;
     rt::GameObject* object = Node("Road", at);
     auto* road = object->AddComponent<Road>();
+    road->width = plan.width;
+    road->startZ = plan.startZ;
+    road->length = plan.length;
     rt::Transform* t = &object->transform();
 
     BuildSurface(plan, t);

@@ -15,6 +15,8 @@
 #include "game/data/NewSkinAsset.h"
 #include "game/flow/CameraController.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/MapController.h"
+#include "game/flow/Road.h"
 #include "game/foundation/UIManager.h"
 #include "game/foundation/PoolManager.h"
 #include "game/runner/AnimationKeyHash.h"
@@ -50,6 +52,13 @@ void SetTutorialHint(bool shown) {
 // wide enough for a hat and for the camera moving on before the frame is drawn.
 constexpr glm::vec3 kMemberMiddle{0.0f, 0.9f, 0.0f};
 constexpr float kMemberReach = 1.6f;
+
+// The ground of the level now on the road; nothing while no level is laid out.
+std::optional<RoadArea> CurrentRoadArea() {
+    const MapController* map = GameManager::Instance()->GetMap();
+    if (!map || !map->road) return std::nullopt;
+    return map->road->Area();
+}
 
 // What the main camera sees this frame; nothing without a camera.
 std::optional<rt::Frustum> CameraFrustum() {
@@ -215,6 +224,9 @@ void Player::OnUpdate(float deltaTime) {
     glm::vec3 sum(0.0f);
     int alive = 0;
     const std::optional<rt::Frustum> view = CameraFrustum();
+    // Once the crowd gathers for the fight it has left the run's ground.
+    const std::optional<RoadArea> road = isMerge ? std::nullopt : CurrentRoadArea();
+    bool strays = false;
     float tallest = 0.0f;
     for (std::size_t i = 0; i < entitiesList.size(); ++i) {
         PlayerEntity* entity = entitiesList[i].get();
@@ -222,10 +234,16 @@ void Player::OnUpdate(float deltaTime) {
         entity->OnUpdate(deltaTime);
         entity->SetOnScreen(!view || view->Overlaps(entity->transform().position() + kMemberMiddle, kMemberReach));
         if (entity->IsDead()) continue;
-        sum += entity->transform().position();
+        const glm::vec3 at = entity->transform().position();
+        if (road && !road->Contains(at)) {
+            strays = true;
+            continue;
+        }
+        sum += at;
         tallest = std::max(tallest, entity->standingHeight * entity->GetSize());
         ++alive;
     }
+    if (strays) LoseStrays(*road);
     UpdateCounter(alive, tallest);
     if (alive == 0) return;
     if (!isMerge) KeepMembersApart();
@@ -233,6 +251,17 @@ void Player::OnUpdate(float deltaTime) {
     const glm::vec3 mean = sum / static_cast<float>(alive);
     const glm::vec3 position = cachedTransform->position();
     cachedTransform->SetPosition(position + (mean - position) * std::clamp(deltaTime * 10.0f, 0.0f, 1.0f));
+}
+
+// A member off the road would run on beside it for ever and keep the level
+// from ending: it is lost as an obstacle's victim is, shield or not.
+// Backwards, as each death takes its member out of the list.
+void Player::LoseStrays(const RoadArea& road) {
+    for (std::size_t i = entitiesList.size(); i-- > 0;) {
+        if (i >= entitiesList.size()) continue;
+        PlayerEntity* entity = entitiesList[i].get();
+        if (entity && !entity->IsDead() && !road.Contains(entity->transform().position())) entity->Dead(0.0f);
+    }
 }
 
 // Members in the air or standing still are in the way of the others but are
@@ -306,8 +335,11 @@ void Player::Revive() {
     isReviveWaiting = true;
     ShowTutorial();
     const glm::vec3 centre = cachedTransform->position();
+    const std::optional<RoadArea> road = CurrentRoadArea();
     for (int i = 0; i < entityCollected; ++i) {
-        const glm::vec3 at{centre.x + rt::Random::Range(-1.0f, 1.0f), 0.0f, centre.z + rt::Random::Range(-1.0f, 1.0f)};
+        glm::vec3 at{centre.x + rt::Random::Range(-1.0f, 1.0f), 0.0f, centre.z + rt::Random::Range(-1.0f, 1.0f)};
+        // A crowd that died against a fence comes back on the road, not in it.
+        if (road) at = road->Inside(at, 2.0f * PlayerEntity::kBodyRadius);
         rt::Transform* spawned = PoolManager::Instance()->SpawnObject(PoolType::Player_Entity, at, kIdentity, nullptr);
         PlayerEntity* entity = spawned ? spawned->gameObject().GetComponent<PlayerEntity>() : nullptr;
         if (!entity) continue;

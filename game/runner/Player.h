@@ -11,6 +11,7 @@
 #include <vector>
 
 class CrowdCounter;
+struct RoadArea;
 class PlayerEntity;
 struct NewSkinAssetData;
 
@@ -94,6 +95,7 @@ private:
     void SpawnFirstEntity();
     void DropFirstEntity();
     void ReturnMembers();
+    void LoseStrays(const RoadArea& road);
     void KeepMembersApart();
     void UpdateCounter(int alive, float tallest);
     rt::Routine I_ShowTutorial();
