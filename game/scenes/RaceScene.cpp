@@ -1,6 +1,7 @@
 #include "game/scenes/RaceScene.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Screen.h"
 #include "engine/core/SceneManager.h"
 #include "engine/pool/SpawnPool.h"
@@ -10,6 +11,7 @@
 #include "game/data/DataManager.h"
 #include "game/flow/CameraController.h"
 #include "game/flow/NewInputManager.h"
+#include "game/foundation/UIManager.h"
 #include "game/lanerace/CrowdRunController.h"
 #include "game/levels/LevelDocument.h"
 #include "game/prefabs/CameraRig.h"
@@ -17,6 +19,7 @@
 #include "game/prefabs/MapShapes.h"
 #include "game/prefabs/ObstaclePrefabs.h"
 #include "game/runner/PlayerEntity.h"
+#include "game/ui/ScreenRun.h"
 
 #include <algorithm>
 #include <array>
@@ -111,12 +114,25 @@ int LargestField() {
     return largest;
 }
 
+// The race's screen manager: its one screen is the run screen that came
+// along from the game scene (already initialised there), so the platform's
+// back key reaches it here as it does there.
+void BuildScreenManager() {
+    std::vector<ScreenRun*> race;
+    rt::Runtime::Get().scenes().FindComponents(race, true);
+    if (race.empty()) return;
+    auto* manager = rt::GameObject::Create("UIManager")->AddComponent<UIManager>();
+    manager->arrScreens.emplace_back(race.front());
+    manager->dicScreens.emplace(race.front()->GetName(), race.front());
+}
+
 }  // namespace
 
 void RaceScene::Register(rt::SceneManager& scenes) { scenes.Register(kName, Build); }
 
 void RaceScene::Build(rt::Scene&) {
     BuildLight();
+    BuildScreenManager();
     rt::GameObject* world = rt::GameObject::Create("Road");
     BuildRoad(world->transform());
     BuildObstacles(world->transform());

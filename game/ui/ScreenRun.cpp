@@ -26,6 +26,8 @@ std::string Fraction(int amount, int total) { return std::to_string(amount) + "/
 
 void ScreenRun::Show(rt::CanvasGroup* group, bool shown) { FrameworkUtility::SetActive(group, shown, 0.0f); }
 
+bool ScreenRun::Shown(const rt::CanvasGroup* group) { return group && group->alpha() > 0.0f; }
+
 void ScreenRun::OnInit() {
     ScreenBase::OnInit();
     // Every game scene's screen manager initialises this screen again; its
@@ -45,6 +47,23 @@ void ScreenRun::OnShow() {
                                    groupComplete.get(), groupRevive.get()})
         Show(group, false);
     ShowGems();
+}
+
+bool ScreenRun::OnBack() {
+    if (!isShowing) return false;
+    if (Shown(groupPause.get())) {
+        UnPause();
+        return true;
+    }
+    if (isRevive) return true;
+    if (Shown(groupComplete.get())) {
+        Quit();
+        return true;
+    }
+    // Loading and the first countdown have no control to answer for.
+    if (!Shown(groupRun.get())) return false;
+    Pause();
+    return true;
 }
 
 void ScreenRun::OnClickRevive() {

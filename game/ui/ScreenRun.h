@@ -64,6 +64,10 @@ public:
 
     void OnInit() override;
     void OnShow() override;
+    // The back key answers the topmost part: the quit question goes on, the
+    // revive offer keeps it (only its own control or its clock ends it), the
+    // result card leaves for the home screen, the race pauses.
+    bool OnBack() override;
 
     // Leaves the game scene's level for the race at `stage`: the level goes,
     // the home screen hides and this screen loads the race.
@@ -86,6 +90,7 @@ private:
     void OnClickRevive();
     void ShowGems();
     static void Show(rt::CanvasGroup* group, bool shown);
+    static bool Shown(const rt::CanvasGroup* group);
 
     bool listenersAdded_ = false;
     rt::RoutineHandle loading_;

@@ -4,6 +4,7 @@
 
 #include "engine/ui/Text.h"
 #include "game/data/AdType.h"
+#include "game/ui/PopupQuit.h"
 #include "game/ui/ScreenInGame.h"
 #include "game/ui/ScreenLoseGame.h"
 
@@ -131,6 +132,49 @@ TEST_F(RaceWorld, APauseBeforeTheCountdownEndsHoldsTheStartAndDeathsWhilePausedS
     Kill(race->laneEntityList.front());
     EXPECT_EQ(race->RunnersLeft(), field - 1);
     EXPECT_EQ(screen->tmpRunnerLeft->text(), std::to_string(field - 1) + "/" + std::to_string(field));
+}
+
+// The platform's back key (Escape on a desktop) answers the race's topmost part.
+TEST_F(RaceWorld, TheBackKeyPausesGoesOnKeepsTheReviveOfferAndLeavesAFinishedRaceForHome) {
+    ReachHome();
+    StartRace();
+    CrowdRunController* race = Controller();
+    ScreenRun* screen = Screen();
+    ASSERT_TRUE(RunUntil([&] { return Shown(screen->groupRun.get()); }, 1.0f));
+    auto back = [&] {
+        rt::Input::BackKey();
+        app_->Step();
+    };
+
+    back();  // the pause control's question
+    EXPECT_TRUE(race->isPause);
+    EXPECT_TRUE(Shown(screen->groupPause.get()));
+    EXPECT_EQ(rt::Time::timeScale(), 0.0f);
+    back();  // go on, after a countdown
+    EXPECT_FALSE(Shown(screen->groupPause.get()));
+    EXPECT_EQ(rt::Time::timeScale(), 1.0f);
+    ASSERT_TRUE(RunUntil([&] { return !race->isPause; }, 4.0f));
+
+    Kill(race->playerEntity.get());
+    ASSERT_TRUE(screen->isRevive);
+    back();  // the offer is neither taken nor refused, nor does the race pause under it
+    EXPECT_TRUE(screen->isRevive);
+    EXPECT_TRUE(Shown(screen->groupRevive.get()));
+    EXPECT_FALSE(Shown(screen->groupPause.get()));
+    ASSERT_TRUE(RunUntil([&] { return Shown(screen->groupComplete.get()); }, 6.0f));
+
+    back();  // the result card leaves for home
+    ScreenHome* home = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            home = Controller() ? nullptr : UIManager::Instance()->GetScreen<ScreenHome>();
+            return home && home->isShowing && !LoadingManager::Instance()->isProgress;
+        },
+        10.0f));
+    EXPECT_FALSE(screen->isShowing);
+    Seconds(1.0f);
+    back();  // and home's own answer is back
+    EXPECT_TRUE(Shown(UIManager::Instance()->GetPopup<PopupQuit>()->GetCanvasGroup()));
 }
 
 }  // namespace
