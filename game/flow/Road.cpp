@@ -33,5 +33,5 @@ void Road::SetLane(bool value) {
 RoadArea Road::Area() const {
     const glm::vec3 origin = transform().position();
     const float half = 0.5f * width;
-    return {origin.x - half, origin.x + half, origin.z + startZ, origin.z + startZ + length, origin.y};
+    return {origin.x - half, origin.x + half, origin.y};
 }

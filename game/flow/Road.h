@@ -28,11 +28,9 @@ public:
     rt::Ref<rt::Transform> cachedCastleFightTransform;
     std::vector<rt::Ref<rt::GameObject>> cachedFencesTransform;
     rt::Ref<Gate> gate;
-    // The surface in the road's own space: x within ±width/2 of its centre
-    // line (the fences stand just outside), z from startZ over length; its top at y 0.
+    // The surface's width across the road's centre line (the fences stand
+    // just outside its edges); its top is at the road's own height.
     float width = 0.0f;
-    float startZ = 0.0f;
-    float length = 0.0f;
 
     Road() { SkipPerFrameHooks(); }
 

@@ -93,8 +93,6 @@ Road* BuildRoad(const LevelDocument& document, rt::Transform* at) {
     rt::GameObject* object = Node("Road", at);
     auto* road = object->AddComponent<Road>();
     road->width = plan.width;
-    road->startZ = plan.startZ;
-    road->length = plan.length;
     rt::Transform* t = &object->transform();
 
     BuildSurface(plan, t);
