@@ -1,7 +1,8 @@
 // Members that leave the road of the first level (thrown over a fence, pushed
 // off its edge, fallen through it) are lost as an obstacle's victims are; the
 // ones between the fences run on, one pressed against a fence too; a crowd
-// that all leaves the road loses the level instead of running on beside it.
+// that all leaves the road loses the level instead of running on beside it,
+// and its revive stands on the road.
 #include "DuelWorld.h"
 
 #include "game/flow/MapController.h"
@@ -60,6 +61,15 @@ TEST(OffTheRoad, MembersOffTheRoadAreLostAtOnceAndACrowdThatAllLeavesLosesTheLev
     ASSERT_TRUE(world.RunUntil([&] { return world.lostAt.has_value(); }, 2.0f)) << "the level never ended";
     EXPECT_TRUE(crowd.entitiesList.empty());
     EXPECT_EQ(crowd.reviveCount, 0) << "so the revive is offered";
+
+    // A crowd that died against a fence comes back on the road, every member of it.
+    crowd.transform().SetPosition({road.maxX - PlayerEntity::kBodyRadius, 0.0f, z});
+    crowd.Revive();
+    const std::size_t revived = crowd.entitiesList.size();
+    ASSERT_GT(revived, 0u);
+    world.Step();
+    EXPECT_EQ(crowd.entitiesList.size(), revived);
+    for (const auto& member : crowd.entitiesList) EXPECT_LE(member->GetPosition().x, road.maxX);
 }
 
 }  // namespace
