@@ -5,6 +5,7 @@
 #include "engine/physics/BulletBridge.h"
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/GroupedBroadphase.h"
 #include "engine/physics/Rigidbody.h"
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
@@ -52,7 +53,7 @@ struct Physics::World {
 
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
+    GroupedBroadphase broadphase{&Physics::TreeOf};
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     PairFilter filter;
@@ -490,18 +491,25 @@ void Physics::RefilterAll() {
         if (!collider->body_ && OwnObject(*collider)) Refilter(*collider);
 }
 
+const Rigidbody* Physics::BodyOf(const btCollisionObject& object) {
+    if (object.getUserIndex() == bullet::kBodyKind) return static_cast<const Rigidbody*>(object.getUserPointer());
+    if (object.getUserIndex() == bullet::kColliderKind)
+        return static_cast<const Collider*>(object.getUserPointer())->body_;
+    return nullptr;
+}
+
+std::int64_t Physics::TreeOf(const btCollisionObject& object) {
+    // The broadphase's side of Meets: what Meets would keep apart shares a tree.
+    const Rigidbody* body = BodyOf(object);
+    return body ? body->collisionGroup_ : GroupedBroadphase::kStatic;
+}
+
 bool Physics::Meets(const btCollisionObject& a, const btCollisionObject& b) {
     // Kinematic pairs are kept although nothing is solved between them:
     // bodies turn kinematic and back all the time (idle, run, pause), and a
     // pair that exists already costs nothing while its bodies sleep.
-    auto bodyOf = [](const btCollisionObject& object) -> const Rigidbody* {
-        if (object.getUserIndex() == bullet::kBodyKind) return static_cast<const Rigidbody*>(object.getUserPointer());
-        if (object.getUserIndex() == bullet::kColliderKind)
-            return static_cast<const Collider*>(object.getUserPointer())->body_;
-        return nullptr;
-    };
-    const Rigidbody* ba = bodyOf(a);
-    const Rigidbody* bb = bodyOf(b);
+    const Rigidbody* ba = BodyOf(a);
+    const Rigidbody* bb = BodyOf(b);
     if (!ba && !bb) return false;  // static things never meet
     if (ba == bb) return false;    // nor do a body's own parts
     return !ba || !bb || ba->collisionGroup_ == 0 || ba->collisionGroup_ != bb->collisionGroup_;

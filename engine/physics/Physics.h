@@ -143,8 +143,12 @@ private:
     static bool Live(const Collider* collider, std::uint32_t worldId);
     static void Deliver(Collider& self, Collider& other);
     static bool OwnObject(const Collider& collider);
+    // The body a world object moves with; null for a static collider.
+    static const Rigidbody* BodyOf(const btCollisionObject& object);
     // Broadphase rule beyond the layer bits: who may meet whom at all.
     static bool Meets(const btCollisionObject& a, const btCollisionObject& b);
+    // The broadphase tree an object joins (see GroupedBroadphase).
+    static std::int64_t TreeOf(const btCollisionObject& object);
     // Layer rule for the parts of compound bodies.
     static bool ShapesMeet(const btCollisionShape* a, const btCollisionShape* b);
     static Collider* ColliderAt(const btCollisionObject& object, int part);
