@@ -162,6 +162,7 @@ void Animator::Update(float deltaSeconds) {
     current_.fresh = false;
     if (fading_ && current_.time >= fadeLength_) fading_ = false;
 
+    if (!poseCulled_) PrefetchParts();
     const State& state = states_[static_cast<std::size_t>(current_.state)];
     if (!DeliverEvents(state, before.time, current_.time, before.fresh)) {
         // A listener moved on to another state (shown from the next update) or
@@ -180,11 +181,11 @@ void Animator::Sample(const Playhead& head, Pose& pose) const {
 }
 
 void Animator::Evaluate() {
-    Sample(current_, target_);
     if (!fading_) {
-        output_.CopyFrom(target_);
+        Sample(current_, output_);
         return;
     }
+    Sample(current_, target_);
     const Pose* from = &frozen_;
     if (source_.state >= 0) {
         Sample(source_, sourcePose_);
@@ -198,6 +199,16 @@ void Animator::SetPoseCulled(bool culled) {
     if (culled == poseCulled_) return;
     poseCulled_ = culled;
     writtenValid_ = false;
+}
+
+void Animator::PrefetchParts() const {
+    // A crowd's part transforms lie all over memory and do not stay cached
+    // from one frame to the next: asked for before the clip is sampled, they
+    // are in the cache by the time the pose is written.
+    for (const Part& part : parts_) {
+        __builtin_prefetch(&part.transform->localRotation(), 1);
+        __builtin_prefetch(&part.transform->localScale(), 1);
+    }
 }
 
 void Animator::ApplyPose() {

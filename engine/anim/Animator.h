@@ -151,6 +151,7 @@ private:
     void Dispatch(std::string_view eventName);
     void Sample(const Playhead& head, Pose& pose) const;
     void Evaluate();
+    void PrefetchParts() const;
     void ApplyPose();
     void DropRemovedListeners();
 
