@@ -151,6 +151,11 @@ void Rigidbody::ApplyConstraints() {
     using C = RigidbodyConstraints;
     body_->setLinearFactor(Factor(constraints_, C::FreezePositionX, C::FreezePositionY, C::FreezePositionZ));
     body_->setAngularFactor(Factor(constraints_, C::FreezeRotationX, C::FreezeRotationY, C::FreezeRotationZ));
+    // A body that cannot turn never spins, and the spin's gyroscopic term is
+    // then exactly nothing: the solver is spared working it out every step.
+    const int flags = body_->getFlags();
+    body_->setFlags(HasConstraint(constraints_, C::FreezeRotation) ? flags & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY
+                                                                 : flags | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
 }
 
 glm::vec3 Rigidbody::position() const {
