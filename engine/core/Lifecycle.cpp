@@ -27,7 +27,11 @@ void Lifecycle::Slots::Remove(Component& c) {
 }
 
 void Lifecycle::Slots::Compact() {
-    if (holes_ == 0) return;
+    // Squeezing renumbers every component behind the first hole, a write into
+    // each of them; a pass skips a hole for the price of a null test. So the
+    // holes wait until they are a quarter of the list: a crowd that loses a
+    // member every few frames does not renumber thousands of components each time.
+    if (holes_ == 0 || holes_ * 4 < items_.size()) return;
     std::size_t out = 0;
     for (Component* c : items_) {
         if (!c) continue;

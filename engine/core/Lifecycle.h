@@ -50,7 +50,7 @@ public:
 
 private:
     // A list with holes: a component leaving clears its slot in place, and
-    // the holes are squeezed out at the end of the frame.
+    // the holes are squeezed out at the end of a frame once they are many.
     // `IndexOf(component)` is the component's own record of its slot.
     class Slots {
     public:
