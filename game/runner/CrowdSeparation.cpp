@@ -43,7 +43,6 @@ void CrowdSeparation::Push(std::size_t a, std::size_t b) {
     if (distanceSquared >= spacing_ * spacing_) return;
     const bool moveA = movable_[a];
     const bool moveB = movable_[b];
-    if (!moveA && !moveB) return;
     const float distance = std::sqrt(distanceSquared);
     // Two members on the very same spot part along the road's width, the
     // later one to the right: any fixed choice keeps runs repeatable.
@@ -56,8 +55,9 @@ void CrowdSeparation::Push(std::size_t a, std::size_t b) {
     if (moveB) positions_[b] -= direction * (overlap * shareB);
 }
 
-void CrowdSeparation::Sweep() {
-    const std::size_t count = positions_.size();
+void CrowdSeparation::FindPairs() {
+    pairs_.clear();
+    const std::size_t count = start_.size();
     for (std::size_t a = 0; a < count; ++a) {
         const glm::ivec2 cell = CellOf(start_[a]);
         // The 3 x 3 cells around; each pair is met from its lower index only.
@@ -73,7 +73,7 @@ void CrowdSeparation::Sweep() {
                 seen[seenCount++] = bucket;
                 for (std::uint32_t k = bucketStart_[bucket]; k < bucketStart_[bucket + 1]; ++k) {
                     const std::uint32_t b = byBucket_[k];
-                    if (b > a) Push(a, b);
+                    if (b > a && (movable_[a] || movable_[b])) pairs_.push_back({static_cast<std::uint32_t>(a), b});
                 }
             }
         }
@@ -84,8 +84,11 @@ const std::vector<glm::vec2>& CrowdSeparation::Solve() {
     start_ = positions_;
     Sort();
     // Members are found by where they stood when the frame began; a push
-    // is a fraction of a spacing, so the neighbours do not change meanwhile.
-    for (int sweep = 0; sweep < kSweeps; ++sweep) Sweep();
+    // is a fraction of a spacing, so the neighbours do not change meanwhile,
+    // and every sweep goes through the same pairs in the same order.
+    FindPairs();
+    for (int sweep = 0; sweep < kSweeps; ++sweep)
+        for (const Pair& pair : pairs_) Push(pair.a, pair.b);
     pushes_.resize(positions_.size());
     for (std::size_t i = 0; i < positions_.size(); ++i) pushes_[i] = positions_[i] - start_[i];
     positions_.clear();

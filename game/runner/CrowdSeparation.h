@@ -34,17 +34,23 @@ private:
 
     std::uint32_t BucketOf(glm::ivec2 cell) const;
     glm::ivec2 CellOf(glm::vec2 position) const;
+    struct Pair {
+        std::uint32_t a, b;
+    };
+
     void Sort();
+    // Every pair in neighbouring cells that a push can part (one of them movable).
+    void FindPairs();
     void Push(std::size_t a, std::size_t b);
-    void Sweep();
 
     float spacing_;
     std::vector<glm::vec2> positions_;  // as added, then as pushed
     std::vector<glm::vec2> start_;      // as added
-    std::vector<bool> movable_;
+    std::vector<std::uint8_t> movable_;
     std::vector<glm::vec2> pushes_;
     // Members sorted by bucket: bucketStart_[k] .. bucketStart_[k + 1] in byBucket_.
     std::vector<std::uint32_t> bucketStart_;
     std::vector<std::uint32_t> byBucket_;
     std::vector<std::uint32_t> bucketOf_;
+    std::vector<Pair> pairs_;
 };
