@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <optional>
 
 namespace rt {
 
@@ -79,8 +80,11 @@ bool Animator::CrossFade(int stateHash, float normalizedTransitionDuration, bool
 }
 
 void Animator::SetTrigger(int triggerHash) {
-    for (Trigger& trigger : triggers_)
-        if (trigger.hash == triggerHash) trigger.set = true;
+    for (Trigger& trigger : triggers_) {
+        if (trigger.hash != triggerHash) continue;
+        trigger.set = true;
+        triggerSet_ = true;
+    }
 }
 
 void Animator::ResetTrigger(int triggerHash) {
@@ -89,6 +93,8 @@ void Animator::ResetTrigger(int triggerHash) {
 }
 
 void Animator::ConsumeTriggers() {
+    if (!triggerSet_) return;
+    triggerSet_ = false;
     for (Trigger& trigger : triggers_) {
         if (!trigger.set) continue;
         trigger.set = false;
@@ -133,7 +139,8 @@ bool Animator::DeliverEvents(const State& state, double from, double to, bool in
     const auto& events = state.clip->events();
     if (events.empty() || listeners_.empty()) return true;
     const unsigned serial = serial_;
-    const bool wasActive = isActiveAndEnabled();
+    // Asked only once an event is due: most frames pass none.
+    std::optional<bool> wasActive;
     // A looping clip passes its events once per loop; a one-shot clip once.
     const double lastPass = state.loop ? std::floor(to) : 0.0;
     for (double pass = std::floor(from); pass <= lastPass; pass += 1.0) {
@@ -141,8 +148,9 @@ bool Animator::DeliverEvents(const State& state, double from, double to, bool in
             const double at = pass + event.time;
             if (at > to) break;
             if (at < from || (at == from && !includeFrom)) continue;
+            if (!wasActive) wasActive = isActiveAndEnabled();
             Dispatch(event.name);
-            if (serial_ != serial || (wasActive && !isActiveAndEnabled())) return false;
+            if (serial_ != serial || (*wasActive && !isActiveAndEnabled())) return false;
         }
     }
     return true;

@@ -158,6 +158,8 @@ private:
     std::vector<Part> parts_;
     std::vector<State> states_;
     std::vector<Trigger> triggers_;
+    // Some trigger may be set; most updates have none and skip the list.
+    bool triggerSet_ = false;
     std::vector<std::unique_ptr<Listener>> listeners_;  // stable addresses while calling
     ListenerId nextListenerId_ = 1;
     int dispatchDepth_ = 0;
