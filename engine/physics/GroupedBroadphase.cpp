@@ -17,6 +17,9 @@ struct GroupedBroadphase::Proxy final : btBroadphaseProxy {
         : btBroadphaseProxy(aabbMin, aabbMax, userPtr, group, mask) {}
     Tree* tree = nullptr;
     btDbvtNode* leaf = nullptr;
+    // The leaf's box, kept here too: the test of every step reads the proxy
+    // alone, not a tree node somewhere else in memory.
+    btDbvtVolume fat;
 };
 
 GroupedBroadphase::GroupedBroadphase(Classify classify) : classify_(classify) {}
@@ -47,9 +50,9 @@ btBroadphaseProxy* GroupedBroadphase::createProxy(const btVector3& aabbMin, cons
     auto* proxy = new Proxy(aabbMin, aabbMax, userPtr, collisionFilterGroup, collisionFilterMask);
     proxy->m_uniqueId = ++nextId_;
     proxy->tree = &TreeFor(classify_(*static_cast<const btCollisionObject*>(userPtr)));
-    btDbvtVolume box = btDbvtVolume::FromMM(aabbMin, aabbMax);
-    box.Expand(btVector3(kMargin, kMargin, kMargin));
-    proxy->leaf = proxy->tree->dbvt.insert(box, proxy);
+    proxy->fat = btDbvtVolume::FromMM(aabbMin, aabbMax);
+    proxy->fat.Expand(btVector3(kMargin, kMargin, kMargin));
+    proxy->leaf = proxy->tree->dbvt.insert(proxy->fat, proxy);
     Collide(*proxy);
     return proxy;
 }
@@ -69,12 +72,13 @@ void GroupedBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbM
     own.m_aabbMin = aabbMin;
     own.m_aabbMax = aabbMax;
     const btDbvtVolume box = btDbvtVolume::FromMM(aabbMin, aabbMax);
-    if (own.leaf->volume.Contain(box)) return;
-    btDbvtVolume fat = box;
-    fat.Expand(btVector3(kMargin, kMargin, kMargin));
+    if (own.fat.Contain(box)) return;
+    const bool jumped = !Intersect(own.fat, box);
+    own.fat = box;
+    own.fat.Expand(btVector3(kMargin, kMargin, kMargin));
     // A move that left the old box behind altogether is a jump, not a way to go on.
-    if (Intersect(own.leaf->volume, box)) fat.SignedExpand(moved * kLookahead);
-    own.tree->dbvt.update(own.leaf, fat);
+    if (!jumped) own.fat.SignedExpand(moved * kLookahead);
+    own.tree->dbvt.update(own.leaf, own.fat);
     Collide(own);
 }
 
@@ -95,7 +99,7 @@ void GroupedBroadphase::Collide(Proxy& proxy) {
     };
     Pairer pairer(proxy, pairs_);
     for (const auto& tree : trees_)
-        if (Meet(*proxy.tree, *tree)) tree->dbvt.collideTV(tree->dbvt.m_root, proxy.leaf->volume, pairer);
+        if (Meet(*proxy.tree, *tree)) tree->dbvt.collideTV(tree->dbvt.m_root, proxy.fat, pairer);
 }
 
 void GroupedBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
@@ -105,7 +109,7 @@ void GroupedBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
     for (int i = 0; i < pairs.size();) {
         const auto* a = static_cast<const Proxy*>(pairs[i].m_pProxy0);
         const auto* b = static_cast<const Proxy*>(pairs[i].m_pProxy1);
-        if (Intersect(a->leaf->volume, b->leaf->volume)) {
+        if (Intersect(a->fat, b->fat)) {
             ++i;
         } else {
             pairs_.removeOverlappingPair(pairs[i].m_pProxy0, pairs[i].m_pProxy1, dispatcher);
