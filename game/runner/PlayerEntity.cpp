@@ -516,6 +516,8 @@ void PlayerEntity::SimulateDead() {
 
 void PlayerEntity::OnAnimationEvent(int animationHash, std::string_view animationEvent) {
     (void)animationHash;
+    // Footsteps go by many times a second in a big crowd: only a blow reads the pose.
+    if (animationEvent != AnimationEvent::ATTACK_POINT && animationEvent != AnimationEvent::ATTACK_POINT_SPECIAL) return;
     const glm::vec3 position = cachedTransform->position();
     const glm::quat turned = EffectRotation();
     if (animationEvent == AnimationEvent::ATTACK_POINT) {
