@@ -5,6 +5,10 @@
 // bare world is what we watch (target: at most 1.25x per step). The steps also count the program's
 // operator-new allocations (ours; Bullet has its own allocator), which must
 // be zero once warm.
+// BM_CrowdBroadphase: a packed crowd whose members pass through one another
+// (one collision group), in two bare worlds stepped in turn: Bullet's own
+// broadphase with a pair filter that throws the members' pairs away, and
+// ours, which never looks for them.
 
 #include "AllocationCount.h"
 #include "engine/core/GameObject.h"
@@ -12,6 +16,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/GroupedBroadphase.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -224,10 +229,105 @@ void BM_LayerOverBareBullet(benchmark::State& state) {
     state.counters["ratio"] = layerMs / bareMs;
 }
 
+// The crowd of one group in a bare world, with no ground to stand on and the
+// gates still far ahead, so that neither world has a contact to solve or a
+// trigger to test and the broadphase is all that differs: members packed
+// closer than their width, so their boxes overlap.
+template <typename Broadphase>
+struct GroupedCrowd {
+    static constexpr int kMember = 1;
+    struct NoMemberPairs final : btOverlapFilterCallback {
+        bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+            return static_cast<btCollisionObject*>(a->m_clientObject)->getUserIndex() != kMember ||
+                   static_cast<btCollisionObject*>(b->m_clientObject)->getUserIndex() != kMember;
+        }
+    };
+    static rt::GroupedBroadphase::Key TreeOf(const btCollisionObject& object) {
+        return object.getUserIndex() == kMember ? kMember : rt::GroupedBroadphase::kStatic;
+    }
+
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    Broadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    NoMemberPairs filter;
+    btBoxShape gateShape{btVector3(15, 1, 0.25f)};
+    std::vector<std::unique_ptr<btCollisionObject>> gates;
+    btCapsuleShape capsuleShape{0.5f, 1.0f};
+    std::vector<std::unique_ptr<btRigidBody>> members;
+
+    template <typename... Args>
+    explicit GroupedCrowd(Args... args) : broadphase(args...) {
+        broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+        world.setGravity(btVector3(0, 0, 0));
+        for (int i = 0; i < kGates; ++i) {
+            auto gate = std::make_unique<btCollisionObject>();
+            gate->setCollisionShape(&gateShape);
+            gate->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+            const glm::vec3 p = GatePosition(i) + glm::vec3(0.0f, 0.0f, 400.0f);
+            gate->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z)));
+            world.addCollisionObject(gate.get(), btBroadphaseProxy::StaticFilter,
+                                     btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+            gates.push_back(std::move(gate));
+        }
+        btVector3 inertia;
+        capsuleShape.calculateLocalInertia(1.0f, inertia);
+        for (int i = 0; i < kRunners; ++i) {
+            auto body = std::make_unique<btRigidBody>(
+                btRigidBody::btRigidBodyConstructionInfo(1.0f, nullptr, &capsuleShape, inertia));
+            body->setUserIndex(kMember);
+            const int column = i % kColumns, row = i / kColumns;
+            body->setWorldTransform(btTransform(
+                btQuaternion::getIdentity(),
+                btVector3((float(column) - float(kColumns - 1) * 0.5f) * 0.8f, 1.0f, -float(row) * 0.8f)));
+            body->setAngularFactor(btVector3(0, 0, 0));
+            body->setLinearVelocity(btVector3(0, 0, kForwardSpeed));
+            world.addRigidBody(body.get());
+            members.push_back(std::move(body));
+        }
+    }
+    ~GroupedCrowd() {
+        for (auto& body : members) world.removeRigidBody(body.get());
+        for (auto& gate : gates) world.removeCollisionObject(gate.get());
+    }
+    GroupedCrowd(const GroupedCrowd&) = delete;
+    GroupedCrowd& operator=(const GroupedCrowd&) = delete;
+
+    void Step() { world.stepSimulation(kDt, 0); }
+};
+
+void BM_CrowdBroadphase(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    GroupedCrowd<btDbvtBroadphase> bullets;
+    GroupedCrowd<rt::GroupedBroadphase> ours(&GroupedCrowd<rt::GroupedBroadphase>::TreeOf);
+    for (int i = 0; i < kWarmSteps; ++i) {
+        bullets.Step();
+        ours.Step();
+    }
+    Clock::duration bulletsTime{}, oursTime{};
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        bullets.Step();
+        const Clock::time_point middle = Clock::now();
+        ours.Step();
+        const Clock::time_point end = Clock::now();
+        bulletsTime += middle - start;
+        oursTime += end - middle;
+    }
+    const double steps = static_cast<double>(state.iterations());
+    const double bulletsMs = std::chrono::duration<double, std::milli>(bulletsTime).count() / steps;
+    const double oursMs = std::chrono::duration<double, std::milli>(oursTime).count() / steps;
+    state.counters["bullet_ms"] = bulletsMs;
+    state.counters["grouped_ms"] = oursMs;
+    state.counters["ratio"] = oursMs / bulletsMs;
+}
+
 }  // namespace
 
 BENCHMARK(BM_LayerOverBareBullet)->Iterations(kSteps)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PhysicsLayer)->Iterations(kSteps)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PhysicsLayerPoolChurn)->Iterations(kSteps)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CrowdBroadphase)->Iterations(kSteps)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
