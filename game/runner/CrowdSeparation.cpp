@@ -1,10 +1,13 @@
 #include "game/runner/CrowdSeparation.h"
 
+#include "engine/core/Portability.h"
+
 #include <glm/geometric.hpp>
 
+#include <algorithm>
 #include <cmath>
 
-CrowdSeparation::CrowdSeparation(float spacing) : spacing_(spacing), bucketStart_(kBuckets + 1, 0) {}
+CrowdSeparation::CrowdSeparation(float spacing) : spacing_(spacing) {}
 
 void CrowdSeparation::Add(glm::vec2 position, bool movable) {
     positions_.push_back(position);
@@ -18,7 +21,7 @@ glm::ivec2 CrowdSeparation::CellOf(glm::vec2 position) const {
 std::uint32_t CrowdSeparation::BucketOf(glm::ivec2 cell) const {
     // Two large primes spread neighbouring cells over the table.
     const std::uint32_t h = static_cast<std::uint32_t>(cell.x) * 73856093u ^ static_cast<std::uint32_t>(cell.y) * 19349663u;
-    return h & (kBuckets - 1);
+    return h & (buckets_ - 1);
 }
 
 void CrowdSeparation::Sort() {
@@ -26,6 +29,10 @@ void CrowdSeparation::Sort() {
     // members placed from each end down, which leaves every entry at its
     // bucket's start and the members of a bucket in the order they were added.
     const std::size_t count = positions_.size();
+    // At least four buckets a member, so that cells far apart seldom share
+    // one and a bigger crowd does not cost more per member.
+    buckets_ = std::max(buckets_, std::bit_ceil(static_cast<std::uint32_t>(4 * count)));
+    bucketStart_.resize(buckets_ + 1);
     bucketOf_.resize(count);
     byBucket_.resize(count);
     std::fill(bucketStart_.begin(), bucketStart_.end(), 0u);
@@ -33,7 +40,7 @@ void CrowdSeparation::Sort() {
         bucketOf_[i] = BucketOf(CellOf(start_[i]));
         ++bucketStart_[bucketOf_[i]];
     }
-    for (std::uint32_t k = 1; k <= kBuckets; ++k) bucketStart_[k] += bucketStart_[k - 1];
+    for (std::uint32_t k = 1; k <= buckets_; ++k) bucketStart_[k] += bucketStart_[k - 1];
     for (std::size_t i = count; i-- > 0;) byBucket_[--bucketStart_[bucketOf_[i]]] = static_cast<std::uint32_t>(i);
 }
 

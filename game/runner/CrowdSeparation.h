@@ -11,10 +11,10 @@
 // work); instead, once a frame, every pair closer than the spacing is pushed
 // apart across the road until they just touch, each side taking half, or all
 // of it when the other cannot move; a few sweeps over the pairs let a packed
-// crowd spread out within a few frames. Neighbours are found
-// through a grid of cells one spacing wide, hashed into a fixed table, so the
-// cost grows with the crowd, not with its square, and nothing is allocated
-// once the buffers have grown to the largest crowd.
+// crowd spread out within a few frames. Neighbours are found through a grid
+// of cells one spacing wide, hashed into a table of four buckets a member or
+// more, so the cost grows with the crowd, not with its square, and nothing is
+// allocated once the buffers have grown to the largest crowd.
 class CrowdSeparation {
 public:
     explicit CrowdSeparation(float spacing);
@@ -29,7 +29,6 @@ public:
     const std::vector<glm::vec2>& Solve();
 
 private:
-    static constexpr std::uint32_t kBuckets = 4096;  // a power of two
     static constexpr int kSweeps = 2;
 
     std::uint32_t BucketOf(glm::ivec2 cell) const;
@@ -44,6 +43,7 @@ private:
     void Push(std::size_t a, std::size_t b);
 
     float spacing_;
+    std::uint32_t buckets_ = 4096;  // a power of two, grown with the largest crowd
     std::vector<glm::vec2> positions_;  // as added, then as pushed
     std::vector<glm::vec2> start_;      // as added
     std::vector<std::uint8_t> movable_;
