@@ -191,3 +191,42 @@ TEST_F(PhysicsFixture, StaticTriggerMovedByItsTransformMeetsABody) {
     EXPECT_EQ(log->entered[0], bladeBox);
     EXPECT_LT(blade->transform().position().x, -0.9f);  // met on first touch, not later
 }
+
+// The bodies of one group share a broadphase tree of their own that is never
+// searched against itself; everything else must still find them there.
+TEST(Trigger, APackedGroupStillMeetsTriggersAnswersQueriesAndMeetsAgainOnceUngrouped) {
+    PhysicsWorld w;
+    GameObject* gate = PhysicsWorld::Make("gate", {0, 0, 6}, 8);
+    PhysicsWorld::AddBox(gate, {20, 2, 0.5f}, true);
+    TriggerLog* gateLog = gate->AddComponent<TriggerLog>();
+    // Five balls in a row, each overlapping the next, running at the gate.
+    std::vector<Rigidbody*> balls;
+    for (int i = 0; i < 5; ++i) {
+        GameObject* go = PhysicsWorld::Make("ball", {0.6f * static_cast<float>(i), 0, 0});
+        PhysicsWorld::AddSphere(go, 0.5f);
+        Rigidbody* body = PhysicsWorld::AddBody(go, false, false);
+        body->SetCollisionGroup(1);
+        balls.push_back(body);
+    }
+    w.Step();
+    std::vector<Collider*> found;
+    w.physics.OverlapSphere({1.2f, 0, 0}, 2.0f, PhysicsLayers::kAllLayers, found);
+    EXPECT_EQ(found.size(), 5u) << "every member is seen by an overlap query";
+    RaycastHit hit;
+    ASSERT_TRUE(w.physics.SphereCast({1.2f, 0, -5}, 0.1f, {0, 0, 1}, 10.0f, PhysicsLayers::kAllLayers, hit));
+    EXPECT_NEAR(hit.distance, 4.4f, 0.05f) << "a cast stops at the nearest member's surface";
+
+    for (Rigidbody* body : balls) body->SetVelocity({0, 0, 5});
+    w.Step(75);  // a second and a half: all of them through the gate
+    EXPECT_EQ(gateLog->entered.size(), 5u) << "each member met the gate once";
+    for (Rigidbody* body : balls) EXPECT_NEAR(body->position().z, 7.5f, 0.1f) << "nobody pushed anybody";
+
+    // Out of the group, the overlapping neighbours push each other apart.
+    for (Rigidbody* body : balls) {
+        body->SetVelocity({0, 0, 0});
+        body->SetCollisionGroup(0);
+    }
+    w.Step(25);
+    for (std::size_t i = 1; i < balls.size(); ++i)
+        EXPECT_GT(glm::distance(balls[i]->position(), balls[i - 1]->position()), 0.9f);
+}
