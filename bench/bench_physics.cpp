@@ -141,6 +141,21 @@ void BM_PhysicsLayerPoolChurn(benchmark::State& state) {
     Report(state, before);
 }
 
+// The gates as bare static triggers, `ahead` further along the road.
+void AddBareGates(btDiscreteDynamicsWorld& world, btCollisionShape& shape, float ahead,
+                  std::vector<std::unique_ptr<btCollisionObject>>& gates) {
+    for (int i = 0; i < kGates; ++i) {
+        auto gate = std::make_unique<btCollisionObject>();
+        gate->setCollisionShape(&shape);
+        gate->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        const glm::vec3 p = GatePosition(i) + glm::vec3(0.0f, 0.0f, ahead);
+        gate->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z)));
+        world.addCollisionObject(gate.get(), btBroadphaseProxy::StaticFilter,
+                                 btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+        gates.push_back(std::move(gate));
+    }
+}
+
 // The same scene in a bare Bullet world.
 struct BareScene {
     btDefaultCollisionConfiguration configuration;
@@ -159,16 +174,7 @@ struct BareScene {
         world.setGravity(btVector3(0, -9.81f, 0));
         ground.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, -0.5f, 400)));
         world.addRigidBody(&ground);
-        for (int i = 0; i < kGates; ++i) {
-            auto gate = std::make_unique<btCollisionObject>();
-            gate->setCollisionShape(&gateShape);
-            gate->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
-            const glm::vec3 p = GatePosition(i);
-            gate->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z)));
-            world.addCollisionObject(gate.get(), btBroadphaseProxy::StaticFilter,
-                                     btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
-            gates.push_back(std::move(gate));
-        }
+        AddBareGates(world, gateShape, 0.0f, gates);
         btVector3 inertia;
         capsuleShape.calculateLocalInertia(1.0f, inertia);
         for (int i = 0; i < kRunners; ++i) {
@@ -200,33 +206,39 @@ struct BareScene {
     }
 };
 
-// Both worlds stepped in one loop, one step each in turn, each step timed on
+// Two worlds stepped in one loop, one step each in turn, each step timed on
 // its own: whatever else the machine does falls on both alike, so the ratio
-// holds even when the times themselves wander.
-void BM_LayerOverBareBullet(benchmark::State& state) {
+// of the second to the first holds even when the times themselves wander.
+template <typename First, typename Second>
+void StepInTurn(benchmark::State& state, First& first, Second& second, const char* firstName,
+                const char* secondName) {
     using Clock = std::chrono::steady_clock;
-    BareScene bare;
-    LayerScene layer;
     for (int i = 0; i < kWarmSteps; ++i) {
-        bare.Step();
-        layer.Step();
+        first.Step();
+        second.Step();
     }
-    Clock::duration bareTime{}, layerTime{};
+    Clock::duration firstTime{}, secondTime{};
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
-        bare.Step();
+        first.Step();
         const Clock::time_point middle = Clock::now();
-        layer.Step();
+        second.Step();
         const Clock::time_point end = Clock::now();
-        bareTime += middle - start;
-        layerTime += end - middle;
+        firstTime += middle - start;
+        secondTime += end - middle;
     }
     const double steps = static_cast<double>(state.iterations());
-    const double bareMs = std::chrono::duration<double, std::milli>(bareTime).count() / steps;
-    const double layerMs = std::chrono::duration<double, std::milli>(layerTime).count() / steps;
-    state.counters["bare_ms"] = bareMs;
-    state.counters["layer_ms"] = layerMs;
-    state.counters["ratio"] = layerMs / bareMs;
+    const double firstMs = std::chrono::duration<double, std::milli>(firstTime).count() / steps;
+    const double secondMs = std::chrono::duration<double, std::milli>(secondTime).count() / steps;
+    state.counters[firstName] = firstMs;
+    state.counters[secondName] = secondMs;
+    state.counters["ratio"] = secondMs / firstMs;
+}
+
+void BM_LayerOverBareBullet(benchmark::State& state) {
+    BareScene bare;
+    LayerScene layer;
+    StepInTurn(state, bare, layer, "bare_ms", "layer_ms");
 }
 
 // The crowd of one group in a bare world, with no ground to stand on and the
@@ -261,16 +273,7 @@ struct GroupedCrowd {
     explicit GroupedCrowd(Args... args) : broadphase(args...) {
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
         world.setGravity(btVector3(0, 0, 0));
-        for (int i = 0; i < kGates; ++i) {
-            auto gate = std::make_unique<btCollisionObject>();
-            gate->setCollisionShape(&gateShape);
-            gate->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
-            const glm::vec3 p = GatePosition(i) + glm::vec3(0.0f, 0.0f, 400.0f);
-            gate->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z)));
-            world.addCollisionObject(gate.get(), btBroadphaseProxy::StaticFilter,
-                                     btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
-            gates.push_back(std::move(gate));
-        }
+        AddBareGates(world, gateShape, 400.0f, gates);
         btVector3 inertia;
         capsuleShape.calculateLocalInertia(1.0f, inertia);
         for (int i = 0; i < kRunners; ++i) {
@@ -298,29 +301,9 @@ struct GroupedCrowd {
 };
 
 void BM_CrowdBroadphase(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
     GroupedCrowd<btDbvtBroadphase> bullets;
     GroupedCrowd<rt::GroupedBroadphase> ours(&GroupedCrowd<rt::GroupedBroadphase>::TreeOf);
-    for (int i = 0; i < kWarmSteps; ++i) {
-        bullets.Step();
-        ours.Step();
-    }
-    Clock::duration bulletsTime{}, oursTime{};
-    for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        bullets.Step();
-        const Clock::time_point middle = Clock::now();
-        ours.Step();
-        const Clock::time_point end = Clock::now();
-        bulletsTime += middle - start;
-        oursTime += end - middle;
-    }
-    const double steps = static_cast<double>(state.iterations());
-    const double bulletsMs = std::chrono::duration<double, std::milli>(bulletsTime).count() / steps;
-    const double oursMs = std::chrono::duration<double, std::milli>(oursTime).count() / steps;
-    state.counters["bullet_ms"] = bulletsMs;
-    state.counters["grouped_ms"] = oursMs;
-    state.counters["ratio"] = oursMs / bulletsMs;
+    StepInTurn(state, bullets, ours, "bullet_ms", "grouped_ms");
 }
 
 }  // namespace
