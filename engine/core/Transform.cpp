@@ -16,7 +16,11 @@ Transform::~Transform() {
         auto& siblings = parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
-    for (Transform* child : children_) child->parent_ = nullptr;
+    // A child that outlives us stands where its local pose now puts it.
+    for (Transform* child : children_) {
+        child->parent_ = nullptr;
+        child->LocalChanged();
+    }
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -35,9 +39,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     if (worldPositionStays) {
         SetPositionAndRotation(worldPosition, worldRotation);
-    } else {
-        MarkDirty();
     }
+    LocalChanged();  // the chain above is another one, whatever the local pose
     gameObject().RefreshActiveInHierarchy();
 }
 
@@ -77,33 +80,32 @@ bool Transform::IsChildOf(const Transform* other) const {
     return false;
 }
 
-void Transform::MarkDirty() {
-    ++version_;
-    if (dirty_) return;  // a dirty node's whole subtree is dirty already
-    dirty_ = true;
-    for (Transform* child : children_) child->MarkDirty();
+void Transform::LocalChanged() {
+    stale_ = true;
+    ++edits_;
 }
 
-// A write that changes nothing marks nothing: a figure written every frame
-// (by its physics body, its steering, its animation) would otherwise mark its
-// whole subtree dirty again each time, for matrices that come out the same.
+// A write that changes nothing changes nothing: a figure written every frame
+// (by its physics body, its steering, its animation) would otherwise rebuild
+// its matrices and tell the physics caches it moved, for a pose that came out
+// the same.
 void Transform::SetLocalPosition(const glm::vec3& p) {
     if (p == localPosition_) return;
     localPosition_ = p;
-    MarkDirty();
+    LocalChanged();
 }
 
 void Transform::SetLocalRotation(const glm::quat& q) {
     const glm::quat normalized = glm::normalize(q);
     if (normalized == localRotation_) return;
     localRotation_ = normalized;
-    MarkDirty();
+    LocalChanged();
 }
 
 void Transform::SetLocalScale(const glm::vec3& s) {
     if (s == localScale_) return;
     localScale_ = s;
-    MarkDirty();
+    LocalChanged();
 }
 
 glm::vec3 Transform::localEulerAngles() const { return rotation::ToEuler(localRotation_); }
@@ -133,13 +135,24 @@ glm::mat4 AffineProduct(const glm::mat4& a, const glm::mat4& b) {
 
 }  // namespace
 
-const glm::mat4& Transform::localToWorld() const {
-    if (dirty_) {
-        const glm::mat4 local = Compose(localPosition_, localRotation_, localScale_);
-        world_ = parent_ ? AffineProduct(parent_->localToWorld(), local) : local;
-        dirty_ = false;
+// Parents first: once the parent is known right, this node is stale if its
+// own pose changed or the parent's world is not the one it was built on.
+void Transform::Refresh() const {
+    if (parent_) {
+        const glm::mat4& parentWorld = parent_->localToWorld();
+        if (parent_->version_ != parentVersion_) {
+            parentVersion_ = parent_->version_;
+            stale_ = true;
+        }
+        if (stale_) world_ = AffineProduct(parentWorld, Compose(localPosition_, localRotation_, localScale_));
+    } else if (stale_) {
+        world_ = Compose(localPosition_, localRotation_, localScale_);
     }
-    return world_;
+    if (stale_) {
+        ++version_;
+        stale_ = false;
+    }
+    checkedAt_ = edits_;
 }
 
 glm::vec3 Transform::position() const { return glm::vec3(localToWorld()[3]); }

@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +16,14 @@ namespace rt {
 // forward along the road. Euler angles are in degrees and apply Z, then X,
 // then Y (roll, pitch, yaw). World values are cached and recomputed only
 // when something above them moved.
+//
+// The cache is pulled, not pushed: a write notes the change on its own node
+// and nothing else, so moving the root of a figure of forty parts costs the
+// same as moving one part. A read checks the chain above it against the
+// world versions each node last built on, and rebuilds only what changed.
+// Every write also advances one scene-wide edit count; a node checked since
+// the last write anywhere answers at once, so a frame drawn after the game
+// has moved things checks each node once and rebuilds each changed matrix once.
 class Transform final : public Component {
 public:
     Transform() { SkipPerFrameHooks(); }
@@ -55,7 +64,10 @@ public:
     void SetEulerAngles(const glm::vec3& degrees);
     void SetPositionAndRotation(const glm::vec3& p, const glm::quat& q);
 
-    const glm::mat4& localToWorld() const;
+    const glm::mat4& localToWorld() const {
+        if (checkedAt_ != edits_) Refresh();
+        return world_;
+    }
     glm::mat4 worldToLocal() const { return glm::inverse(localToWorld()); }
     glm::vec3 TransformPoint(const glm::vec3& p) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& p) const;
@@ -69,23 +81,34 @@ public:
     void Rotate(const glm::vec3& localEulerDegrees);
     void LookAt(const glm::vec3& worldTarget, const glm::vec3& up = {0, 1, 0});
 
-    // Incremented whenever the world pose changes; lets caches (physics,
-    // render interpolation) skip objects that did not move.
-    unsigned version() const { return version_; }
+    // Incremented whenever the world pose changes (this node's own pose or
+    // anything above it); lets caches (physics, render interpolation) skip
+    // objects that did not move.
+    unsigned version() const {
+        if (checkedAt_ != edits_) Refresh();
+        return version_;
+    }
 
 private:
-    void MarkDirty();
+    void LocalChanged();
+    void Refresh() const;
 
-    // What a pose write touches stands together, so writing a part of a
-    // moving figure costs one cache line rather than two.
+    // Written by every change of any transform; 64 bits, so it never comes
+    // round to a count a node was checked at.
+    static inline std::uint64_t edits_ = 0;
+
+    // What a read checks and what a rebuild writes stand together; the pose
+    // a write touches follows, so writing a part costs one cache line.
+    mutable glm::mat4 world_{1.0f};
+    mutable std::uint64_t checkedAt_ = ~std::uint64_t{0};  // edits_ when world_ was last known right
+    Transform* parent_ = nullptr;
+    mutable unsigned version_ = 0;
+    mutable unsigned parentVersion_ = 0;  // the parent's version world_ was built on
+    mutable bool stale_ = true;          // the local pose changed since world_ was built
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localPosition_{0.0f};
-    mutable bool dirty_ = true;
-    unsigned version_ = 0;
     glm::vec3 localScale_{1.0f};
-    Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
-    mutable glm::mat4 world_{1.0f};
 };
 
 // Rotation helpers in the conventions above.

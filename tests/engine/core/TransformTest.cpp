@@ -28,6 +28,46 @@ TEST(TransformTest, ChildFollowsParentAndKeepsWorldPoseWhenReparented) {
     ExpectNear(child->transform().position(), {11, 0, 0});
 }
 
+// World matrices are rebuilt on read from what changed above them: every
+// kind of change must reach a grandchild that was read before it, and its
+// version must move exactly when its world pose does.
+TEST(TransformTest, CachedWorldPoseFollowsEveryChangeAboveIt) {
+    Runtime runtime;
+    Transform& root = GameObject::Create("root")->transform();
+    Transform& middle = GameObject::Create("middle", &root)->transform();
+    Transform& leaf = GameObject::Create("leaf", &middle)->transform();
+    Transform& other = GameObject::Create("other")->transform();
+    middle.SetLocalPosition({0, 1, 0});
+    leaf.SetLocalPosition({0, 0, 1});
+    ExpectNear(leaf.position(), {0, 1, 1});
+
+    unsigned version = leaf.version();
+    other.SetLocalPosition({5, 0, 0});  // unrelated
+    leaf.SetLocalPosition({0, 0, 1});   // the same value
+    middle.SetLocalScale({1, 1, 1});
+    EXPECT_EQ(leaf.version(), version);
+    ExpectNear(leaf.position(), {0, 1, 1});
+
+    const auto expectMoved = [&](glm::vec3 expected) {
+        EXPECT_NE(leaf.version(), version);
+        version = leaf.version();
+        ExpectNear(leaf.position(), expected);
+        EXPECT_EQ(leaf.version(), version);  // reading does not move it
+    };
+    root.SetLocalPosition({10, 0, 0});
+    expectMoved({10, 1, 1});
+    root.SetLocalPosition({20, 0, 0});  // twice without a read between
+    root.SetLocalPosition({30, 0, 0});
+    expectMoved({30, 1, 1});
+    middle.SetLocalEulerAngles({0, 90, 0});
+    expectMoved({31, 1, 0});
+    root.SetLocalScale({2, 2, 2});
+    expectMoved({32, 2, 0});
+    other.SetLocalPosition({0, 0, 7});
+    middle.SetParent(&other, false);
+    expectMoved({1, 1, 7});
+}
+
 TEST(TransformTest, EulerAnglesRoundTrip) {
     for (glm::vec3 e : {glm::vec3{10, 20, 30}, glm::vec3{0, 270, 0}, glm::vec3{350, 45, 5}}) {
         ExpectNear(rotation::ToEuler(rotation::FromEuler(e)), e);
