@@ -81,6 +81,14 @@ public:
     void Rotate(const glm::vec3& localEulerDegrees);
     void LookAt(const glm::vec3& worldTarget, const glm::vec3& up = {0, 1, 0});
 
+    // Asks the cache for what a read of the world pose touches, for loops
+    // over thousands of transforms that know which ones they read next.
+    void Prefetch() const {
+        __builtin_prefetch(&world_);
+        __builtin_prefetch(&checkedAt_);
+        __builtin_prefetch(&localScale_);
+    }
+
     // Incremented whenever the world pose changes (this node's own pose or
     // anything above it); lets caches (physics, render interpolation) skip
     // objects that did not move.

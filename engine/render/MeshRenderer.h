@@ -1,11 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/Transform.h"
-#include "engine/render/ActiveList.h"
-#include "engine/render/MaterialLibrary.h"
-#include "engine/render/MeshLibrary.h"
-#include "engine/render/TextureLibrary.h"
+#include "engine/render/MeshDraw.h"
 
 #include <glm/vec4.hpp>
 
@@ -16,68 +12,63 @@ namespace rt {
 // Draws a mesh at its object's transform with a shared material. Colour and
 // texture can be overridden for this renderer alone ("_Color", "_MainTex"),
 // leaving the material as it is for everyone else.
+//
+// While active, the renderer's settings live in a dense list of draws that
+// the frame reads front to back; while inactive, in the renderer. They are
+// always in exactly one of the two places.
 class MeshRenderer final : public Component {
 public:
-    MeshRenderer() = default;
-    explicit MeshRenderer(MeshKind mesh, MaterialId material = kDefaultMaterial)
-        : mesh_(ToMeshId(mesh)), material_(material) {}
-    MeshRenderer(MeshId mesh, MaterialId material) : mesh_(mesh), material_(material) {}
-    ~MeshRenderer() override { ActiveList<MeshRenderer>::Remove(this); }
+    MeshRenderer() : MeshRenderer(MeshKind::Box) {}
+    explicit MeshRenderer(MeshKind mesh, MaterialId material = kDefaultMaterial) : MeshRenderer(ToMeshId(mesh), material) {}
+    MeshRenderer(MeshId mesh, MaterialId material);
+    ~MeshRenderer() override { Leave(); }
 
-    MeshId mesh() const { return mesh_; }
-    void SetMesh(MeshId mesh) { mesh_ = mesh; }
-    void SetMesh(MeshKind mesh) { mesh_ = ToMeshId(mesh); }
-    MaterialId material() const { return material_; }
-    void SetMaterial(MaterialId material) { material_ = material; }
+    MeshId mesh() const { return draw().mesh; }
+    void SetMesh(MeshId mesh) { draw().mesh = mesh; }
+    void SetMesh(MeshKind mesh) { SetMesh(ToMeshId(mesh)); }
+    MaterialId material() const { return draw().material; }
+    void SetMaterial(MaterialId material) { draw().material = material; }
 
     // "_Color" of this renderer's own property block.
     void SetColor(glm::vec4 color) {
-        color_ = color;
-        hasColor_ = true;
+        draw().color = color;
+        draw().hasColor = true;
     }
-    void ClearColor() { hasColor_ = false; }
-    bool hasColor() const { return hasColor_; }
-    glm::vec4 color() const { return color_; }  // the override; meaningful when hasColor()
+    void ClearColor() { draw().hasColor = false; }
+    bool hasColor() const { return draw().hasColor; }
+    glm::vec4 color() const { return draw().color; }  // the override; meaningful when hasColor()
 
     // "_MainTex" of this renderer's own property block.
     void SetTexture(TextureId texture) {
-        texture_ = texture;
-        hasTexture_ = true;
+        draw().texture = texture;
+        draw().hasTexture = true;
     }
-    void ClearTexture() { hasTexture_ = false; }
-    bool hasTexture() const { return hasTexture_; }
-    TextureId texture() const { return texture_; }
+    void ClearTexture() { draw().hasTexture = false; }
+    bool hasTexture() const { return draw().hasTexture; }
+    TextureId texture() const { return draw().texture; }
 
     // Hidden renderers stay active (and keep their overrides) but draw nothing.
-    bool visible() const { return visible_; }
-    void SetVisible(bool visible) { visible_ = visible; }
+    bool visible() const { return draw().visible; }
+    void SetVisible(bool visible) { draw().visible = visible; }
 
-    static const std::vector<MeshRenderer*>& Active() { return ActiveList<MeshRenderer>::Items(); }
-    // The world matrix to draw with, read straight from the transform the
-    // renderer remembered when it was enabled: the frame walks thousands of
-    // these, and every pointer hop is a cache miss.
-    const glm::mat4& worldMatrix() const { return cachedTransform_->localToWorld(); }
-    const Transform* cachedTransform() const { return cachedTransform_; }
+    // The draws of every active renderer, in no particular order.
+    static const std::vector<MeshDraw>& ActiveDraws() { return Draws(); }
 
 protected:
-    void Enabled() override {
-        cachedTransform_ = &transform();
-        ActiveList<MeshRenderer>::Add(this);
-    }
-    void Disabled() override { ActiveList<MeshRenderer>::Remove(this); }
+    void Enabled() override;
+    void Disabled() override { Leave(); }
 
 private:
-    friend class ActiveList<MeshRenderer>;
+    static std::vector<MeshDraw>& Draws();
+    static std::vector<MeshRenderer*>& Owners();  // Owners()[i] is the renderer of Draws()[i]
 
-    MeshId mesh_ = ToMeshId(MeshKind::Box);
-    MaterialId material_ = kDefaultMaterial;
-    glm::vec4 color_{1.0f};
-    TextureId texture_ = kWhiteTexture;
-    bool hasColor_ = false;
-    bool hasTexture_ = false;
-    bool visible_ = true;
-    int activeListIndex_ = -1;
-    const Transform* cachedTransform_ = nullptr;
+    MeshDraw& draw() { return slot_ < 0 ? own_ : Draws()[static_cast<std::size_t>(slot_)]; }
+    const MeshDraw& draw() const { return slot_ < 0 ? own_ : Draws()[static_cast<std::size_t>(slot_)]; }
+    // Takes the settings back out of the dense list.
+    void Leave();
+
+    MeshDraw own_;
+    int slot_ = -1;  // in Draws() while active
 };
 
 }  // namespace rt

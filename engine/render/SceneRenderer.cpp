@@ -45,20 +45,22 @@ void SceneRenderer::Fill(RenderFrame& frame, glm::ivec2 surfaceSize) const {
     }
 
     const auto materialCount = static_cast<MaterialId>(assets_.materials.Count());
-    const std::vector<MeshRenderer*>& renderers = MeshRenderer::Active();
-    const std::size_t count = renderers.size();
+    const std::vector<MeshDraw>& draws = MeshRenderer::ActiveDraws();
+    const std::size_t count = draws.size();
     for (std::size_t i = 0; i < count; ++i) {
-        // The renderers and their transforms lie all over the heap: ask for
-        // the next ones early so the misses overlap instead of queueing.
-        if (i + 16 < count) __builtin_prefetch(renderers[i + 16]);
-        if (i + 8 < count) __builtin_prefetch(renderers[i + 8]->cachedTransform());
-        const MeshRenderer* renderer = renderers[i];
-        if (!renderer->visible()) continue;
-        const MaterialId material = renderer->material() < materialCount ? renderer->material() : kDefaultMaterial;
+        // The draws lie in a row, but their transforms and the joints above
+        // them all over the heap: ask for those of visible draws early, the
+        // transform sixteen draws ahead and, once it has come, its parent
+        // eight ahead, so the misses overlap instead of queueing.
+        if (i + 16 < count && draws[i + 16].visible) draws[i + 16].transform->Prefetch();
+        if (i + 8 < count && draws[i + 8].visible)
+            if (const Transform* parent = draws[i + 8].transform->parent()) parent->Prefetch();
+        const MeshDraw& draw = draws[i];
+        if (!draw.visible) continue;
+        const MaterialId material = draw.material < materialCount ? draw.material : kDefaultMaterial;
         const Material& shared = assets_.materials.Get(material);
-        frame.instances.push_back({renderer->worldMatrix(), renderer->hasColor() ? renderer->color() : shared.color,
-                                   renderer->mesh(), material,
-                                   renderer->hasTexture() ? renderer->texture() : shared.texture});
+        frame.instances.push_back({draw.transform->localToWorld(), draw.hasColor ? draw.color : shared.color, draw.mesh,
+                                   material, draw.hasTexture ? draw.texture : shared.texture});
     }
 
     for (const BlobShadow* shadow : BlobShadow::Active()) {

@@ -72,6 +72,50 @@ TEST_F(SceneRendering, DrawsVisibleActiveRenderersWithTheirOverrides) {
     EXPECT_EQ(frame_.instances[0].color, red.color);
 }
 
+// An active renderer's settings live in the frame's list of draws and go
+// back into the renderer when it leaves, so they survive every way in and
+// out, and a renderer leaving does not disturb the ones that stay.
+TEST_F(SceneRendering, RenderersKeepTheirSettingsInAndOutOfTheFrameAndFollowTheirObjects) {
+    GameObject* body = GameObject::Create("body");
+    MeshRenderer* first = Renderer("first", {1, 0, 0});
+    MeshRenderer* second = Renderer("second", {0, 0, 0});
+    second->transform().SetParent(&body->transform(), false);
+    second->transform().SetLocalPosition({2, 0, 0});
+    MeshRenderer* third = Renderer("third", {3, 0, 0});
+    const auto drawnAt = [&](float x) -> const MeshInstance* {
+        for (const MeshInstance& instance : frame_.instances)
+            if (instance.world[3].x == x) return &instance;
+        return nullptr;
+    };
+
+    first->SetColor({1, 0, 0, 1});
+    second->SetMesh(MeshKind::Sphere);
+    third->SetColor({0, 0, 1, 1});
+    Fill();
+    ASSERT_EQ(frame_.instances.size(), 3u);
+
+    first->SetEnabled(false);  // the last draw takes its place
+    first->SetMesh(MeshKind::Cylinder);
+    EXPECT_EQ(first->color(), glm::vec4(1, 0, 0, 1));
+    body->transform().SetPosition({10, 0, 0});
+    Fill();
+    ASSERT_EQ(frame_.instances.size(), 2u);
+    ASSERT_NE(drawnAt(12.0f), nullptr) << "a child follows its parent's move after it was drawn";
+    EXPECT_EQ(drawnAt(12.0f)->mesh, ToMeshId(MeshKind::Sphere));
+    ASSERT_NE(drawnAt(3.0f), nullptr);
+    EXPECT_EQ(drawnAt(3.0f)->color, glm::vec4(0, 0, 1, 1));
+
+    first->SetEnabled(true);
+    GameObject::Destroy(&third->gameObject());
+    runtime_.lifecycle().FlushDestroyed();
+    Fill();
+    ASSERT_EQ(frame_.instances.size(), 2u);
+    ASSERT_NE(drawnAt(1.0f), nullptr);
+    EXPECT_EQ(drawnAt(1.0f)->mesh, ToMeshId(MeshKind::Cylinder));
+    EXPECT_EQ(drawnAt(1.0f)->color, glm::vec4(1, 0, 0, 1));
+    EXPECT_NE(drawnAt(12.0f), nullptr);
+}
+
 TEST_F(SceneRendering, TakesTheMainCameraLightAndSettings) {
     GameObject* other = GameObject::Create("other camera");
     other->AddComponent<Camera>();
