@@ -311,15 +311,21 @@ void Autoplay::HandleRun(GameManager& game) {
     // pass, as a player lifts the finger before a swinging hammer. A speed-up
     // cannot be stopped (and makes the crowd unbreakable anyway), and no
     // wait lasts for ever.
+    // The stand lasts until the crowd has moved on: a mover that leaves the
+    // path for a frame now and then must not start the clock again each time.
+    if (waitingSince_ && here.z > waitingAtZ_ + kMovedOn) waitingSince_.reset();
     if (here.count > 0 && !crowd->IsSpeedUp() && Now() >= goUntil_ && MoverJustAhead(here)) {
-        if (!waitingSince_) waitingSince_ = Now();
+        if (!waitingSince_) {
+            waitingSince_ = Now();
+            waitingAtZ_ = here.z;
+        }
         if (Now() < *waitingSince_ + kLongestWait) {
             if (holding_) Release();
             return;
         }
         goUntil_ = Now() + kGoAfterWait;  // waited long enough: run the gauntlet
+        waitingSince_.reset();
     }
-    waitingSince_.reset();
     if (!holding_) {
         Hold({0.5f * static_cast<float>(rt::Screen::width()), 0.75f * static_cast<float>(rt::Screen::height())});
         return;

@@ -43,6 +43,7 @@ public:
     static constexpr float kVideoChance = 0.35f;   // how often a video offer is taken
     static constexpr float kLongestWait = 3.0f;    // seconds the crowd stands before a mover at most
     static constexpr float kGoAfterWait = 2.0f;    // ... and then runs on without stopping
+    static constexpr float kMovedOn = 1.0f;        // metres the crowd goes before a new stand may begin
 
     // Where an obstacle's part stands right now, from its world bounds: the
     // centre and half-sizes across and along the road, and its height. A
@@ -125,6 +126,7 @@ private:
     bool takeVideo_ = false;
     const CrowdRunController* revivedRace_ = nullptr;
     std::optional<float> waitingSince_;
+    float waitingAtZ_ = 0.0f;
     float goUntil_ = 0.0f;
     // Kept between frames so that a warm run allocates nothing.
     std::vector<Part> parts_;
