@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 CrowdSeparation::CrowdSeparation(float spacing) : spacing_(spacing) {}
