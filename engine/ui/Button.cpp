@@ -3,7 +3,7 @@
 namespace rt {
 
 void Button::PointerClick(const PointerEvent&) {
-    if (IsInteractable()) onClick_.Invoke();
+    if (IsClickable()) onClick_.Invoke();
 }
 
 }  // namespace rt

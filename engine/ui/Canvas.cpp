@@ -91,7 +91,7 @@ void Canvas::Visit(Transform& node, const Rect& parent, Inherited state) {
         }
         const glm::mat4& world = node.localToWorld();
         if (parts.selectable && parts.selectable->enabled()) {
-            const float k = parts.selectable->ShowState(state.interactable, parts.graphic);
+            const float k = parts.selectable->ShowState(state.interactable, state.alpha, parts.graphic);
             if (k != 1.0f) {
                 // Shrink the subtree about the control's pivot as it is drawn.
                 const glm::vec2 pivot = state.pressScale * glm::vec2(world[3]) + state.pressOffset;

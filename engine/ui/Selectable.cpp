@@ -28,10 +28,11 @@ void Selectable::Created() {
     if (!targetGraphic_) targetGraphic_ = gameObject().GetComponent<Graphic>();
 }
 
-void Selectable::Disabled() { pressed_ = over_ = false; }
+void Selectable::Disabled() { pressed_ = over_ = shown_ = pressedUsable_ = false; }
 
 void Selectable::PointerDown(const PointerEvent& event) {
-    pressed_ = IsInteractable();
+    pressedUsable_ = shown_ && IsInteractable();
+    pressed_ = pressedUsable_;
     over_ = event.over;
 }
 
@@ -39,8 +40,9 @@ void Selectable::PointerHeld(const PointerEvent& event) { over_ = event.over; }
 
 void Selectable::PointerUp(const PointerEvent&) { pressed_ = over_ = false; }
 
-float Selectable::ShowState(bool groupsAllow, Graphic* own) {
+float Selectable::ShowState(bool groupsAllow, float alpha, Graphic* own) {
     if (!targetGraphic_ && own) targetGraphic_ = own;
+    shown_ = alpha > 0.0f;
     const bool usable = interactable_ && groupsAllow;
     if (transition_ == Transition::ColorTint) {
         if (Graphic* graphic = targetGraphic_.get())

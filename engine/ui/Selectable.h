@@ -13,6 +13,11 @@ namespace rt {
 // it has switched interaction off. While it is pressed and the pointer is
 // over it, its transition shows it: a tint of its target graphic, or a
 // smaller scale of its whole subtree.
+//
+// A control is clicked only by a press that began while it could be seen
+// (its groups' alpha above 0) and used: a control that appears, or wakes
+// up, under a finger already down does not take that finger's lift as a
+// choice.
 class Selectable : public PointerHandler {
 public:
     enum class Transition : std::uint8_t { None, ColorTint, Scale };
@@ -39,6 +44,10 @@ public:
     bool isPressed() const { return pressed_ && over_; }
 
 protected:
+    // For the derived controls' click: the press began on it while it was
+    // shown and usable, and it still is.
+    bool IsClickable() const { return pressedUsable_ && IsInteractable(); }
+
     void Created() override;
     void Disabled() override;
     void PointerDown(const PointerEvent& event) override;
@@ -47,10 +56,11 @@ protected:
 
 private:
     friend class Canvas;
-    // Canvas side, once per pass: shows the current state. Returns the scale
-    // the subtree is drawn at. `own` is the graphic on this object, the
-    // target when none was set (it may have been added after this control).
-    float ShowState(bool groupsAllow, Graphic* own);
+    // Canvas side, once per pass: shows the current state and notes whether
+    // the control is seen (`alpha` of its groups). Returns the scale the
+    // subtree is drawn at. `own` is the graphic on this object, the target
+    // when none was set (it may have been added after this control).
+    float ShowState(bool groupsAllow, float alpha, Graphic* own);
 
     bool interactable_ = true;
     Transition transition_ = Transition::ColorTint;
@@ -59,6 +69,8 @@ private:
     Ref<Graphic> targetGraphic_;
     bool pressed_ = false;
     bool over_ = false;
+    bool shown_ = false;
+    bool pressedUsable_ = false;  // the last press began while shown and interactable
 };
 
 }  // namespace rt

@@ -38,7 +38,7 @@ void Toggle::ShowGraphic() {
 }
 
 void Toggle::PointerClick(const PointerEvent&) {
-    if (IsInteractable()) SetIsOn(!isOn_);
+    if (IsClickable()) SetIsOn(!isOn_);
 }
 
 void Toggle::Destroyed() {

@@ -26,4 +26,10 @@ public:
     virtual bool OnBack();
     // The class name: the key the screen manager registers it under.
     virtual std::string GetName() const;
+
+protected:
+    // Fades the shown screen in over `seconds` of real time. Its controls take
+    // touches only once it has: a finger tapping away at the moment it comes
+    // up (the end of a run) must not choose anything on it.
+    void PlayEntrance(float seconds);
 };

@@ -23,6 +23,7 @@ void ScreenLoseGame::OnInit() {
 
 void ScreenLoseGame::OnShow() {
     ScreenBase::OnShow();
+    PlayEntrance(kEntranceSeconds);
     if (tmpCoin) tmpCoin->SetText("+" + std::to_string(GameManager::Instance()->coinCollected));
 }
 

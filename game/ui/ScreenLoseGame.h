@@ -14,6 +14,8 @@ public:
 
     // How long a revive offer stands alone before the way home shows too, in seconds of real time.
     static constexpr float kResetDelaySeconds = 3.0f;
+    // The fade in before the controls take touches, in seconds of real time.
+    static constexpr float kEntranceSeconds = 0.6f;
 
     void OnInit() override;
     void OnShow() override;

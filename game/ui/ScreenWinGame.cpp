@@ -97,6 +97,7 @@ void ScreenWinGame::OnInit() {
 
 void ScreenWinGame::OnShow() {
     ScreenBase::OnShow();
+    PlayEntrance(kEntranceSeconds);
     GameManager* game = GameManager::Instance();
     const int entities = SurvivingCrowd(*game);
     const int total = game->cachedEnemiesTotal;

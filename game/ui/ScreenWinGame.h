@@ -47,6 +47,8 @@ public:
 
     static constexpr float kNeedleAngle = 25.0f;
     static constexpr float kNeedleSeconds = 0.75f;
+    // The fade in before the controls take touches, in seconds of real time.
+    static constexpr float kEntranceSeconds = 0.6f;
 
     void OnInit() override;
     void OnShow() override;

@@ -3,6 +3,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 
+#include <functional>
+
 using namespace rt;
 
 namespace {
@@ -30,7 +32,7 @@ TEST_F(PointerTest, CanvasGroupsDecideWhoCatchesTheTouch) {
     };
     const Case cases[] = {
         {"visible front", 1.0f, true, true, true, Catcher::Front},
-        {"faded out but still blocking", 0.0f, true, true, true, Catcher::Front},
+        {"faded out: still blocking, but what is not seen is not clicked", 0.0f, true, true, true, Catcher::Nobody},
         {"not blocking lets it through", 1.0f, false, true, true, Catcher::Back},
         {"hidden and not blocking", 0.0f, false, true, true, Catcher::Back},
         {"blocking but not interactable swallows it", 1.0f, true, false, true, Catcher::Nobody},
@@ -108,6 +110,43 @@ TEST_F(PointerTest, ClickNeedsDownAndUpOnTheSameButton) {
     Tap(onA);
     EXPECT_EQ(aClicks.clicks, 1) << "not interactable";
     EXPECT_EQ(bClicks.clicks, 0);
+}
+
+TEST_F(PointerTest, AControlThatAppearsOrWakesUnderAHeldFingerIsNotClickedByItsLift) {
+    struct Case {
+        const char* what;
+        std::function<void(Button&, CanvasGroup&)> before, during;
+    };
+    const Case cases[] = {
+        {"made interactable", [](Button& b, CanvasGroup&) { b.SetInteractable(false); },
+         [](Button& b, CanvasGroup&) { b.SetInteractable(true); }},
+        {"its group made interactable", [](Button&, CanvasGroup& g) { g.SetInteractable(false); },
+         [](Button&, CanvasGroup& g) { g.SetInteractable(true); }},
+        {"faded in", [](Button&, CanvasGroup& g) { g.SetAlpha(0.0f); }, [](Button&, CanvasGroup& g) { g.SetAlpha(1.0f); }},
+        {"shown", [](Button& b, CanvasGroup&) { b.gameObject().SetActive(false); },
+         [](Button& b, CanvasGroup&) { b.gameObject().SetActive(true); }},
+    };
+    const glm::vec2 on{540, 960};
+    for (const Case& c : cases) {
+        Canvas* canvas = MakeCanvas();
+        RectTransform* panel = RectTransform::Create("panel", &canvas->transform());
+        panel->Stretch();
+        auto* group = panel->gameObject().AddComponent<CanvasGroup>();
+        auto* button = Make<Button>("button", panel->transform(), on, {400, 200});
+        ClickCounter clicks;
+        clicks.Watch(button);
+
+        c.before(*button, *group);
+        Down(on);
+        c.during(*button, *group);
+        Hold(on);
+        Up(on);
+        EXPECT_EQ(clicks.clicks, 0) << c.what << ": the finger was down before";
+        EXPECT_FALSE(button->isPressed()) << c.what;
+        Tap(on);
+        EXPECT_EQ(clicks.clicks, 1) << c.what << ": a fresh touch is a choice";
+        GameObject::Destroy(&canvas->gameObject());
+    }
 }
 
 TEST_F(PointerTest, ListenersCanBeRemovedEvenWhileTheClickIsRaised) {

@@ -11,7 +11,7 @@ TEST_F(LoseScreenTest, TheShownCoinsArePaidOnTheWayHomeAndFlyIntoTheCounter) {
     game->coinCollected = 13;
     ui->ShowScreen<ScreenLoseGame>();
     lose->SetButtonRevive(false);
-    Run(0.2f);
+    Run(ScreenLoseGame::kEntranceSeconds);
     ASSERT_EQ(lose->tmpCoin->text(), "+13");
 
     Press(lose->btnReset.get());
@@ -30,11 +30,33 @@ TEST_F(LoseScreenTest, TheShownCoinsArePaidOnTheWayHomeAndFlyIntoTheCounter) {
     // Nothing more is paid for the same run.
     ui->ShowScreen<ScreenLoseGame>();
     lose->SetButtonRevive(false);
-    Run(0.2f);
+    Run(ScreenLoseGame::kEntranceSeconds);
     EXPECT_EQ(lose->tmpCoin->text(), "+0");
     Press(lose->btnReset.get());
     Run(2.0f);
     EXPECT_EQ(Wallet().GetCurrency(CurrencyType::Gold), 113);
+}
+
+TEST_F(LoseScreenTest, TheReviveTakesNoTapBeforeTheScreenHasComeUp) {
+    ui->ShowScreen<ScreenLoseGame>();
+    lose->SetButtonRevive(true);
+    Run(0.2f);
+    Press(lose->btnReviveByAds.get());
+    EXPECT_EQ(video.shown, 0) << "a tap meant for the run bought a video";
+
+    // A finger put down during the entrance and lifted after it is no choice either.
+    rt::Canvas::UpdateAll();
+    const rt::ScreenRect r = rt::RectTransform::Of(lose->btnReviveByAds->gameObject())->screenRect();
+    const glm::vec2 centre{r.x + 0.5f * r.width, r.y + 0.5f * r.height};
+    rt::Input::PointerDown(centre);
+    Run(ScreenLoseGame::kEntranceSeconds);
+    rt::Input::PointerUp(centre);
+    app.Step();
+    EXPECT_EQ(video.shown, 0) << "held from before the screen took touches";
+
+    Press(lose->btnReviveByAds.get());
+    EXPECT_EQ(video.shown, 1) << "once it is up, the revive is a tap away";
+    EXPECT_TRUE(lose->isShowing);
 }
 
 }  // namespace
