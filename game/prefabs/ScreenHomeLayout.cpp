@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/PressArea.h"
 #include "engine/ui/Toggle.h"
 #include "game/foundation/FrameworkUtility.h"
 #include "game/prefabs/UiBuilder.h"
@@ -13,6 +14,12 @@ constexpr int kSortOrder = 10;
 constexpr glm::vec4 kUpgradeOff{0.55f, 0.60f, 0.68f, 1.0f};
 constexpr float kOptionSize = 130.0f;
 constexpr float kGearSize = 150.0f;
+// How far the road's press area stays from the canvas edges (left, right,
+// bottom, top): past the side controls, above the upgrades and their
+// affordable markers, below the mode switch, each by a finger's width.
+constexpr float kFingerWidth = 40.0f;
+constexpr glm::vec4 kRoadClear{40.0f + 180.0f + kFingerWidth, 40.0f + 180.0f + kFingerWidth,
+                               90.0f + 300.0f + 36.0f + kFingerWidth, 410.0f + 116.0f + kFingerWidth};
 
 // One upgrade: a big rounded control with its icon, name, level and price.
 struct Upgrade {
@@ -134,14 +141,19 @@ ScreenHome* BuildScreenHome(rt::Transform* parent) {
     screen->cvGroup = group;
     rt::Transform& content = group->transform();
 
-    // The play area lies behind everything: a press anywhere else starts the level.
+    // The play group holds the hint; the level starts on a press of the road
+    // between the controls, kept clear of each by a finger's width, so a
+    // tap a little off the shop control is never taken for play.
     rt::CanvasGroup* play = ui::Group("Play", content);
     screen->cvg_Play = play;
-    auto* area = play->gameObject().AddComponent<rt::UiImage>();
-    area->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
-    auto* playButton = play->gameObject().AddComponent<rt::Button>();
-    playButton->SetTransition(rt::Selectable::Transition::None);
-    playButton->onClick().AddListener([screen] { screen->OnEvtPlayDown(); });
+    rt::RectTransform* road = ui::Stretched("Road", play->transform());
+    road->SetSizeDelta({-(kRoadClear.x + kRoadClear.y), -(kRoadClear.z + kRoadClear.w)});
+    road->SetAnchoredPosition({0.5f * (kRoadClear.x - kRoadClear.y), 0.5f * (kRoadClear.z - kRoadClear.w)});
+    ui::Image(*road, {1.0f, 1.0f, 1.0f, 0.0f});
+    auto* press = road->gameObject().AddComponent<rt::PressArea>();
+    press->SetTransition(rt::Selectable::Transition::None);
+    press->onPress().AddListener([screen] { screen->OnEvtPlayDown(); });
+    screen->playArea = press;
     rt::RectTransform* hand =
         ui::Rect("Hand", play->transform(), {0.5f, 0.0f}, {60.0f, 640.0f}, {170.0f, 170.0f});
     ui::Icon(*hand, "Hand", ui::colors::kWhite);

@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/PressArea.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "game/data/DataCurrency.h"
@@ -23,6 +24,8 @@ public:
     rt::Ref<SettingsController> settingsController;
     // Stops taking touches for a moment after every showing and mode switch.
     rt::Ref<rt::CanvasGroup> cvg_Play;
+    // The road between the controls: a press there starts the level.
+    rt::Ref<rt::PressArea> playArea;
     rt::Ref<rt::Button> btnChangeColor, btnShop;
     rt::Ref<rt::UiImage> imgChangeColor;  // the colour-step control's disc, in the colour worn
     // Opens the daily reward calendar; there only while a day's reward is due.
@@ -58,7 +61,7 @@ public:
     void OnShow() override;
     bool OnBack() override;
 
-    // The play control.
+    // The play control: the finger that pressed it goes on to run the crowd.
     void OnEvtPlayDown();
     void LoadButtonHealthUI(int level);
     void LoadButtonStrengthUI(int level);

@@ -11,6 +11,7 @@
 #include "game/services/ColoredParticleSystem.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/core/Screen.h"
 #include "engine/save/SaveStore.h"
 #include "engine/render/ParticleSystem.h"
 
@@ -121,6 +122,41 @@ TEST_F(ScreenHomeTest, PlayIsBlockedForASecondThenTheLeaderSpinsAndTheLevelStart
     Run(1.6f);
     EXPECT_EQ(levels.starts, std::vector<int>({3}));
     EXPECT_TRUE(inGame->isShowing);
+}
+
+TEST_F(ScreenHomeTest, TheLevelStartsAsTheRoadIsPressedAndNeverFromATapBesideAControl) {
+    game->LoadLevel(1);
+    ui->ShowScreen<ScreenHome>();
+    Run(1.0f);
+    ASSERT_NE(player->FirstEntity(), nullptr);
+    rt::Canvas::UpdateAll();
+    const rt::ScreenRect shopRect = rt::RectTransform::Of(home->btnShop->gameObject())->screenRect();
+    const float middle = shopRect.y + 0.5f * shopRect.height;
+    const auto tap = [&](glm::vec2 at) {
+        rt::Input::PointerDown(at);
+        app.Step();
+        rt::Input::PointerUp(at);
+        app.Step();
+    };
+
+    // Just inside the shop control's edge, then just beside it: the shop
+    // opens once and the level never starts.
+    tap({shopRect.x + shopRect.width - 2.0f, middle});
+    EXPECT_TRUE(shop->isShowing) << "a tap on the shop control's edge";
+    ui->HideScreen<ScreenShop>();
+    tap({shopRect.x + shopRect.width + 3.0f, middle});
+    EXPECT_FALSE(shop->isShowing);
+    EXPECT_FALSE(game->IsLevelStart()) << "a tap a little off the shop control";
+    EXPECT_TRUE(home->isShowing);
+
+    // On the road the press alone starts it: the finger goes on holding.
+    const glm::vec2 road{0.5f * static_cast<float>(rt::Screen::width()), 0.5f * static_cast<float>(rt::Screen::height())};
+    rt::Input::PointerDown(road);
+    app.Step();
+    EXPECT_TRUE(game->IsLevelStart()) << "the level waited for the finger to lift";
+    EXPECT_FALSE(home->isShowing);
+    rt::Input::PointerUp(road);
+    app.Step();
 }
 
 TEST_F(ScreenHomeTest, SettingsSwitchesSaveAndPulseBeforeTheyChange) {
