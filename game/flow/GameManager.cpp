@@ -200,6 +200,17 @@ void GameManager::ResetLevel() {
     ui->HideScreen<ScreenLoseGame>();
 }
 
+void GameManager::PauseRun() {
+    SetTimeScale(0.0f);
+    NewInputManager::Instance()->RemoveTouchHandler(player.get());
+    if (player) player->OnTouchUp();
+}
+
+void GameManager::ResumeRun() {
+    ResumeTimeScale();
+    NewInputManager::Instance()->AddTouchHandler(player.get());
+}
+
 void GameManager::DestroyLevel() {
     if (player) player->DestroyCurrentLevel();
     if (map) map->DestroyCurrentLevel();

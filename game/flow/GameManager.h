@@ -64,6 +64,10 @@ public:
     void NextLevel();
     void ContinueLevel();
     void ResetLevel();
+    // The run stands still and its crowd lets go of the finger, until
+    // ResumeRun; then it waits for the finger to come down again.
+    void PauseRun();
+    void ResumeRun();
     void DestroyLevel();
     void OnEnterFight(PlayerEntity* entity);
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
+#include "game/foundation/FrameworkUtility.h"
 #include "game/prefabs/UiBuilder.h"
 #include "game/ui/ScreenInGame.h"
 
@@ -83,6 +84,13 @@ ScreenInGame* BuildScreenInGame(rt::Transform* parent) {
     rt::RectTransform* reset = ui::Rect("Reset", content, {0.0f, 1.0f}, {40.0f, -40.0f}, {140.0f, 140.0f});
     screen->btnReset = ui::Button(*reset, ui::colors::kInk, "");
     ui::Icon(*ui::Rect("Icon", reset->transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {84.0f, 84.0f}), "ArrowLeft", ui::colors::kWhite);
+
+    // Over the whole HUD, as the race's pause question is.
+    const ui::Question question = ui::QuitQuestion(content, "QUIT THE LEVEL?", "Your crowd stops where it is.");
+    screen->groupQuit = question.group;
+    screen->btnQuit = question.quit;
+    screen->btnGoOn = question.goOn;
+    FrameworkUtility::SetActive(question.group, false, 0.0f);
 
     root.SetActive(true);
     return screen;

@@ -68,15 +68,10 @@ rt::CanvasGroup* BuildRun(ScreenRun& screen, rt::Transform& root) {
 }
 
 rt::CanvasGroup* BuildPause(ScreenRun& screen, rt::Transform& root) {
-    rt::CanvasGroup* group = ui::Group("Pause", root);
-    rt::RectTransform* board = ui::Dialog(group->transform(), {900.0f, 620.0f}, "QUIT THE RACE?");
-    ui::Label(*ui::Rect("Question", board->transform(), {0.5f, 0.6f}, {0.0f, 0.0f}, {800.0f, 120.0f}),
-              "Your runners stop where they are.", 48.0f, ui::colors::kInk, rt::HorizontalAlign::Center, false);
-    screen.btnYes = ui::Button(*ui::Rect("Yes", board->transform(), {0.0f, 0.0f}, {60.0f, 60.0f}, {340.0f, 150.0f}),
-                               ui::colors::kRed, "QUIT");
-    screen.btnNo = ui::Button(*ui::Rect("No", board->transform(), {1.0f, 0.0f}, {-60.0f, 60.0f}, {340.0f, 150.0f}),
-                              ui::colors::kGreen, "GO ON");
-    return group;
+    const ui::Question question = ui::QuitQuestion(root, "QUIT THE RACE?", "Your runners stop where they are.");
+    screen.btnYes = question.quit;
+    screen.btnNo = question.goOn;
+    return question.group;
 }
 
 rt::CanvasGroup* BuildCountdown(ScreenRun& screen, rt::Transform& root) {

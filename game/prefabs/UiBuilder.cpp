@@ -100,6 +100,18 @@ rt::RectTransform* Dialog(rt::Transform& root, glm::vec2 size, std::string_view 
     return board;
 }
 
+Question QuitQuestion(rt::Transform& root, std::string_view title, std::string_view line) {
+    rt::CanvasGroup* group = Group("Question", root);
+    rt::RectTransform* board = Dialog(group->transform(), {900.0f, 620.0f}, title);
+    Label(*Rect("Question", board->transform(), {0.5f, 0.6f}, {0.0f, 0.0f}, {800.0f, 120.0f}), line, 48.0f, colors::kInk,
+          rt::HorizontalAlign::Center, false);
+    rt::Button* quit = Button(*Rect("Yes", board->transform(), {0.0f, 0.0f}, {60.0f, 60.0f}, {340.0f, 150.0f}),
+                              colors::kRed, "QUIT");
+    rt::Button* goOn = Button(*Rect("No", board->transform(), {1.0f, 0.0f}, {-60.0f, 60.0f}, {340.0f, 150.0f}),
+                              colors::kGreen, "GO ON");
+    return {group, quit, goOn};
+}
+
 rt::Button* CloseButton(rt::Transform& board) {
     rt::RectTransform* rect = Rect("Close", board, {1.0f, 1.0f}, {40.0f, 40.0f}, {150.0f, 150.0f});
     rt::Button* button = Button(*rect, colors::kRed, "");

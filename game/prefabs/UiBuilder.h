@@ -69,6 +69,15 @@ rt::UiImage* Icon(rt::RectTransform& rect, std::string_view sprite, glm::vec4 co
 // across the board's top. Returns the board.
 rt::RectTransform* Dialog(rt::Transform& root, glm::vec2 size, std::string_view title);
 
+// A question that stops play: a dialog on its own group with a line of
+// text under the title, QUIT at the board's left corner and GO ON at its right.
+struct Question {
+    rt::CanvasGroup* group;
+    rt::Button* quit;
+    rt::Button* goOn;
+};
+Question QuitQuestion(rt::Transform& root, std::string_view title, std::string_view line);
+
 // The round red close control at a board's top-right corner.
 rt::Button* CloseButton(rt::Transform& board);
 

@@ -12,7 +12,9 @@
 
 void ScreenInGame::OnInit() {
     ScreenBase::OnInit();
-    if (btnReset) btnReset->onClick().AddListener([this] { OnClickReset(); });
+    if (btnReset) btnReset->onClick().AddListener([this] { AskQuit(); });
+    if (btnQuit) btnQuit->onClick().AddListener([this] { Quit(); });
+    if (btnGoOn) btnGoOn->onClick().AddListener([this] { GoOn(); });
     dataPlayer = DataManager::Instance()->GetData<DataPlayer>();
     if (dataPlayer && keyListener == 0)
         keyListener = dataPlayer->OnKeyCollectChanged.Add([this](int value) { UpdateKeys(value); });
@@ -40,6 +42,16 @@ void ScreenInGame::OnShow() {
 void ScreenInGame::OnHide() {
     ScreenBase::OnHide();
     rt::StopRoutine(updateTimeRoutine);
+    FrameworkUtility::SetActive(groupQuit.get(), false, 0.0f);
+}
+
+bool ScreenInGame::OnBack() {
+    if (!isShowing) return false;
+    if (IsAsking())
+        GoOn();
+    else
+        AskQuit();
+    return true;
 }
 
 rt::Routine ScreenInGame::I_UpdateTime() {
@@ -70,7 +82,22 @@ void ScreenInGame::SetTutorial(bool value) {
 
 void ScreenInGame::SetProgress(bool isActive) { FrameworkUtility::SetActive(groupProgress.get(), isActive, 0.0f); }
 
-void ScreenInGame::OnClickReset() {
+bool ScreenInGame::IsAsking() const { return groupQuit && groupQuit->blocksRaycasts(); }
+
+void ScreenInGame::AskQuit() {
+    if (IsAsking()) return;
+    GameManager::Instance()->PauseRun();
+    FrameworkUtility::SetActive(groupQuit.get(), true, 0.0f);
+}
+
+void ScreenInGame::GoOn() {
+    FrameworkUtility::SetActive(groupQuit.get(), false, 0.0f);
+    GameManager::Instance()->ResumeRun();
+}
+
+void ScreenInGame::Quit() {
+    FrameworkUtility::SetActive(groupQuit.get(), false, 0.0f);
+    GameManager::Instance()->ResumeTimeScale();
     GameManager::Instance()->ResetLevel();
     UIManager::Instance()->ShowScreen<ScreenHome>();
 }

@@ -16,7 +16,8 @@
 
 // The run HUD of an ordinary level: the level number, the progress along
 // the road, the keys collected, the hold-and-drag hint of the tutorial and
-// a control that gives the level up.
+// a control that gives the level up. That control and the back key pause
+// the run and ask first; a level given up by a stray tap is a run lost.
 class ScreenInGame : public ScreenBase {
 public:
     static constexpr std::string_view UPDATE_TIME_METHOD = "UpdateTime";
@@ -26,6 +27,9 @@ public:
 
     rt::Ref<rt::GameObject> holdDrag_GO;
     rt::Ref<rt::Button> btnReset;
+    // "QUIT THE LEVEL?": quit ends the level, go on carries on with the run.
+    rt::Ref<rt::CanvasGroup> groupQuit;
+    rt::Ref<rt::Button> btnQuit, btnGoOn;
     rt::Ref<rt::CanvasGroup> groupProgress;
     rt::Ref<rt::Slider> sliderProgress;
     rt::Ref<rt::Text> tmpLevel;
@@ -35,18 +39,23 @@ public:
     void OnInit() override;
     void OnShow() override;
     void OnHide() override;
+    // The question goes on with the run; otherwise the running level is paused and asked about.
+    bool OnBack() override;
 
     void UpdateTime();
     void UpdateKeys(int value);
     void SetTutorial(bool value);
     void SetProgress(bool isActive);
+    void AskQuit();
+    void GoOn();
+    void Quit();
+    bool IsAsking() const;
 
 protected:
     void Destroyed() override;
 
 private:
     rt::Routine I_UpdateTime();
-    void OnClickReset();
 
     rt::RoutineHandle updateTimeRoutine;
     rt::Ref<DataPlayer> dataPlayer;

@@ -27,6 +27,14 @@ void ScreenLoseGame::OnShow() {
     if (tmpCoin) tmpCoin->SetText("+" + std::to_string(GameManager::Instance()->coinCollected));
 }
 
+bool ScreenLoseGame::OnBack() {
+    if (!isShowing) return false;
+    // Not while a revive video plays: its reward may still revive this run.
+    if (DataManager::Instance()->IsShowingRewardedAds()) return true;
+    OnClickReset();
+    return true;
+}
+
 void ScreenLoseGame::SetButtonRevive(bool value) {
     if (btnReviveByAds) btnReviveByAds->gameObject().SetActive(value);
     if (btnReset) btnReset->gameObject().SetActive(!value);

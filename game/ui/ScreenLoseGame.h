@@ -19,6 +19,8 @@ public:
 
     void OnInit() override;
     void OnShow() override;
+    // The back key turns the revive down, as the way home does.
+    bool OnBack() override;
     void SetButtonRevive(bool value);
     // A revive was granted.
     void OnRevive();
