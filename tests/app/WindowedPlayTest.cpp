@@ -20,7 +20,12 @@
 #include "game/data/NewDataShop.h"
 #include "game/ui/ItemShop.h"
 #include "game/ui/PopupQuit.h"
+#include "game/runner/Player.h"
+#include "game/runner/PlayerEntity.h"
+#include "game/services/AdsManager.h"
 #include "game/ui/ScreenHome.h"
+#include "game/ui/ScreenInGame.h"
+#include "game/ui/ScreenLoseGame.h"
 #include "game/ui/ScreenShop.h"
 #include "game/ui/ScreenWinGame.h"
 #include "game/ui/SettingsController.h"
@@ -109,6 +114,12 @@ protected:
         rt::Canvas::UpdateAll();
         const rt::ScreenRect rect = rt::RectTransform::Of(component.gameObject())->screenRect();
         Click(glm::vec2{rect.x + 0.5f * rect.width, rect.y + 0.5f * rect.height});
+    }
+    // The middle of what `component` is drawn on, as laid out now.
+    static glm::vec2 Centre(const rt::Component& component) {
+        rt::Canvas::UpdateAll();
+        const rt::ScreenRect rect = rt::RectTransform::Of(component.gameObject())->screenRect();
+        return {rect.x + 0.5f * rect.width, rect.y + 0.5f * rect.height};
     }
     void Back() {
         PushEscape();
@@ -215,6 +226,73 @@ TEST_F(WindowedGame, ReachesTheHomeScreenAndPlaysTheFirstLevelToItsWinScreen) {
     }
     if (!won) won = RunUntil([&] { return win->isShowing; }, 20.0f);
     EXPECT_TRUE(won) << "the level did not end on the win screen";
+}
+
+TEST_F(WindowedGame, ATapBesideTheShopStartsNoRunBackInARunAsksAndATapAsTheLoseScreenComesUpBuysNoVideo) {
+    ASSERT_TRUE(RunUntil(Ready, 20.0f)) << "start-up did not finish";
+    UIManager& ui = *UIManager::Instance();
+    ScreenHome* home = ui.GetScreen<ScreenHome>();
+    ScreenShop* shop = ui.GetScreen<ScreenShop>();
+    ASSERT_TRUE(RunUntil([&] { return home->isShowing && home->cvg_Play->alpha() > 0.99f; }, 5.0f));
+    Frames(90);  // the play control takes touches a moment after the screen shows
+    GameManager& game = *GameManager::Instance();
+
+    // A tap on the shop control's very edge opens the shop, and no run starts.
+    rt::Canvas::UpdateAll();
+    const rt::ScreenRect shopRect = rt::RectTransform::Of(home->btnShop->gameObject())->screenRect();
+    Click(glm::vec2{shopRect.x + shopRect.width - 1.0f, shopRect.y + 0.5f * shopRect.height});
+    EXPECT_TRUE(shop->isShowing) << "a tap on the shop control's edge did not open the shop";
+    Frames(30);
+    EXPECT_FALSE(game.IsLevelStart()) << "a tap on the shop control's edge started the run";
+    Back();
+    ASSERT_TRUE(RunUntil([&] { return home->cvg_Play->blocksRaycasts() && home->cvGroup->alpha() > 0.99f; }, 3.0f));
+
+    // Holding the road starts the run at once, and the same finger runs the crowd.
+    const glm::vec2 finger{0.5f * kWidth, 0.5f * kHeight};
+    PushMouse(SDL_MOUSEBUTTONDOWN, finger);
+    Frames(2);
+    EXPECT_TRUE(game.IsLevelStart()) << "the run waited for the finger to lift";
+    ScreenInGame* run = ui.GetScreen<ScreenInGame>();
+    ASSERT_TRUE(RunUntil([&] { return run->isShowing; }, 5.0f));
+    Player& crowd = *game.GetPlayer();
+    const float start = crowd.FirstEntity()->GetPosition().z;
+    Frames(60);
+    EXPECT_GT(crowd.FirstEntity()->GetPosition().z, start + 0.5f) << "the held finger did not run the crowd";
+
+    // Back asks, with the run standing still; GO ON goes on once the finger is down again.
+    Back();
+    const float asked = crowd.FirstEntity()->GetPosition().z;
+    PushMouse(SDL_MOUSEBUTTONUP, finger);
+    Frames(30);
+    ASSERT_EQ(run->groupQuit->alpha(), 1.0f) << "back in a run did not ask";
+    EXPECT_TRUE(run->isShowing) << "back in a run ended it";
+    EXPECT_NEAR(crowd.FirstEntity()->GetPosition().z, asked, 0.05f) << "the run went on under the question";
+    Click(Centre(*run->btnGoOn));
+    EXPECT_EQ(run->groupQuit->alpha(), 0.0f) << "GO ON did not close the question";
+    PushMouse(SDL_MOUSEBUTTONDOWN, finger);
+    Frames(60);
+    EXPECT_GT(crowd.FirstEntity()->GetPosition().z, asked + 0.5f) << "the run did not go on";
+
+    // The crowd is wiped out while the finger taps on; a tap 0.2 s after the
+    // lose screen comes up lands on REVIVE and must not start a video.
+    ASSERT_TRUE(RunUntil([] { return AdsManager::Instance()->CanShowRewardedAd(); }, 5.0f)) << "no video ever loaded";
+    std::vector<PlayerEntity*> members;
+    for (const auto& member : crowd.entitiesList) members.push_back(member.get());
+    for (PlayerEntity* member : members) member->OnDead();
+    ScreenLoseGame* lose = ui.GetScreen<ScreenLoseGame>();
+    ASSERT_TRUE(RunUntil([&] { return lose->isShowing; }, 3.0f));
+    PushMouse(SDL_MOUSEBUTTONUP, finger);
+    Frames(11);
+    Click(Centre(*lose->btnReviveByAds));
+    Frames(10);
+    EXPECT_FALSE(DataManager::Instance()->IsShowingRewardedAds()) << "a stray tap bought a video";
+    EXPECT_TRUE(lose->isShowing);
+
+    // Once the screen is up, the same tap is a choice.
+    Frames(30);
+    Click(Centre(*lose->btnReviveByAds));
+    EXPECT_TRUE(RunUntil([] { return DataManager::Instance()->IsShowingRewardedAds(); }, 1.0f))
+        << "REVIVE took no tap once the screen was up";
 }
 
 }  // namespace
