@@ -18,8 +18,11 @@ constexpr int kSortOrder = 20;
 constexpr float kDialRadius = 580.0f;
 constexpr float kZoneDepth = 150.0f;
 constexpr float kDialCentreY = -330.0f;
-// The level's world (the bonus cubes' numbers) must not read through the screen.
-constexpr glm::vec4 kBackdrop{0.0f, 0.0f, 0.0f, 0.82f};
+// Solid: a number of the level behind (a bonus cube's, the ramp's factor)
+// read through the card would be taken for one of the card's own.
+constexpr glm::vec4 kBackdrop{0.08f, 0.09f, 0.13f, 1.0f};
+constexpr glm::vec4 kCaption{1.0f, 1.0f, 1.0f, 0.8f};
+constexpr float kCaptionSize = 36.0f;
 
 // The dial's zones, left to right, as the needle's multiplier reads them.
 // The narrow zones cannot hold their label across the band: an x2 label
@@ -57,6 +60,14 @@ rt::UiImage* PlacedIcon(rt::Transform& parent, const char* name, const char* spr
     return ui::Icon(*ui::Rect(name, parent, anchor, position, {size, size}), sprite, color);
 }
 
+// A column of the stats panel `width` wide from `x`, its caption along the top.
+rt::Transform& StatColumn(rt::Transform& stats, const char* name, float x, float width, const char* caption) {
+    rt::RectTransform* column = ui::Rect(name, stats, {0.0f, 0.0f}, {x, 0.0f}, {width, 200.0f});
+    ui::Label(*ui::Rect("Caption", column->transform(), {0.5f, 1.0f}, {0.0f, -14.0f}, {width, 50.0f}), caption,
+              kCaptionSize, kCaption);
+    return column->transform();
+}
+
 void BuildHeader(ScreenWinGame& screen, rt::Transform& content) {
     rt::RectTransform* celebration = ui::Rect("Celebration", content, {0.5f, 1.0f}, {0.0f, -170.0f}, {0.0f, 0.0f});
     celebration->SetPivot({0.5f, 0.5f});
@@ -87,17 +98,22 @@ void BuildHeader(ScreenWinGame& screen, rt::Transform& content) {
     ui::Label(*ui::Rect("Completed", content, {0.5f, 1.0f}, {0.0f, -330.0f}, {760.0f, 90.0f}), "COMPLETED!", 72.0f,
               ui::colors::kGreen);
 
-    rt::RectTransform* stats = ui::Rect("Stats", content, {0.5f, 1.0f}, {0.0f, -460.0f}, {940.0f, 170.0f});
+    // Three figures, each under the word that says what it is.
+    rt::RectTransform* stats = ui::Rect("Stats", content, {0.5f, 1.0f}, {0.0f, -440.0f}, {940.0f, 200.0f});
     ui::Panel(*stats, ui::colors::kShade)->SetRaycastTarget(false);
-    PlacedIcon(stats->transform(), "Crowd", "Fist", {0.0f, 0.5f}, {30.0f, 0.0f}, 100.0f);
-    screen.tmpEntity = ui::Label(*ui::Rect("Entity", stats->transform(), {0.0f, 0.5f}, {140.0f, 0.0f}, {230.0f, 120.0f}),
-                                 "0/0", 64.0f, ui::colors::kWhite, rt::HorizontalAlign::Left);
+    rt::Transform& crowd = StatColumn(stats->transform(), "Crowd", 30.0f, 330.0f, "CROWD");
+    PlacedIcon(crowd, "Icon", "Fist", {0.0f, 0.0f}, {0.0f, 20.0f}, 90.0f);
+    screen.tmpEntity = ui::Label(*ui::Rect("Entity", crowd, {1.0f, 0.0f}, {0.0f, 20.0f}, {230.0f, 100.0f}), "0/0", 64.0f,
+                                 ui::colors::kWhite, rt::HorizontalAlign::Left);
     screen.tmpEntity->SetAutoSize(true, 30.0f);  // a crowd of 100 or more stays clear of the coin
-    PlacedIcon(stats->transform(), "Coin", "Coin", {0.5f, 0.5f}, {-40.0f, 0.0f}, 100.0f);
-    screen.tmpCoin = ui::Label(*ui::Rect("Coins", stats->transform(), {0.5f, 0.5f}, {110.0f, 0.0f}, {200.0f, 120.0f}),
-                               "+0", 64.0f, ui::colors::kWhite, rt::HorizontalAlign::Left);
-    screen.tmpFactor = ui::Label(*ui::Rect("Factor", stats->transform(), {1.0f, 0.5f}, {-30.0f, 0.0f}, {200.0f, 120.0f}),
-                                 "x1", 72.0f, ui::colors::kGold, rt::HorizontalAlign::Right);
+    rt::Transform& coins = StatColumn(stats->transform(), "Coins", 380.0f, 290.0f, "COINS");
+    PlacedIcon(coins, "Icon", "Coin", {0.0f, 0.0f}, {10.0f, 20.0f}, 90.0f);
+    screen.tmpCoin = ui::Label(*ui::Rect("Value", coins, {1.0f, 0.0f}, {0.0f, 20.0f}, {180.0f, 100.0f}), "+0", 64.0f,
+                               ui::colors::kWhite, rt::HorizontalAlign::Left);
+    rt::Transform& factor = StatColumn(stats->transform(), "Factor", 700.0f, 210.0f, "BONUS");
+    screen.goFactor = &factor.gameObject();
+    screen.tmpFactor = ui::Label(*ui::Rect("Value", factor, {0.5f, 0.0f}, {0.0f, 20.0f}, {210.0f, 100.0f}), "x1", 72.0f,
+                                 ui::colors::kGold);
 }
 
 struct VideoButton {
@@ -105,14 +121,17 @@ struct VideoButton {
     rt::Text* coins;
 };
 
-// A video control: the camera, a caption and the gold it would pay.
-VideoButton BuildVideoButton(rt::Transform& parent, const char* caption) {
+// A video control: the camera, a caption and the gold it would pay, with
+// what the video does written over it.
+VideoButton BuildVideoButton(rt::Transform& parent, const char* caption, const char* offer) {
     rt::RectTransform* rect = ui::Rect("Video", parent, {0.5f, 0.5f}, {0.0f, -270.0f}, {720.0f, 190.0f});
     rt::Button* button = ui::Button(*rect, ui::colors::kGreen, "");
     PlacedIcon(rect->transform(), "Camera", "VideoCamera", {0.0f, 0.5f}, {36.0f, 0.0f}, 120.0f);
     ui::Label(*ui::Rect("Caption", rect->transform(), {0.0f, 0.5f}, {170.0f, 0.0f}, {270.0f, 150.0f}), caption, 76.0f);
     rt::RectTransform* pay = ui::Rect("Pay", rect->transform(), {1.0f, 0.5f}, {-30.0f, 0.0f}, {250.0f, 110.0f});
     ui::Panel(*pay, ui::colors::kShade)->SetRaycastTarget(false);
+    ui::Label(*ui::Rect("Offer", rect->transform(), {0.5f, 1.0f}, {0.0f, 70.0f}, {960.0f, 60.0f}), offer, 44.0f, kCaption)
+        ->SetAutoSize(true, 30.0f);
     return {button, ui::Label(*ui::Stretched("Coins", pay->transform()), "+0", 58.0f, ui::colors::kGold)};
 }
 
@@ -153,7 +172,7 @@ void BuildNeedleOffer(ScreenWinGame& screen, rt::Transform& content) {
     screen.tfHand = &hand->transform();
     PlacedIcon(pivot->transform(), "Hub", "Circle", {0.5f, 0.5f}, {0.0f, 0.0f}, 70.0f, ui::colors::kWhite);
 
-    const VideoButton video = BuildVideoButton(group->transform(), "CLAIM");
+    const VideoButton video = BuildVideoButton(group->transform(), "CLAIM", "WATCH A VIDEO: THE NEEDLE MULTIPLIES YOUR GOLD");
     screen.btnWatchAds_Special = video.button;
     screen.tmpCoinAds_Special = video.coins;
 }
@@ -164,7 +183,7 @@ void BuildFixedOffer(ScreenWinGame& screen, rt::Transform& content) {
     rt::RectTransform* badge = ui::Rect("Badge", group->transform(), {0.5f, 0.5f}, {0.0f, 40.0f}, {300.0f, 300.0f});
     ui::Icon(*badge, "Circle", ui::colors::kGold);
     ui::Label(*ui::Stretched("Text", badge->transform()), "x3", 150.0f, ui::colors::kInk);
-    const VideoButton video = BuildVideoButton(group->transform(), "x3");
+    const VideoButton video = BuildVideoButton(group->transform(), "x3", "WATCH A VIDEO: TRIPLE YOUR GOLD");
     screen.btnWatchAds_Normal = video.button;
     screen.tmpCoinAds_Normal = video.coins;
 }
@@ -208,6 +227,8 @@ ScreenWinGame* BuildScreenWinGame(rt::Transform* parent) {
     rt::RectTransform* next = ui::Rect("Next", content, {0.5f, 0.5f}, {0.0f, -490.0f}, {620.0f, 130.0f});
     screen->btnNext = ui::Button(*next, ui::colors::kInk, "");
     screen->tmpCoinNormal = ui::Label(*ui::Stretched("Caption", next->transform()), "COLLECT", 60.0f);
+    ui::Label(*ui::Rect("Offer", next->transform(), {0.5f, 1.0f}, {0.0f, 56.0f}, {620.0f, 50.0f}), "GOLD WITHOUT A VIDEO",
+              kCaptionSize, kCaption);
     screen->tfCoinNext = &next->transform();
 
     BuildOutfitProgress(*screen, content);

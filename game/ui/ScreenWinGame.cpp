@@ -107,6 +107,8 @@ void ScreenWinGame::OnShow() {
     if (tmpLevel) tmpLevel->SetText("LEVEL " + game->GetLevelText(id - 1));
     if (tmpEntity) tmpEntity->SetText(std::to_string(entities - 1) + "/" + std::to_string(total));
     if (tmpCoin) tmpCoin->SetText("+" + std::to_string(entities));
+    // A castle has no bonus cubes: its factor is 0, and "x0" beside the coins would read as paying nothing.
+    SetActive(goFactor, factor > 0.0f);
     if (tmpFactor) tmpFactor->SetText("x" + FormatPlain(factor));
     if (uiAnimator) uiAnimator->SetTrigger(rt::Animator::StringToHash("Show"));
 
@@ -309,6 +311,8 @@ void ScreenWinGame::ShowOutfitProgress() {
                 // Touchable again before the popup shows: the popup then hides this
                 // screen from sight and touch alike until the offer is settled.
                 if (self && self->cvGroup) self->cvGroup->SetBlocksRaycasts(true);
+                // Settled there, won or let go: the card no longer offers it.
+                if (self) SetActive(self->reward_GO, false);
                 if (PopupReward* popup = UIManager::Instance()->ShowPopup<PopupReward>()) popup->SetType(outfit);
             },
             true);

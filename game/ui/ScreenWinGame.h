@@ -27,6 +27,8 @@ public:
     rt::Ref<rt::Text> tmpLevel, tmpEntity;
     rt::Ref<rt::Button> btnNext;
     rt::Ref<rt::Text> tmpCoin, tmpFactor;
+    // The factor with its caption: left out when the level gives none.
+    rt::Ref<rt::GameObject> goFactor;
     rt::Ref<rt::Button> btnWatchAds_Normal;
     rt::Ref<rt::GameObject> normalAdsGroup;
     rt::Ref<rt::Text> tmpCoinAds_Normal;

@@ -43,12 +43,14 @@ TEST_F(WinScreenTest, GoldIsThreePerSurvivorTimesTheFactorAndABonusLevelPaysTwen
         const char* factorText;
         int total;
     };
-    for (const Case& c : std::vector<Case>{{0.0f, false, "x0", 30}, {1.5f, false, "x1.5", 45}, {0.0f, true, "x20", 600}}) {
+    // No factor (a castle, no cube reached) shows none: "x0" would read as paying nothing.
+    for (const Case& c : std::vector<Case>{{0.0f, false, nullptr, 30}, {1.5f, false, "x1.5", 45}, {0.0f, true, "x20", 600}}) {
         Win(4, 10, c.factor, c.bonus);
         EXPECT_EQ(win->tmpLevel->text(), "LEVEL 3");
         EXPECT_EQ(win->tmpEntity->text(), "9/40");
         EXPECT_EQ(win->tmpCoin->text(), "+10");
-        EXPECT_EQ(win->tmpFactor->text(), c.factorText);
+        EXPECT_EQ(Active(win->goFactor), c.factorText != nullptr) << c.factor;
+        if (c.factorText) EXPECT_EQ(win->tmpFactor->text(), c.factorText);
         EXPECT_EQ(win->tmpCoinNormal->text(), "COLLECT <color=yellow>" + std::to_string(c.total) + "</color>");
         EXPECT_TRUE(Active(win->normalAdsGroup)) << "level id 4 offers the fixed x3";
         EXPECT_FALSE(Active(win->specialAdsGroup));
@@ -161,6 +163,7 @@ TEST_F(WinScreenTest, OutfitProgressByLevelIdAndACompleteOutfitIsOfferedASecondL
             Press(id == 3 ? reward->btnClaimNormal.get() : reward->btnLoseIt.get());
             EXPECT_EQ(Shop().IsUnlocked(outfit), id == 3);
             EXPECT_TRUE(win->cvGroup->blocksRaycasts());
+            EXPECT_FALSE(Active(win->reward_GO)) << "the settled outfit stays on the card, level id " << id;
         }
         ui->HideScreen<ScreenWinGame>();
     }
