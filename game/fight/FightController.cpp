@@ -52,6 +52,9 @@ constexpr float kKnockTime = 0.6f;
 constexpr float kBeatenFramingTime = 1.0f;
 // The part of its height a figure on its back sinks from its standing pivot.
 constexpr float kLyingDrop = 0.3f;
+// How far apart the duellists stand, as a part of the taller one's height:
+// an arm's length and a body's half depth.
+constexpr float kDuelReach = 0.45f;
 
 void Sound(AudioType type) { AudioManager::Instance()->PlayOnceShot(type); }
 
@@ -268,9 +271,8 @@ void FightController::Approach() {
 void FightController::JumpToStage() {
     if (!entity) return;
     if (cameraController) cameraController->DoTransformJumpToStage();
-    rt::Transform* spot = gameManager ? gameManager->GetPlayerFightTransform() : nullptr;
     const rt::Ref<FightController> self = this;
-    entity->Santo(spot ? spot->position() : entity->GetPosition(), [self] {
+    entity->Santo(FightSpot(), [self] {
         if (self) self->OnLanded();
     });
 }
@@ -349,6 +351,15 @@ void FightController::ShowLandedHit() {
     const glm::vec3 at = boss->transform().position();
     SpawnEffect(PoolType::FX_9, at + glm::vec3(0.0f, 0.55f * boss->standingHeight, -0.3f * boss->standingHeight),
                 {0.0f, -90.0f, 0.0f}, 1.0f);
+}
+
+glm::vec3 FightController::FightSpot() const {
+    const rt::Transform* spot = gameManager ? gameManager->GetPlayerFightTransform() : nullptr;
+    glm::vec3 at = spot ? spot->position() : (entity ? entity->GetPosition() : glm::vec3(0.0f));
+    if (!boss || !entity) return at;
+    const float tallest = std::max(boss->standingHeight, entity->standingHeight * entity->GetSize());
+    at.z = std::max(at.z, boss->transform().position().z - kDuelReach * tallest);
+    return at;
 }
 
 std::array<CameraFraming::Sphere, 3> FightController::FighterSpheres() const {

@@ -104,6 +104,10 @@ public:
     // The duel opens (the leader stands on the stage, the camera is in its
     // fight pose): boss in guard, bars shown, taps accepted, boss timer set.
     void OnFightStart();
+    // Where the leader lands to face the boss: the stage's fighter spot, but
+    // never further from the boss than the taller fighter's reach, so the
+    // punches of both sides land where they are thrown.
+    glm::vec3 FightSpot() const;
     // The two fighters as the camera must hold them, at their present sizes,
     // and the leader's power over its head.
     std::array<CameraFraming::Sphere, 3> FighterSpheres() const;

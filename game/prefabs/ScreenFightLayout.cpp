@@ -26,7 +26,7 @@ struct Side {
 
 // A bar group at the top: icon beside a track, the red trail under the fill.
 // `right` mirrors it to the right edge, the fill draining towards the icon.
-Side BuildSide(rt::Transform& root, const char* name, bool right, std::string_view iconSprite) {
+Side BuildSide(rt::Transform& root, const char* name, bool right, std::string_view iconSprite, std::string_view caption) {
     const float edge = right ? 1.0f : 0.0f;
     const float inward = right ? -1.0f : 1.0f;
     rt::RectTransform* group = ui::Rect(name, root, {edge, 1.0f}, {inward * 40.0f, -150.0f}, {480.0f, 120.0f});
@@ -47,6 +47,10 @@ Side BuildSide(rt::Transform& root, const char* name, bool right, std::string_vi
     icon->SetRaycastTarget(false);
     rt::RectTransform* symbol = ui::Rect("Symbol", iconRect->transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {76.0f, 76.0f});
     ui::Image(*symbol, vec4(1.0f), iconSprite)->SetRaycastTarget(false);
+    // Whose bar it is, under the track on the icon's side.
+    ui::Label(*ui::Rect("Name", group->transform(), {edge, 0.0f}, {inward * 110.0f, -40.0f},
+                        {ScreenFightLayout::kBarWidth, 60.0f}),
+              caption, 44.0f, ui::colors::kWhite, right ? rt::HorizontalAlign::Right : rt::HorizontalAlign::Left);
     return {&group->gameObject(), bar, trail, fill, icon};
 }
 
@@ -62,8 +66,8 @@ ScreenFight* ScreenFightLayout::Build(rt::Transform& canvas) {
     screen->hpColorList = {kHigh, kMiddle, kLow};
     screen->circleColor = kRipple;
 
-    const Side player = BuildSide(root, "Player", false, "Heart");
-    const Side boss = BuildSide(root, "Boss", true, "Fist");
+    const Side player = BuildSide(root, "Player", false, "Heart", "YOU");
+    const Side boss = BuildSide(root, "Boss", true, "Fist", "BOSS");
     screen->player_GO = player.group;
     screen->slider_Player = player.bar;
     screen->slider_Player_Red = player.trail;
@@ -85,6 +89,6 @@ ScreenFight* ScreenFightLayout::Build(rt::Transform& canvas) {
     ui::Image(*hand, vec4(1.0f), "Hand")->SetRaycastTarget(false);
     screen->tfHand = &hand->transform();
     rt::RectTransform* caption = ui::Rect("TapText", guide->transform(), {0.5f, 0.0f}, {0.0f, 40.0f}, {700.0f, 100.0f});
-    ui::Label(*caption, "TAP TO PUNCH!", 72.0f);
+    screen->tmpGuide = ui::Label(*caption, ScreenFight::kTapText, 72.0f);
     return screen;
 }

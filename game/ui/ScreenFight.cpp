@@ -1,6 +1,8 @@
 #include "game/ui/ScreenFight.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
 #include "game/data/NewSkinAsset.h"
 #include "game/fight/FightController.h"
@@ -15,6 +17,7 @@
 #include "game/runner/PlayerEntity.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -49,6 +52,8 @@ void ScreenFight::Created() {
 void ScreenFight::OnShow() {
     ScreenBase::OnShow();
     if (guide) guide->SetActive(true);
+    if (tmpGuide) tmpGuide->SetText(std::string(kTapText));
+    lastTapTime = rt::Time::unscaledTime();
     if (player_GO) player_GO->SetActive(true);
     SetSlider(slider_Player, 1.0f);
     SetSlider(slider_Player_Red, 1.0f);
@@ -80,11 +85,28 @@ void ScreenFight::UpdatePlayer(float value) {
 
 void ScreenFight::UpdateBoss(float value) {
     if (guide) guide->SetActive(false);
+    lastTapTime = rt::Time::unscaledTime();
     currentValueBoss -= value;
     if (currentValueBoss <= 0.0f && OnBossDead) OnBossDead();
     currentValueBoss = std::clamp(currentValueBoss, 0.0f, 1.0f);
     ShowBar(slider_Boss.get(), slider_Boss_Red.get(), fill_Boss.get(), &currentValueBoss);
     ShakeBossBar();
+}
+
+void ScreenFight::Frame() {
+    if (!isShowing || !guide || guide->activeSelf()) return;
+    if (rt::Time::unscaledTime() - lastTapTime >= kTeachAfterSeconds) TeachTap();
+}
+
+void ScreenFight::TeachTap() {
+    guide->SetActive(true);
+    HandTap();
+    rt::Text* words = tmpGuide.get();
+    if (!words) return;
+    words->SetText(std::string(rt::Input::pointerHeld() ? kHeldText : kTapText));
+    rt::Transform* pulse = &words->transform();
+    rt::Tweens::Kill(pulse, true);
+    rt::Tween::PunchScale(pulse, glm::vec3(0.18f), 0.5f, 1, 0.0f).SetLoops(-1, rt::LoopType::Restart).SetRealTime();
 }
 
 void ScreenFight::ShakeBossBar() {

@@ -3,20 +3,26 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "game/foundation/ScreenBase.h"
 
 #include <glm/vec4.hpp>
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
-// The boss-fight HUD: the player's and the boss's health bars, each with a
-// red bar trailing behind it, and a tapping hand until the first tap. The
-// boss fight feeds the bars and hears when a side is beaten.
+// The boss-fight HUD: the player's and the boss's health bars, each named
+// and with a red bar trailing behind it, and a tapping hand until the first
+// tap, back (and pulsing) whenever a second has gone by without one: a
+// finger held down throws no punch. The boss fight feeds the bars and hears
+// when a side is beaten.
 class ScreenFight : public ScreenBase {
 public:
     rt::Ref<rt::GameObject> guide;
+    // The hint's words.
+    rt::Ref<rt::Text> tmpGuide;
     rt::Ref<rt::GameObject> player_GO;
     rt::Ref<rt::GameObject> boss_GO;
     rt::Ref<rt::Slider> slider_Player, slider_Boss;
@@ -42,6 +48,10 @@ public:
     // A bar is dead at or below this (a float's worth above zero, so nine
     // hits of 0.1 and one more come out as dead despite rounding).
     static constexpr float kDeadThreshold = 1e-7f;
+    // How long without a tap before the hint comes back, in seconds of real time.
+    static constexpr float kTeachAfterSeconds = 1.0f;
+    static constexpr std::string_view kTapText = "TAP TO PUNCH!";
+    static constexpr std::string_view kHeldText = "LET GO AND TAP!";
 
     void OnShow() override;
     // The boss hit the player's side for `value` of the bar.
@@ -54,6 +64,7 @@ public:
 
 protected:
     void Created() override;
+    void Frame() override;
 
 private:
     // How much of the player's bar one boss hit takes.
@@ -62,4 +73,8 @@ private:
     // the fill by that value as it is when the tween completes.
     void ShowBar(rt::Slider* slider, rt::Slider* red, rt::UiImage* fill, const float* current);
     void ShakeBossBar();
+    // The hint again, its words pulsing; a finger held down is told to let go.
+    void TeachTap();
+
+    double lastTapTime = 0.0;
 };
