@@ -54,6 +54,7 @@ void ScreenFight::OnShow() {
     if (guide) guide->SetActive(true);
     if (tmpGuide) tmpGuide->SetText(std::string(kTapText));
     lastTapTime = rt::Time::unscaledTime();
+    StopTeaching();
     if (player_GO) player_GO->SetActive(true);
     SetSlider(slider_Player, 1.0f);
     SetSlider(slider_Player_Red, 1.0f);
@@ -86,6 +87,7 @@ void ScreenFight::UpdatePlayer(float value) {
 void ScreenFight::UpdateBoss(float value) {
     if (guide) guide->SetActive(false);
     lastTapTime = rt::Time::unscaledTime();
+    StopTeaching();
     currentValueBoss -= value;
     if (currentValueBoss <= 0.0f && OnBossDead) OnBossDead();
     currentValueBoss = std::clamp(currentValueBoss, 0.0f, 1.0f);
@@ -94,19 +96,27 @@ void ScreenFight::UpdateBoss(float value) {
 }
 
 void ScreenFight::Frame() {
-    if (!isShowing || !guide || guide->activeSelf()) return;
-    if (rt::Time::unscaledTime() - lastTapTime >= kTeachAfterSeconds) TeachTap();
+    if (!isShowing || !guide) return;
+    if (!teaching && rt::Time::unscaledTime() - lastTapTime >= kTeachAfterSeconds) TeachTap();
+    // A finger held down is told to let go, for as long as it holds.
+    if (!guide->activeSelf() || !tmpGuide) return;
+    const std::string_view words = rt::Input::pointerHeld() ? kHeldText : kTapText;
+    if (tmpGuide->text() != words) tmpGuide->SetText(std::string(words));
 }
 
 void ScreenFight::TeachTap() {
+    teaching = true;
     guide->SetActive(true);
     HandTap();
-    rt::Text* words = tmpGuide.get();
-    if (!words) return;
-    words->SetText(std::string(rt::Input::pointerHeld() ? kHeldText : kTapText));
-    rt::Transform* pulse = &words->transform();
+    if (!tmpGuide) return;
+    rt::Transform* pulse = &tmpGuide->transform();
     rt::Tweens::Kill(pulse, true);
     rt::Tween::PunchScale(pulse, glm::vec3(0.18f), 0.5f, 1, 0.0f).SetLoops(-1, rt::LoopType::Restart).SetRealTime();
+}
+
+void ScreenFight::StopTeaching() {
+    teaching = false;
+    if (tmpGuide) rt::Tweens::Kill(&tmpGuide->transform(), true);
 }
 
 void ScreenFight::ShakeBossBar() {

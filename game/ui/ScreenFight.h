@@ -73,8 +73,10 @@ private:
     // the fill by that value as it is when the tween completes.
     void ShowBar(rt::Slider* slider, rt::Slider* red, rt::UiImage* fill, const float* current);
     void ShakeBossBar();
-    // The hint again, its words pulsing; a finger held down is told to let go.
+    // The hint again (or still), its words pulsing until the next tap.
     void TeachTap();
+    void StopTeaching();
 
     double lastTapTime = 0.0;
+    bool teaching = false;
 };
