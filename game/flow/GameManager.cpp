@@ -202,13 +202,17 @@ void GameManager::ResetLevel() {
 
 void GameManager::PauseRun() {
     SetTimeScale(0.0f);
-    NewInputManager::Instance()->RemoveTouchHandler(player.get());
-    if (player) player->OnTouchUp();
+    NewInputManager* input = NewInputManager::Instance();
+    pausedWithTouch = player && input->touchHandler == player.get();
+    if (!pausedWithTouch) return;
+    input->RemoveTouchHandler(player.get());
+    player->OnTouchUp();
 }
 
 void GameManager::ResumeRun() {
     ResumeTimeScale();
-    NewInputManager::Instance()->AddTouchHandler(player.get());
+    if (pausedWithTouch) NewInputManager::Instance()->AddTouchHandler(player.get());
+    pausedWithTouch = false;
 }
 
 void GameManager::DestroyLevel() {

@@ -134,6 +134,8 @@ private:
     PopupRate* popupRate = nullptr;
     bool isLevelStart = false;
     bool isLevelFight = false;
+    // The crowd had the finger when the run was paused: past the end line it has let go for good.
+    bool pausedWithTouch = false;
     rt::RoutineHandle secondsRoutine;
     rt::RoutineHandle timeScaleRoutine;
 };
