@@ -50,7 +50,9 @@ TEST_F(WinScreenTest, GoldIsThreePerSurvivorTimesTheFactorAndABonusLevelPaysTwen
         EXPECT_EQ(win->tmpEntity->text(), "9/40");
         EXPECT_EQ(win->tmpCoin->text(), "+10");
         EXPECT_EQ(Active(win->goFactor), c.factorText != nullptr) << c.factor;
-        if (c.factorText) EXPECT_EQ(win->tmpFactor->text(), c.factorText);
+        if (c.factorText) {
+            EXPECT_EQ(win->tmpFactor->text(), c.factorText);
+        }
         EXPECT_EQ(win->tmpCoinNormal->text(), "COLLECT <color=yellow>" + std::to_string(c.total) + "</color>");
         EXPECT_TRUE(Active(win->normalAdsGroup)) << "level id 4 offers the fixed x3";
         EXPECT_FALSE(Active(win->specialAdsGroup));
