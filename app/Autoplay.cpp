@@ -16,7 +16,11 @@
 #include "game/data/DataLevel.h"
 #include "game/data/DataManager.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/Level.h"
 #include "game/flow/LoadingManager.h"
+#include "game/flow/MapController.h"
+#include "game/flow/MapEntity.h"
+#include "game/flow/MapObstacle.h"
 #include "game/flow/NewInputManager.h"
 #include "game/foundation/Master.h"
 #include "game/foundation/UIManager.h"
@@ -48,12 +52,6 @@
 
 namespace {
 
-ScreenRun* RaceScreen() {
-    std::vector<ScreenRun*> screens;
-    rt::Runtime::Get().scenes().FindComponents(screens, true);
-    return screens.empty() ? nullptr : screens.front();
-}
-
 // Lanes reach out to the fences, where the sweeping obstacles leave room.
 constexpr float kRoadHalfWidth = 6.3f;
 constexpr float kLookAhead = 24.0f;
@@ -69,6 +67,11 @@ constexpr float kMoving = 0.01f;
 constexpr float kWaitAhead = 2.5f;
 
 float Now() { return static_cast<float>(rt::Time::unscaledTime()); }
+
+// Still there to be met: not taken, not gone back to the pool, not on its way out.
+bool OnRoad(const rt::Component* thing) {
+    return thing && thing->gameObject().activeInHierarchy() && !thing->gameObject().destroying();
+}
 
 // Fully faded in, touchable and not covered by a hidden group.
 bool Visible(const rt::Component* control) {
@@ -130,7 +133,7 @@ void Autoplay::Frame() {
     }
     // The race's screen outlives the game scene; while it shows, the game
     // scene's screens are gone, or about to come back.
-    if (ScreenRun* race = RaceScreen(); race && race->isShowing) {
+    if (ScreenRun* race = UIManager::Instance()->GetScreen<ScreenRun>(); race && race->isShowing) {
         HandleRace(*race);
         return;
     }
@@ -304,8 +307,11 @@ void Autoplay::SteerRunner(const CrowdRunController& race) {
 
 void Autoplay::HandleRun(GameManager& game) {
     const Player* crowd = game.GetPlayer();
-    if (!crowd) return;
-    TrackParts();
+    const MapController* map = game.GetMap();
+    Level* level = map ? map->level.get() : nullptr;
+    if (!crowd || !level) return;
+    SeeLevel(*level);
+    TrackParts(*level);
     const Crowd here = CrowdOf(*crowd);
     // A moving part about to sweep the road just ahead: stand and let it
     // pass, as a player lifts the finger before a swinging hammer. A speed-up
@@ -364,13 +370,25 @@ Crowd Autoplay::CrowdOf(const Player& player) {
     return crowd;
 }
 
-void Autoplay::TrackParts() {
-    std::vector<Obstacle*>& obstacles = obstacles_;
-    obstacles.clear();
-    rt::Runtime::Get().scenes().FindComponents(obstacles);
+void Autoplay::SeeLevel(Level& level) {
+    if (seenLevel_.get() == &level) return;
+    seenLevel_ = &level;
+    coins_.clear();
+    speedItems_.clear();
+    jumpPads_.clear();
+    // Hidden ones too: a level's items are shown again each time it is played.
+    const rt::GameObject& root = level.gameObject();
+    for (ItemCoin* coin : root.GetComponentsInChildren<ItemCoin>(true)) coins_.emplace_back(coin);
+    for (ItemSpeedUp* item : root.GetComponentsInChildren<ItemSpeedUp>(true)) speedItems_.emplace_back(item);
+    for (ItemJump* pad : root.GetComponentsInChildren<ItemJump>(true)) jumpPads_.emplace_back(pad);
+}
+
+void Autoplay::TrackParts(const Level& level) {
     lastParts_.swap(parts_);
     parts_.clear();
-    for (const Obstacle* obstacle : obstacles) {
+    if (!level.mapObstacle) return;
+    for (const auto& obstacle : level.mapObstacle->cachedObstacleList) {
+        if (!OnRoad(obstacle.get())) continue;
         for (const auto& collider : obstacle->colliderArray) {
             if (!collider || !collider->isActiveAndEnabled()) continue;
             const Span span = SpanOf(*collider);
@@ -442,19 +460,9 @@ void Autoplay::Steer(const Player& crowd) {
 // which lets the crowd smash through instead.
 float Autoplay::ChooseLane(const Player& crowd) {
     const Crowd here = CrowdOf(crowd);
-    std::vector<PlayerEntity*>& entities = entities_;
-    std::vector<ItemCoin*>& coins = coins_;
-    std::vector<ItemSpeedUp*>& speedItems = speedItems_;
-    std::vector<ItemJump*>& jumpPads = jumpPads_;
-    entities.clear();
-    coins.clear();
-    speedItems.clear();
-    jumpPads.clear();
-    const rt::SceneManager& scenes = rt::Runtime::Get().scenes();
-    scenes.FindComponents(entities);
-    scenes.FindComponents(coins);
-    scenes.FindComponents(speedItems);
-    scenes.FindComponents(jumpPads);
+    static const std::vector<rt::Ref<PlayerEntity>> kNobody;
+    const Level* level = seenLevel_.get();
+    const auto& runners = level && level->mapEntity ? level->mapEntity->cachedPlayerEntityList : kNobody;
 
     float bestX = laneX_;
     float bestScore = -1e9f;
@@ -478,26 +486,28 @@ float Autoplay::ChooseLane(const Player& crowd) {
         }
         // A pad throws only the members that touch it, far ahead of the rest:
         // a crowd wider than the pad would come apart, so it keeps clear.
-        for (const ItemJump* pad : jumpPads) {
+        for (const auto& pad : jumpPads_) {
+            if (!OnRoad(pad.get())) continue;
             const glm::vec3 p = pad->transform().position();
             const float dz = p.z - kPadHalfWidth - here.z;
             if (dz >= kLookAhead || p.z + kPadHalfWidth < here.rearZ) continue;
             if (std::abs(p.x - x) < kPadHalfWidth + here.halfWidth + kClearance)
                 score -= 20.0f * Nearness(std::max(dz, 0.0f));
         }
-        for (const PlayerEntity* runner : entities) {
-            if (runner->isControl || runner->IsDead()) continue;
+        for (const auto& runner : runners) {
+            if (!OnRoad(runner.get()) || runner->isControl || runner->IsDead()) continue;
             const glm::vec3 p = runner->transform().position();
             const float dz = p.z - here.z;
             if (dz > 0.0f && dz < blockedFrom && std::abs(p.x - x) < 1.5f) score += 3.0f * Nearness(dz);
         }
-        for (const ItemCoin* coin : coins) {
+        for (const auto& coin : coins_) {
+            if (!OnRoad(coin.get())) continue;
             const glm::vec3 p = coin->transform().position();
             const float dz = p.z - here.z;
             if (dz > 0.0f && dz < blockedFrom && std::abs(p.x - x) < 1.0f) score += 0.5f * Nearness(dz);
         }
-        for (const ItemSpeedUp* item : speedItems) {
-            if (!item->gameObject().activeInHierarchy()) continue;
+        for (const auto& item : speedItems_) {
+            if (!OnRoad(item.get())) continue;
             const glm::vec3 p = item->transform().position();
             const float dz = p.z - here.z;
             if (dz > 0.0f && dz <= blockedFrom + 1.0f && blockedFrom < kLookAhead && std::abs(p.x - x) < 1.0f)

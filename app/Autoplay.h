@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
 #include <glm/vec2.hpp>
 
@@ -13,9 +14,8 @@ class GameManager;
 class ItemCoin;
 class ItemJump;
 class ItemSpeedUp;
-class Obstacle;
+class Level;
 class Player;
-class PlayerEntity;
 class ScreenRun;
 namespace rt {
 class Collider;
@@ -101,7 +101,10 @@ private:
         bool moving;
         Area reach;
     };
-    void TrackParts();
+    // The level's coins, speed items and jump pads, found once for each level
+    // played; its obstacles and grey runners are in the level's own lists.
+    void SeeLevel(Level& level);
+    void TrackParts(const Level& level);
     Crowd CrowdOf(const Player& player);
     bool MoverJustAhead(const Crowd& here) const;
     void Steer(const Player& crowd);
@@ -131,10 +134,9 @@ private:
     // Kept between frames so that a warm run allocates nothing.
     std::vector<Part> parts_;
     std::vector<Part> lastParts_;
-    std::vector<Obstacle*> obstacles_;
-    std::vector<PlayerEntity*> entities_;
-    std::vector<ItemCoin*> coins_;
-    std::vector<ItemSpeedUp*> speedItems_;
-    std::vector<ItemJump*> jumpPads_;
+    rt::Ref<Level> seenLevel_;
+    std::vector<rt::Ref<ItemCoin>> coins_;
+    std::vector<rt::Ref<ItemSpeedUp>> speedItems_;
+    std::vector<rt::Ref<ItemJump>> jumpPads_;
     std::vector<glm::vec2> members_;
 };

@@ -1,14 +1,17 @@
 // The player's crowd on a real road. BM_RunFrame: whole headless frames of
 // the game scene (every component, the level's obstacles and pickups,
-// physics, animators, effects) while a crowd of 100 to 2,000 members (the
+// physics, animators, effects) while a crowd of 100 to 10,000 members (the
 // argument) runs and steers through a shipped level; the run starts over,
-// untimed, when it reaches the merge line or half the crowd is gone. "alive"
-// is the mean number of members alive over the timed frames.
+// untimed, when it reaches the merge line. After each frame, untimed, the
+// crowd is brought back to its size: members lost to obstacles come back
+// behind the last row, grey runners that joined leave again. "alive" is the
+// mean number of members alive at the end of the timed frames.
 // BM_RunFrameDrawn: the same frames with what drawing costs the CPU on top:
 // the scene and the UI filled into a frame and batched by a backend that
 // issues no GL.
 // BM_CrowdSteerAndFollow: real frames at 1,000 members with the finger
-// weaving, its allocations counted once warm (the goal is none).
+// weaving, its allocations counted once warm (the goal is none); the crowd
+// is kept at its size as above, and what that costs is not counted.
 #include "AllocationCount.h"
 #include "engine/app/App.h"
 #include "engine/core/GameObject.h"
@@ -97,26 +100,41 @@ public:
         app_.Steps(70);  // the first member drops onto the road
         UIManager::Instance()->GetScreen<ScreenHome>()->OnEvtPlayDown();
         app_.Steps(110);  // its spin, and the level starts
-        const PlayerEntity* leader = crowd().FirstEntity();
-        const glm::vec3 front = leader->GetPosition();
-        for (int i = 1; i < members; ++i) {
+        KeepCrowd(members);
+        rt::Input::PointerDown(Finger(0.0f));
+        app_.Step();
+    }
+
+    // The crowd back to `members`: the lost ones come back in rows behind the
+    // rearmost member, and those beyond it (grey runners that joined) leave
+    // quietly, so that every frame runs with the crowd the case names.
+    void KeepCrowd(int members) {
+        Player& player = crowd();
+        while (static_cast<int>(player.entitiesList.size()) > members) {
+            PlayerEntity* extra = player.entitiesList.back().get();
+            player.RemoveEntity(extra);
+            extra->DespawnSelf();
+        }
+        const int missing = members - static_cast<int>(player.entitiesList.size());
+        if (missing <= 0) return;
+        float rear = player.FirstEntity()->GetPosition().z;
+        for (const auto& member : player.entitiesList)
+            if (member) rear = std::min(rear, member->GetPosition().z);
+        for (int i = 0; i < missing; ++i) {
             const float x = (static_cast<float>(i % kColumns) - 0.5f * (kColumns - 1)) * kSpacing;
-            const float z = front.z - kSpacing * static_cast<float>(i / kColumns + 1);
+            const float z = rear - kSpacing * static_cast<float>(i / kColumns + 1);
             rt::Transform* spawned = PoolManager::Instance()->SpawnObject(PoolType::Player_Entity, {x, 0.0f, z},
                                                                           glm::quat(1, 0, 0, 0), nullptr);
             auto* member = spawned->gameObject().GetComponent<PlayerEntity>();
             member->OnControl();
             member->UnGrayscale();
         }
-        rt::Input::PointerDown(Finger(0.0f));
-        app_.Step();
     }
 
-    bool RunOver(int members) const {
+    bool RunOver() const {
         const GameManager* game = GameManager::Instance();
         const Player* player = game->GetPlayer();
-        return !game->IsLevelStart() || game->IsLevelFight() || player->isMerge ||
-               static_cast<int>(player->entitiesList.size()) < members / 2;
+        return !game->IsLevelStart() || game->IsLevelFight() || player->isMerge;
     }
 
     // The finger's position for a drag of `across` (−1 to 1) of the screen's width.
@@ -167,7 +185,7 @@ void RunFrames(benchmark::State& state, Game& game, Draw draw) {
     long frames = 0;
     int runs = 1;
     for (auto _ : state) {
-        if (game.RunOver(members)) {
+        if (game.RunOver()) {
             state.PauseTiming();
             game.StartRun(members);
             ++runs;
@@ -177,8 +195,14 @@ void RunFrames(benchmark::State& state, Game& game, Draw draw) {
         rt::Input::PointerMove(Game::Finger(std::sin(phase)));
         game.app().Step();
         draw();
-        alive += static_cast<double>(game.crowd().entitiesList.size());
+        const int afterFrame = static_cast<int>(game.crowd().entitiesList.size());
+        alive += afterFrame;
         ++frames;
+        if (afterFrame != members) {
+            state.PauseTiming();
+            game.KeepCrowd(members);
+            state.ResumeTiming();
+        }
     }
     state.counters["alive"] = alive / static_cast<double>(frames ? frames : 1);
     state.counters["runs"] = runs;
@@ -189,6 +213,7 @@ void BM_RunFrame(benchmark::State& state) {
     RunFrames(state, game, [] {});
 }
 BENCHMARK(BM_RunFrame)->Arg(100)->Arg(500)->Arg(1000)->Arg(2000)->Iterations(1500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RunFrame)->Arg(10000)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 void BM_RunFrameDrawn(benchmark::State& state) {
     Drawing drawing;
@@ -196,10 +221,12 @@ void BM_RunFrameDrawn(benchmark::State& state) {
     RunFrames(state, game, [&] { drawing.Frame(); });
 }
 BENCHMARK(BM_RunFrameDrawn)->Arg(100)->Arg(500)->Arg(1000)->Arg(2000)->Iterations(1500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RunFrameDrawn)->Arg(10000)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 void BM_CrowdSteerAndFollow(benchmark::State& state) {
+    constexpr int kMembers = 1000;
     Game game;
-    game.StartRun(1000);
+    game.StartRun(kMembers);
     float phase = 0.0f;
     auto frame = [&] {
         phase += rt::Time::unscaledDeltaTime() * 0.8f;
@@ -207,10 +234,23 @@ void BM_CrowdSteerAndFollow(benchmark::State& state) {
         game.app().Step();
     };
     for (int i = 0; i < 60; ++i) frame();
+    game.KeepCrowd(kMembers);
+    long kept = 0;  // what keeping the crowd allocated
+    double alive = 0.0;
     const long before = allocations.load();
-    for (auto _ : state) frame();
-    state.counters["allocations"] = static_cast<double>(allocations.load() - before);
-    state.counters["alive"] = static_cast<double>(game.crowd().entitiesList.size());
+    for (auto _ : state) {
+        frame();
+        const int afterFrame = static_cast<int>(game.crowd().entitiesList.size());
+        alive += afterFrame;
+        if (afterFrame == kMembers) continue;
+        state.PauseTiming();
+        const long keeping = allocations.load();
+        game.KeepCrowd(kMembers);
+        kept += allocations.load() - keeping;
+        state.ResumeTiming();
+    }
+    state.counters["allocations"] = static_cast<double>(allocations.load() - before - kept);
+    state.counters["alive"] = alive / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_CrowdSteerAndFollow)->Iterations(300)->Unit(benchmark::kMillisecond);
 

@@ -21,7 +21,9 @@ App::App(const AppOptions& options) : App(options, nullptr) {}
 
 App::App(const AppOptions& options, std::unique_ptr<Display> display)
     : options_(options), display_(std::move(display)), physics_(std::make_unique<Physics>()) {
-    if (options_.seed) Random::Seed(*options_.seed);
+    // Every start draws from its own seed, never from where a game before it
+    // in the same process left the stream.
+    Random::Seed(options_.seed.value_or(Random::kDefaultSeed));
     QuitSignals::Install();
     Input::Reset();
     UiEvents::Reset();

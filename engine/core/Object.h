@@ -2,6 +2,8 @@
 
 #include "engine/core/Handle.h"
 
+#include <type_traits>
+
 namespace rt {
 
 // Base of everything a weak handle can point at (scene objects and
@@ -27,8 +29,11 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) : id_(target ? target->handleId() : HandleRegistry::Id{}) {}
+    // Up the class tree only: a handle to a base never turns silently into a
+    // handle to a derived class (RefCast asks, and answers empty when it is not one).
     template <typename U>
-    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
+        requires std::is_convertible_v<U*, T*>
+    Ref(const Ref<U>& other) : Ref(other.get()) {}
 
     T* get() const { return static_cast<T*>(HandleRegistry::Resolve(id_)); }
     T* operator->() const { return get(); }
@@ -41,5 +46,11 @@ public:
 private:
     HandleRegistry::Id id_{};
 };
+
+// The handle as one to a derived class, empty when its target is not one (or is gone).
+template <typename T, typename U>
+Ref<T> RefCast(const Ref<U>& from) {
+    return Ref<T>(dynamic_cast<T*>(from.get()));
+}
 
 }  // namespace rt

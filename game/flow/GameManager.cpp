@@ -65,16 +65,35 @@ void GameManager::OnUpdate(float deltaTime) {
 template <typename Each>
 void GameManager::Broadcast(Each each) {
     // A handler may register another while the broadcast runs; it is told
-    // from the next broadcast on.
+    // from the next broadcast on. Entries leave the list only between broadcasts.
     const std::size_t count = levelHandlerList.size();
-    for (std::size_t i = 0; i < count; ++i) each(*levelHandlerList[i]);
+    ++broadcasting;
+    for (std::size_t i = 0; i < count; ++i)
+        if (ILevelHandler* handler = levelHandlerList[i].Live()) each(*handler);
+    if (--broadcasting == 0)
+        std::erase_if(levelHandlerList, [](const LevelHandlerEntry& entry) { return !entry.Live(); });
+}
+
+void GameManager::AddLevelHandler(ILevelHandler* levelHandler) {
+    auto* object = dynamic_cast<rt::Object*>(levelHandler);
+    levelHandlerList.push_back({levelHandler, object, object != nullptr});
 }
 
 bool GameManager::RemoveLevelHandler(ILevelHandler* levelHandler) {
-    auto it = std::find(levelHandlerList.begin(), levelHandlerList.end(), levelHandler);
+    const auto it = std::find_if(levelHandlerList.begin(), levelHandlerList.end(), [&](const LevelHandlerEntry& entry) {
+        return entry.Live() && entry.handler == levelHandler;
+    });
     if (it == levelHandlerList.end()) return false;
-    levelHandlerList.erase(it);
+    if (broadcasting > 0) it->handler = nullptr;
+    else levelHandlerList.erase(it);
     return true;
+}
+
+std::vector<ILevelHandler*> GameManager::LevelHandlers() const {
+    std::vector<ILevelHandler*> live;
+    for (const LevelHandlerEntry& entry : levelHandlerList)
+        if (ILevelHandler* handler = entry.Live()) live.push_back(handler);
+    return live;
 }
 
 void GameManager::AddPlayer(Player* value) { player = value; }

@@ -71,10 +71,13 @@ public:
     void DestroyLevel();
     void OnEnterFight(PlayerEntity* entity);
 
-    void AddLevelHandler(ILevelHandler* levelHandler) { levelHandlerList.push_back(levelHandler); }
+    // A handler that is a scene object is held weakly as well: destroyed
+    // without leaving the list, it is passed over and dropped, never called.
+    void AddLevelHandler(ILevelHandler* levelHandler);
+    // Removed while a broadcast runs, a handler is told nothing more of it.
     bool RemoveLevelHandler(ILevelHandler* levelHandler);
     // In the order the level's moments reach them: the order they registered.
-    const std::vector<ILevelHandler*>& LevelHandlers() const { return levelHandlerList; }
+    std::vector<ILevelHandler*> LevelHandlers() const;
 
     void AddPlayer(Player* value);
     Player* GetPlayer() const;
@@ -128,7 +131,14 @@ private:
 
     rt::Ref<Player> player;
     rt::Ref<MapController> map;
-    std::vector<ILevelHandler*> levelHandlerList;
+    struct LevelHandlerEntry {
+        ILevelHandler* handler = nullptr;  // null once removed mid-broadcast
+        rt::Ref<rt::Object> object;        // set when the handler is a scene object
+        bool isObject = false;
+        ILevelHandler* Live() const { return isObject && !object ? nullptr : handler; }
+    };
+    std::vector<LevelHandlerEntry> levelHandlerList;
+    int broadcasting = 0;
     DataLevel* dataLevel = nullptr;
     const NewSkinAssetData* skinData = nullptr;
     PopupRate* popupRate = nullptr;

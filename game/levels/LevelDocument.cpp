@@ -9,6 +9,11 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <span>
+#include <tuple>
+#include <type_traits>
+#include <variant>
+#include <vector>
 
 namespace {
 
@@ -97,6 +102,9 @@ public:
     }
 
     void RejectUnknown(const Json& object, const std::string& path, Keys known) {
+        RejectUnknown(object, path, std::span(known.begin(), known.size()));
+    }
+    void RejectUnknown(const Json& object, const std::string& path, std::span<const std::string_view> known) {
         if (!object.is_object()) return;
         for (const auto& [key, value] : object.items()) {
             if (std::find(known.begin(), known.end(), key) == known.end()) Fault(Join(path, key), "not a field here");
@@ -248,59 +256,89 @@ LevelRoad ParseRoad(Reader& reader, const Json& json, const std::string& path) {
     return road;
 }
 
-ObstacleTuning ParseTuning(Reader& reader, ObstacleClass obstacleClass, const Json& json, const std::string& path) {
+// Every tuning field of every obstacle class, once: its key in the file and
+// where it lives in its tuning. Reading, the keys a file may hold and
+// writing all walk these tables, in this order.
+template <class Tuning, class Value>
+struct TuningField {
+    std::string_view key;
+    Value Tuning::*member;
+};
+
+template <class Tuning>
+constexpr auto kTuningFields = std::tuple{};
+template <>
+constexpr auto kTuningFields<BounceTuning> =
+    std::tuple{TuningField{"bounceHeight", &BounceTuning::bounceHeight},
+               TuningField{"bounceTimes", &BounceTuning::bounceTimes},
+               TuningField{"bounceScale", &BounceTuning::bounceScale},
+               TuningField{"bounceScaleTimes", &BounceTuning::bounceScaleTimes}};
+template <>
+constexpr auto kTuningFields<RotateTuning> =
+    std::tuple{TuningField{"rotateStartValue", &RotateTuning::rotateStartValue},
+               TuningField{"rotateEndValue", &RotateTuning::rotateEndValue},
+               TuningField{"rotateTimes", &RotateTuning::rotateTimes}, TuningField{"delay", &RotateTuning::delay},
+               TuningField{"rotateMode", &RotateTuning::rotateMode}, TuningField{"loopType", &RotateTuning::loopType}};
+template <>
+constexpr auto kTuningFields<SawBladeTuning> =
+    std::tuple{TuningField{"rangeValue", &SawBladeTuning::rangeValue},
+               TuningField{"rangeFactor", &SawBladeTuning::rangeFactor},
+               TuningField{"rotateValue", &SawBladeTuning::rotateValue},
+               TuningField{"rotateTimes", &SawBladeTuning::rotateTimes}, TuningField{"delay", &SawBladeTuning::delay},
+               TuningField{"moveSpeed", &SawBladeTuning::moveSpeed}};
+template <>
+constexpr auto kTuningFields<BoxingTuning> =
+    std::tuple{TuningField{"targetStartPos", &BoxingTuning::targetStartPos},
+               TuningField{"targetEndPos", &BoxingTuning::targetEndPos},
+               TuningField{"punchDuration", &BoxingTuning::punchDuration}};
+
+// Calls `visit` with the tuning type an obstacle class is tuned by.
+template <class Visit>
+auto WithTuningOf(ObstacleClass obstacleClass, Visit visit) {
     switch (obstacleClass) {
-        case OC::BounceObstacle:
-            return BounceTuning{reader.Number(json, path, "bounceHeight"), reader.Number(json, path, "bounceTimes"),
-                                reader.Number(json, path, "bounceScale"),
-                                reader.Number(json, path, "bounceScaleTimes")};
-        case OC::RotateOstacle: {
-            RotateTuning tuning;
-            tuning.rotateStartValue = reader.Vector(json, path, "rotateStartValue");
-            tuning.rotateEndValue = reader.Vector(json, path, "rotateEndValue");
-            tuning.rotateTimes = reader.Number(json, path, "rotateTimes");
-            tuning.delay = reader.Number(json, path, "delay");
-            tuning.rotateMode =
-                static_cast<LevelRotateMode>(reader.Name(json, path, "rotateMode", kRotateModeNames, 0));
-            tuning.loopType = static_cast<LevelLoopType>(reader.Name(json, path, "loopType", kLoopTypeNames, 0));
-            return tuning;
-        }
-        case OC::SawBladeObstacle: {
-            SawBladeTuning tuning;
-            tuning.rangeValue = reader.Number(json, path, "rangeValue");
-            tuning.rangeFactor = reader.Number(json, path, "rangeFactor");
-            tuning.rotateValue = reader.Vector(json, path, "rotateValue");
-            tuning.rotateTimes = reader.Number(json, path, "rotateTimes");
-            tuning.delay = reader.Number(json, path, "delay");
-            tuning.moveSpeed = reader.Number(json, path, "moveSpeed");
-            return tuning;
-        }
+        case OC::BounceObstacle: return visit(std::type_identity<BounceTuning>{});
+        case OC::RotateOstacle: return visit(std::type_identity<RotateTuning>{});
+        case OC::SawBladeObstacle: return visit(std::type_identity<SawBladeTuning>{});
         case OC::BoxingObstacle:
-        case OC::ThornObstacle:
-            return BoxingTuning{reader.Vector(json, path, "targetStartPos"), reader.Vector(json, path, "targetEndPos"),
-                                reader.Number(json, path, "punchDuration")};
-        default: return std::monostate{};
+        case OC::ThornObstacle: return visit(std::type_identity<BoxingTuning>{});
+        default: return visit(std::type_identity<std::monostate>{});
     }
 }
 
-Keys TuningKeys(ObstacleClass obstacleClass) {
-    static const Keys bounce{"kind",         "position",    "rotation",    "location",
-                             "bounceHeight", "bounceTimes", "bounceScale", "bounceScaleTimes"};
-    static const Keys rotate{"kind",           "position",    "rotation", "location",   "rotateStartValue",
-                             "rotateEndValue", "rotateTimes", "delay",    "rotateMode", "loopType"};
-    static const Keys saw{"kind",        "position",    "rotation",    "location", "rangeValue",
-                          "rangeFactor", "rotateValue", "rotateTimes", "delay",    "moveSpeed"};
-    static const Keys boxing{"kind",           "position",     "rotation",     "location",
-                             "targetStartPos", "targetEndPos", "punchDuration"};
-    static const Keys plain{"kind", "position", "rotation", "location"};
-    switch (obstacleClass) {
-        case OC::BounceObstacle: return bounce;
-        case OC::RotateOstacle: return rotate;
-        case OC::SawBladeObstacle: return saw;
-        case OC::BoxingObstacle:
-        case OC::ThornObstacle: return boxing;
-        default: return plain;
-    }
+void ReadValue(Reader& reader, const Json& json, const std::string& path, std::string_view key, float& value) {
+    value = reader.Number(json, path, key);
+}
+void ReadValue(Reader& reader, const Json& json, const std::string& path, std::string_view key, glm::vec3& value) {
+    value = reader.Vector(json, path, key);
+}
+void ReadValue(Reader& reader, const Json& json, const std::string& path, std::string_view key,
+               LevelRotateMode& value) {
+    value = static_cast<LevelRotateMode>(reader.Name(json, path, key, kRotateModeNames, 0));
+}
+void ReadValue(Reader& reader, const Json& json, const std::string& path, std::string_view key, LevelLoopType& value) {
+    value = static_cast<LevelLoopType>(reader.Name(json, path, key, kLoopTypeNames, 0));
+}
+
+ObstacleTuning ParseTuning(Reader& reader, ObstacleClass obstacleClass, const Json& json, const std::string& path) {
+    return WithTuningOf(obstacleClass, [&](auto type) -> ObstacleTuning {
+        using Tuning = typename decltype(type)::type;
+        Tuning tuning;
+        std::apply([&](const auto&... field) { (ReadValue(reader, json, path, field.key, tuning.*field.member), ...); },
+                   kTuningFields<Tuning>);
+        return tuning;
+    });
+}
+
+std::span<const std::string_view> TuningKeys(ObstacleClass obstacleClass) {
+    return WithTuningOf(obstacleClass, [](auto type) -> std::span<const std::string_view> {
+        using Tuning = typename decltype(type)::type;
+        static const std::vector<std::string_view> keys = std::apply(
+            [](const auto&... field) {
+                return std::vector<std::string_view>{"kind", "position", "rotation", "location", field.key...};
+            },
+            kTuningFields<Tuning>);
+        return keys;
+    });
 }
 
 LevelObstacle ParseObstacle(Reader& reader, const Json& json, const std::string& path) {
@@ -345,31 +383,19 @@ OJson ToJson(const LevelTransform& transform) {
     return OJson{{"position", ToJson(transform.position)}, {"rotation", ToJson(transform.rotation)}};
 }
 
+OJson WriteValue(float value) { return Tidy(value); }
+OJson WriteValue(const glm::vec3& value) { return ToJson(value); }
+OJson WriteValue(LevelRotateMode value) { return kRotateModeNames[static_cast<std::size_t>(value)]; }
+OJson WriteValue(LevelLoopType value) { return kLoopTypeNames[static_cast<std::size_t>(value)]; }
+
 void WriteTuning(OJson& json, const ObstacleTuning& tuning) {
-    if (const auto* bounce = std::get_if<BounceTuning>(&tuning)) {
-        json["bounceHeight"] = Tidy(bounce->bounceHeight);
-        json["bounceTimes"] = Tidy(bounce->bounceTimes);
-        json["bounceScale"] = Tidy(bounce->bounceScale);
-        json["bounceScaleTimes"] = Tidy(bounce->bounceScaleTimes);
-    } else if (const auto* rotate = std::get_if<RotateTuning>(&tuning)) {
-        json["rotateStartValue"] = ToJson(rotate->rotateStartValue);
-        json["rotateEndValue"] = ToJson(rotate->rotateEndValue);
-        json["rotateTimes"] = Tidy(rotate->rotateTimes);
-        json["delay"] = Tidy(rotate->delay);
-        json["rotateMode"] = kRotateModeNames[static_cast<std::size_t>(rotate->rotateMode)];
-        json["loopType"] = kLoopTypeNames[static_cast<std::size_t>(rotate->loopType)];
-    } else if (const auto* saw = std::get_if<SawBladeTuning>(&tuning)) {
-        json["rangeValue"] = Tidy(saw->rangeValue);
-        json["rangeFactor"] = Tidy(saw->rangeFactor);
-        json["rotateValue"] = ToJson(saw->rotateValue);
-        json["rotateTimes"] = Tidy(saw->rotateTimes);
-        json["delay"] = Tidy(saw->delay);
-        json["moveSpeed"] = Tidy(saw->moveSpeed);
-    } else if (const auto* boxing = std::get_if<BoxingTuning>(&tuning)) {
-        json["targetStartPos"] = ToJson(boxing->targetStartPos);
-        json["targetEndPos"] = ToJson(boxing->targetEndPos);
-        json["punchDuration"] = Tidy(boxing->punchDuration);
-    }
+    std::visit(
+        [&](const auto& values) {
+            using Tuning = std::decay_t<decltype(values)>;
+            std::apply([&](const auto&... field) { ((json[field.key] = WriteValue(values.*field.member)), ...); },
+                       kTuningFields<Tuning>);
+        },
+        tuning);
 }
 
 }  // namespace

@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,6 +49,18 @@ struct Listener : ILevelHandler {
 
     std::string name;
     std::vector<std::string>& heard;
+};
+
+// A listener that is a scene object, as the game's own handlers are; what
+// it does when told a level loads is the test's to say.
+class ListeningComponent : public rt::Component, public Listener {
+public:
+    ListeningComponent(std::string who, std::vector<std::string>& list) : Listener(std::move(who), list) {}
+    std::function<void()> onLoad;
+    void OnLevelLoad(int level) override {
+        Listener::OnLevelLoad(level);
+        if (onLoad) onLoad();
+    }
 };
 
 // Stands in for the bootstrap: hands every frame's time to the game manager.
@@ -198,6 +212,32 @@ TEST(GameManagerTest, BroadcastsGoInRegistrationOrderAndTwiceToAHandlerRegistere
     EXPECT_TRUE(world.game->RemoveLevelHandler(&a));
     EXPECT_FALSE(world.game->RemoveLevelHandler(&a));
     EXPECT_TRUE(world.game->RemoveLevelHandler(&b));
+}
+
+TEST(GameManagerTest, AHandlerDestroyedOrRemovedMidBroadcastIsToldNothingMoreAndTheOthersAreToldOnce) {
+    LifecycleWorld world;
+    std::vector<std::string> heard;
+    auto* first = rt::GameObject::Create("first")->AddComponent<ListeningComponent>("first", heard);
+    auto* doomed = rt::GameObject::Create("doomed")->AddComponent<ListeningComponent>("doomed", heard);
+    auto* leaving = rt::GameObject::Create("leaving")->AddComponent<ListeningComponent>("leaving", heard);
+    Listener last("last", heard);
+    for (ILevelHandler* handler : std::initializer_list<ILevelHandler*>{first, doomed, leaving, &last})
+        world.game->AddLevelHandler(handler);
+    // The first one destroys the second as a level loads; the third leaves the list as it is told.
+    first->onLoad = [&] { rt::GameObject::Destroy(&doomed->gameObject()); };
+    leaving->onLoad = [&] { world.game->RemoveLevelHandler(leaving); };
+
+    world.game->LoadLevel(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"first load 1", "doomed load 1", "leaving load 1", "last load 1"}));
+    world.app().Step();  // the destroyed one is freed at the frame's end
+
+    heard.clear();
+    first->onLoad = nullptr;
+    world.game->LoadLevel(2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"first load 2", "last load 2"}));
+    EXPECT_FALSE(world.game->RemoveLevelHandler(leaving));
+    EXPECT_TRUE(world.game->RemoveLevelHandler(first));
+    EXPECT_TRUE(world.game->RemoveLevelHandler(&last));
 }
 
 TEST(GameManagerTest, AWinSavesTheNextLevelAndAfterAFightTheBossCounterTooOnceItIsPaid) {
