@@ -142,8 +142,10 @@ rt::Routine ScreenRun::I_Countdown() {
     Show(groupUnPause.get(), true);
     float elapsed = 0.0f;
     while (elapsed < kCountdownSeconds) {
-        // 3, 2, 1; never 0 on the last frame.
-        const int shown = std::max(1, static_cast<int>(std::floor(kCountdownSeconds - elapsed + 1.0f)));
+        // 3, 2, 1: each number for a second, the first from the very first
+        // frame (at 0 s the floor alone would say 4), never 0 on the last.
+        const int shown = std::clamp(static_cast<int>(std::floor(kCountdownSeconds - elapsed + 1.0f)), 1,
+                                     static_cast<int>(kCountdownSeconds));
         if (tmpCountdown) tmpCountdown->SetText(std::to_string(shown));
         co_await rt::NextFrame{};
         elapsed += rt::Time::deltaTime();

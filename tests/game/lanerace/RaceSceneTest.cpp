@@ -284,3 +284,34 @@ TEST_F(RaceWorld, TheSpaceKeyStartsTheRaceAtItsFirstStage) {
 }
 
 }  // namespace
+
+namespace {
+
+// The countdown's numbers, each once in the order drawn, at the stage's
+// start and after a resume from the pause: 3 from the first frame, never 4.
+TEST_F(RaceWorld, TheCountdownShowsThreeTwoOneFromItsFirstFrameAtTheStartAndAfterAResume) {
+    ReachHome();
+    ScreenHome* home = UIManager::Instance()->GetScreen<ScreenHome>();
+    Press(*home->btnRace);
+    ScreenRun* screen = Screen();
+    auto shownUntilTheEnd = [&] {
+        std::vector<std::string> shown;
+        while (screen->isUnPause && shown.size() < 10) {
+            const std::string& text = screen->tmpCountdown->text();
+            if (shown.empty() || shown.back() != text) shown.push_back(text);
+            app_->Step();
+        }
+        return shown;
+    };
+    const std::vector<std::string> threeTwoOne{"3", "2", "1"};
+    ASSERT_TRUE(RunUntil([&] { return screen->isUnPause; }, 10.0f));
+    EXPECT_EQ(shownUntilTheEnd(), threeTwoOne);
+
+    ASSERT_TRUE(RunUntil([&] { return Shown(screen->groupRun.get()); }, 1.0f));
+    Press(*screen->btnPause);
+    Press(*screen->btnNo);
+    ASSERT_TRUE(screen->isUnPause);
+    EXPECT_EQ(shownUntilTheEnd(), threeTwoOne);
+}
+
+}  // namespace
