@@ -147,7 +147,7 @@ void RaceScene::Build(rt::Scene&) {
     for (int lane = 0; lane < kLaneCount; ++lane)
         controller->laneArray.push_back(
             &Node("Lane_" + std::to_string(lane), &holder->transform(), {LaneX(lane), 0.0f, 0.0f})->transform());
-    controller->laneWidth = kLaneSpacing;
+    controller->laneWidth = kLaneHalfWidth;
     auto* pool = Node("RunnerPool", &holder->transform())->AddComponent<rt::SpawnPool>();
     controller->playerContainer = &Node("PlayerContainer", &holder->transform())->transform();
     controller->enemyContainer = &Node("EnemyContainer", &holder->transform())->transform();

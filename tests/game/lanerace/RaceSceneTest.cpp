@@ -315,3 +315,22 @@ TEST_F(RaceWorld, TheCountdownShowsThreeTwoOneFromItsFirstFrameAtTheStartAndAfte
 }
 
 }  // namespace
+
+namespace {
+
+// Each lane of the race's road holds the points on both sides of its centre,
+// up to the lines between the lanes.
+TEST_F(RaceWorld, TheRaceLanesMeetOnTheLinesBetweenThemWithoutOverlapping) {
+    ReachHome();
+    StartRace();
+    const CrowdRunController* race = Controller();
+    const float reach = 0.95f * 0.5f * RaceScene::kLaneSpacing;
+    for (int lane = 0; lane < RaceScene::kLaneCount; ++lane) {
+        SCOPED_TRACE(lane);
+        const glm::vec3 centre = race->GetLanePositionByIndex(lane) + glm::vec3(0.0f, 0.0f, 30.0f);
+        for (float off : {-reach, -1.0f, 1.0f, reach})
+            EXPECT_EQ(race->GetLaneIndex(centre + glm::vec3(off, 0.0f, 0.0f)), lane) << "off " << off;
+    }
+}
+
+}  // namespace
