@@ -200,7 +200,15 @@ void CrowdRunController::OnEnemyDead(Character* character) {
                                  moveLaneEntityList.end());
     }
     if (ScreenRun* screen = Screen()) screen->SetRunnerLeft(RunnersLeft());
-    if (RunnersLeft() == stageData.winEntity) OnLevelSuccess(stageId);
+    DecideStage();
+}
+
+// On the count as it stands, not on the one death that reaches the target:
+// that death may come while the player's runner lies dead (in the same step
+// as its death, or during the revive offer), and the stage is then won as
+// soon as the runner runs again.
+void CrowdRunController::DecideStage() {
+    if (RunnersLeft() <= stageData.winEntity) OnLevelSuccess(stageId);
 }
 
 void CrowdRunController::OnPlayerDead(Character* character) {
@@ -263,6 +271,7 @@ void CrowdRunController::OnReviveSuccess() {
         ListenToDeath(*player, true);
     }
     NewInputManager::Instance()->AddTouchHandler(this);
+    DecideStage();
 }
 
 void CrowdRunController::OnReviveFail() {

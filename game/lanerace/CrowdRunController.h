@@ -112,6 +112,8 @@ private:
     ScreenRun* Screen() const;
     void PrepareRunner(PlayerEntity& runner, const struct NewSkinAssetData* skin);
     void PlaceOnGrid();
+    // Wins the stage once the runners left are down to its target.
+    void DecideStage();
     bool InLaneMove(const PlayerEntity* entity) const;
     void Run(PlayerEntity& runner, float deltaTime);
     void Stop(PlayerEntity& runner);

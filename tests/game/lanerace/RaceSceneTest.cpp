@@ -334,3 +334,47 @@ TEST_F(RaceWorld, TheRaceLanesMeetOnTheLinesBetweenThemWithoutOverlapping) {
 }
 
 }  // namespace
+
+namespace {
+
+struct DeadPlayerCase {
+    const char* name;
+    bool sameStep;    // the deciding death in the player's own step, else during the offer
+    int enemyDeaths;  // down to the target, or one past it
+    bool revived;     // the video watched, else the offer runs out
+};
+
+class RaceDecidedWhileThePlayerLiesDead : public RaceWorld, public ::testing::WithParamInterface<DeadPlayerCase> {};
+
+// The target reached while the player's runner lies dead: a revive wins the
+// stage at once, an offer that runs out loses it.
+TEST_P(RaceDecidedWhileThePlayerLiesDead, WinsOnTheReviveAndLosesWhenTheOfferRunsOut) {
+    const DeadPlayerCase& row = GetParam();
+    ReachHome();
+    CrowdRunAssetData& first = Stages().dataList.front();
+    first.winEntity = first.totalEntity - 1;
+    StartRace();
+    CrowdRunController* race = Controller();
+    ScreenRun* screen = Screen();
+
+    Kill(race->playerEntity.get());
+    if (!row.sameStep) Seconds(1.0f);
+    for (int i = 0; i < row.enemyDeaths; ++i) Kill(race->laneEntityList.front());
+    ASSERT_TRUE(screen->isRevive) << "the player's death came first: the revive is offered";
+    EXPECT_EQ(Stages().currentStage, 1);
+
+    if (row.revived) screen->OnRevive();  // what the watched video's reward does
+    else ASSERT_TRUE(RunUntil([&] { return !screen->isRevive; }, 6.0f));
+    EXPECT_TRUE(race->isComplete);
+    EXPECT_TRUE(Shown(screen->groupComplete.get()));
+    EXPECT_EQ(Stages().currentStage, row.revived ? 2 : 1);
+    EXPECT_EQ(Gems(), row.revived ? first.winCurrency : first.loseCurrency);
+}
+
+INSTANTIATE_TEST_SUITE_P(Race, RaceDecidedWhileThePlayerLiesDead,
+                         ::testing::Values(DeadPlayerCase{"SameStepRevived", true, 1, true},
+                                           DeadPlayerCase{"DuringTheOfferPastTheTargetRevived", false, 2, true},
+                                           DeadPlayerCase{"SameStepOfferRunsOut", true, 1, false}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
+}  // namespace
