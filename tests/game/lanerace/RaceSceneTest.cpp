@@ -2,8 +2,11 @@
 // game and played headless.
 #include "RaceWorld.h"
 
+#include "../ui/FakeVideo.h"
+
 #include "engine/ui/Text.h"
 #include "game/data/AdType.h"
+#include "game/ui/PopupNotification.h"
 #include "game/ui/PopupQuit.h"
 #include "game/ui/ScreenInGame.h"
 #include "game/ui/ScreenLoseGame.h"
@@ -376,5 +379,32 @@ INSTANTIATE_TEST_SUITE_P(Race, RaceDecidedWhileThePlayerLiesDead,
                                            DeadPlayerCase{"DuringTheOfferPastTheTargetRevived", false, 2, true},
                                            DeadPlayerCase{"SameStepOfferRunsOut", true, 1, false}),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
+
+}  // namespace
+
+namespace {
+
+TEST_F(RaceWorld, AReviveWithNoVideoReadySaysSoAndTheOfferRunsOn) {
+    ReachHome();
+    StartRace();
+    CrowdRunController* race = Controller();
+    ScreenRun* screen = Screen();
+    Kill(race->playerEntity.get());
+    ASSERT_TRUE(screen->isRevive);
+
+    FakeVideo nothingLoaded;
+    nothingLoaded.ready = false;
+    DataManager::SetRewardedVideo(&nothingLoaded);
+    Press(*screen->btnRevive);
+    EXPECT_EQ(nothingLoaded.shown, 0);
+    const PopupNotification* notice = UIManager::Instance()->GetPopup<PopupNotification>();
+    ASSERT_NE(notice, nullptr) << "the race has no notice to show it in";
+    EXPECT_TRUE(Shown(notice->groupNoti.get()));
+    EXPECT_EQ(notice->tmpNoti->text(), "Ads not ready yet.");
+    const float left = screen->sliderReviveTimes->value();
+    Seconds(1.0f);
+    EXPECT_TRUE(screen->isRevive);
+    EXPECT_LT(screen->sliderReviveTimes->value(), left);
+}
 
 }  // namespace
