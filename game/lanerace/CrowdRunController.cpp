@@ -180,12 +180,15 @@ void CrowdRunController::AfterFrame() {
         if (!InLaneMove(runner)) OnEnemyAvoid(runner);
 }
 
+// A paused race stands still through the countdown that resumes it, as it
+// does through the one that starts it: the camera does not close on its
+// runner, and a finger on the glass does not steer it.
 void CrowdRunController::PhysicsStep() {
-    if (isInit && cameraController) cameraController->OnUpdate(rt::Time::fixedDeltaTime());
+    if (isInit && !isPause && cameraController) cameraController->OnUpdate(rt::Time::fixedDeltaTime());
 }
 
 void CrowdRunController::OnTouchUpdate(float value) {
-    if (isTouch && playerEntity) playerEntity->Move(kForward + kRight * value);
+    if (isTouch && !isPause && playerEntity) playerEntity->Move(kForward + kRight * value);
 }
 
 // --- deaths and the end of a stage ------------------------------------------------------------------

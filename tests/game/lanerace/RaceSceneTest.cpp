@@ -5,6 +5,7 @@
 #include "../ui/FakeVideo.h"
 
 #include "engine/ui/Text.h"
+#include "game/flow/CameraController.h"
 #include "game/data/AdType.h"
 #include "game/ui/PopupNotification.h"
 #include "game/ui/PopupQuit.h"
@@ -405,6 +406,52 @@ TEST_F(RaceWorld, AReviveWithNoVideoReadySaysSoAndTheOfferRunsOn) {
     Seconds(1.0f);
     EXPECT_TRUE(screen->isRevive);
     EXPECT_LT(screen->sliderReviveTimes->value(), left);
+}
+
+}  // namespace
+
+namespace {
+
+// Where everything on the track stands: the camera, the player's runner, the rivals.
+std::vector<glm::vec3> Track(const CrowdRunController& race) {
+    std::vector<glm::vec3> at{race.cameraController->transform().position(), race.playerEntity->GetPosition()};
+    for (const PlayerEntity* runner : race.laneEntityList) at.push_back(runner->GetPosition());
+    return at;
+}
+
+// Which of them has moved ("camera", "player", "rival N"), or "" for none.
+std::string Moved(const std::vector<glm::vec3>& from, const std::vector<glm::vec3>& to) {
+    for (std::size_t i = 0; i < from.size(); ++i)
+        if (from[i] != to[i]) return i == 0 ? "camera" : i == 1 ? "player" : "rival " + std::to_string(i - 2);
+    return "";
+}
+
+// After GO ON the track holds still until the countdown ends, a finger
+// dragging across the glass or not, as it does before the start.
+TEST_F(RaceWorld, TheResumeCountdownHoldsTheTrackStill) {
+    ReachHome();
+    StartRace();
+    CrowdRunController* race = Controller();
+    ScreenRun* screen = Screen();
+    Seconds(2.0f);
+    Press(*screen->btnPause);
+    Press(*screen->btnNo);
+    ASSERT_TRUE(screen->isUnPause);
+
+    const std::vector<glm::vec3> held = Track(*race);
+    glm::vec2 finger{270.0f, 700.0f};
+    rt::Input::PointerDown(finger);
+    for (int frame = 0; screen->isUnPause && frame < 300; ++frame) {
+        finger.x += frame < 60 ? 3.0f : -3.0f;
+        rt::Input::PointerMove(finger);
+        app_->Step();
+        if (!screen->isUnPause) break;
+        ASSERT_EQ(Moved(held, Track(*race)), "") << "at frame " << frame << " of the countdown";
+    }
+    rt::Input::PointerUp(finger);
+    ASSERT_FALSE(screen->isUnPause);
+    Seconds(0.5f);
+    EXPECT_GT(race->playerEntity->GetPosition().z, held[1].z + 2.0f) << "the race did not go on";
 }
 
 }  // namespace
