@@ -39,6 +39,7 @@ void ScreenRun::OnInit() {
     if (btnNo) btnNo->onClick().AddListener([this] { UnPause(); });
     if (btnPlay) btnPlay->onClick().AddListener([this] { Play(); });
     if (btnRevive) btnRevive->onClick().AddListener([this] { OnClickRevive(); });
+    if (btnNoThanks) btnNoThanks->onClick().AddListener([this] { DeclineRevive(); });
 }
 
 void ScreenRun::OnShow() {
@@ -55,7 +56,10 @@ bool ScreenRun::OnBack() {
         UnPause();
         return true;
     }
-    if (isRevive) return true;
+    if (isRevive) {
+        DeclineRevive();
+        return true;
+    }
     if (Shown(groupComplete.get())) {
         Quit();
         return true;
@@ -208,11 +212,24 @@ rt::Routine ScreenRun::I_Revive() {
         // The offer waits while its video plays.
         if (!DataManager::Instance()->IsShowingRewardedAds()) elapsed += rt::Time::deltaTime();
     }
+    reviveRoutine = {};
+    EndReviveOffer();
+}
+
+// The offer ends unanswered, by its clock or by the player's no: the race is lost.
+void ScreenRun::EndReviveOffer() {
     Show(groupRevive.get(), false);
     if (sliderReviveTimes) sliderReviveTimes->SetValue(0.0f);
     isRevive = false;
-    reviveRoutine = {};
     if (OnReviveFail) OnReviveFail();
+}
+
+void ScreenRun::DeclineRevive() {
+    // Not while its video plays: the video's own close answers then.
+    if (!isRevive || DataManager::Instance()->IsShowingRewardedAds()) return;
+    rt::StopRoutine(reviveRoutine);
+    reviveRoutine = {};
+    EndReviveOffer();
 }
 
 void ScreenRun::OnRevive() {

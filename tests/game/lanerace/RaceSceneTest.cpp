@@ -139,7 +139,7 @@ TEST_F(RaceWorld, APauseBeforeTheCountdownEndsHoldsTheStartAndDeathsWhilePausedS
 }
 
 // The platform's back key (Escape on a desktop) answers the race's topmost part.
-TEST_F(RaceWorld, TheBackKeyPausesGoesOnKeepsTheReviveOfferAndLeavesAFinishedRaceForHome) {
+TEST_F(RaceWorld, TheBackKeyPausesGoesOnDeclinesTheReviveOfferAndLeavesAFinishedRaceForHome) {
     ReachHome();
     StartRace();
     CrowdRunController* race = Controller();
@@ -161,11 +161,11 @@ TEST_F(RaceWorld, TheBackKeyPausesGoesOnKeepsTheReviveOfferAndLeavesAFinishedRac
 
     Kill(race->playerEntity.get());
     ASSERT_TRUE(screen->isRevive);
-    back();  // the offer is neither taken nor refused, nor does the race pause under it
-    EXPECT_TRUE(screen->isRevive);
-    EXPECT_TRUE(Shown(screen->groupRevive.get()));
+    back();  // the offer is declined, as its no control does; the race does not pause under it
+    EXPECT_FALSE(screen->isRevive);
+    EXPECT_FALSE(Shown(screen->groupRevive.get()));
     EXPECT_FALSE(Shown(screen->groupPause.get()));
-    ASSERT_TRUE(RunUntil([&] { return Shown(screen->groupComplete.get()); }, 6.0f));
+    ASSERT_TRUE(Shown(screen->groupComplete.get()));
 
     back();  // the result card leaves for home
     ScreenHome* home = nullptr;
@@ -452,6 +452,34 @@ TEST_F(RaceWorld, TheResumeCountdownHoldsTheTrackStill) {
     ASSERT_FALSE(screen->isUnPause);
     Seconds(0.5f);
     EXPECT_GT(race->playerEntity->GetPosition().z, held[1].z + 2.0f) << "the race did not go on";
+}
+
+}  // namespace
+
+namespace {
+
+// "KEEP RUNNING?" answered no: the race ends as lost at once, as when the
+// offer runs out, and a video reward that comes later revives nothing.
+TEST_F(RaceWorld, NoThanksToTheReviveEndsTheRaceAsLost) {
+    ReachHome();
+    Stages().currentStage = 2;
+    StartRace();
+    CrowdRunController* race = Controller();
+    ScreenRun* screen = Screen();
+    Kill(race->playerEntity.get());
+    ASSERT_TRUE(screen->isRevive);
+
+    Press(*screen->btnNoThanks);
+    EXPECT_FALSE(screen->isRevive);
+    EXPECT_FALSE(Shown(screen->groupRevive.get()));
+    EXPECT_TRUE(Shown(screen->groupComplete.get()));
+    EXPECT_EQ(screen->tmpCompleteTitle->text(), "STAGE FAILED");
+    EXPECT_EQ(Stages().currentStage, 1);
+    EXPECT_EQ(Gems(), Stages().FindById(2).loseCurrency);
+
+    screen->OnRevive();
+    EXPECT_TRUE(race->isComplete);
+    EXPECT_TRUE(race->playerEntity->IsDead());
 }
 
 }  // namespace
