@@ -9,6 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/data/DataCurrency.h"
 #include "game/data/DataManager.h"
+#include "game/data/DataPlayer.h"
 #include "game/data/NewSkinAsset.h"
 #include "game/flow/CameraController.h"
 #include "game/flow/NewInputManager.h"
@@ -40,7 +41,8 @@ rt::Routine CrowdRunController::I_StartUp() {
     co_await rt::NextFrame{};
     if (!crowdRunAsset) crowdRunAsset = data->GetDataConfig<CrowdRunAsset>();
     if (!skinAsset) skinAsset = data->GetDataConfig<NewSkinAsset>().get();
-    playSkin = 0;
+    // The player's runner wears the colour the player chose for the crowd.
+    playSkin = data->GetData<DataPlayer>()->SkinId();
     if (ScreenRun* screen = Screen()) {
         const rt::Ref<CrowdRunController> self = this;
         screen->OnPauseGame = [self] {

@@ -47,7 +47,7 @@ public:
     // Run-time state.
     int stageId = 0;
     CrowdRunAssetData stageData;
-    int playSkin = 0;
+    int playSkin = 0;  // the skin id of the player's runner
     int enemyEntityListCount = 0;
     std::vector<PlayerEntity*> laneEntityList;
     std::vector<PlayerEntity*> moveLaneEntityList;

@@ -164,8 +164,8 @@ void RaceScene::Build(rt::Scene&) {
     controller->playerContainer = &Node("PlayerContainer", &holder->transform())->transform();
     controller->enemyContainer = &Node("EnemyContainer", &holder->transform())->transform();
     controller->playerEntity = SpawnRunner(*pool, *controller->playerContainer);
-    // The player's runner wears the plain skin like everyone's first; a gold
-    // disc at its feet picks it out of the field.
+    // A gold disc at its feet picks the player's runner out of the field,
+    // whose colours may match its own.
     Shape("PlayerMarker", &controller->playerEntity->transform(), rt::MeshKind::Cylinder, {0.0f, 0.03f, 0.0f},
           {1.6f, 0.02f, 1.6f}, kGold);
     for (int i = 1; i < LargestField(); ++i) controller->enemyEntityList.emplace_back(SpawnRunner(*pool, *controller->enemyContainer));

@@ -6,6 +6,9 @@
 
 #include "engine/ui/Text.h"
 #include "game/flow/CameraController.h"
+#include "game/runner/CharacterAnimator.h"
+#include "game/data/NewSkinAsset.h"
+#include "game/runner/CharacterAnimation.h"
 #include "game/data/AdType.h"
 #include "game/ui/PopupNotification.h"
 #include "game/ui/PopupQuit.h"
@@ -480,6 +483,21 @@ TEST_F(RaceWorld, NoThanksToTheReviveEndsTheRaceAsLost) {
     screen->OnRevive();
     EXPECT_TRUE(race->isComplete);
     EXPECT_TRUE(race->playerEntity->IsDead());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RaceWorld, ThePlayersRunnerWearsTheColourChosenAtHome) {
+    ReachHome();
+    ScreenHome* home = UIManager::Instance()->GetScreen<ScreenHome>();
+    Press(*home->btnChangeColor);
+    const glm::vec4 chosen = GameManager::Instance()->SkinData()->mainColor;
+    ASSERT_NE(chosen, DataManager::Instance()->GetDataConfig<NewSkinAsset>()->FindByID(0)->mainColor);
+    StartRace();
+    const PlayerEntity* runner = Controller()->playerEntity.get();
+    EXPECT_EQ(runner->characterAnimation->currentAnimator->body_SMR->color(), chosen);
 }
 
 }  // namespace
