@@ -251,7 +251,9 @@ void ScreenRun::Quit() {
     rt::StopRoutine(countdown_);
     rt::StopRoutine(reviveRoutine);
     OnPauseGame = OnUnPauseGame = OnReviveSuccess = OnReviveFail = nullptr;
-    LoadingManager::Instance()->LoadScene("GameScene", [] { Master::Instance()->OnGameSceneLoaded(); });
+    // Going home is quick: the home screen the player left, without the
+    // launch's loading bar.
+    LoadingManager::Instance()->SwitchScene("GameScene", [] { Master::Instance()->OnGameSceneLoaded(); });
 }
 
 void ScreenRun::SetRunnerLeft(int amount) {

@@ -501,3 +501,31 @@ TEST_F(RaceWorld, ThePlayersRunnerWearsTheColourChosenAtHome) {
 }
 
 }  // namespace
+
+namespace {
+
+// Leaving the race goes home as quickly as a player expects, without the
+// launch's loading bar: the home screen is up and taking touches within
+// half a second of the quit.
+TEST_F(RaceWorld, QuittingTheRaceIsBackHomeWithinHalfASecondWithoutTheLoadingBar) {
+    ReachHome();
+    StartRace();
+    ScreenRun* screen = Screen();
+    Press(*screen->btnPause);
+    Press(*screen->btnYes);
+    LoadingManager* loading = LoadingManager::Instance();
+    bool barShown = false;
+    const bool backHome = RunUntil(
+        [&] {
+            barShown = barShown || (loading->groupProgress && loading->groupProgress->alpha() > 0.0f);
+            // The game scene's screens are registered a frame or more after it is up.
+            const bool inGameScene = rt::Runtime::Get().scenes().FindComponent<UIManager>() && !Controller();
+            const ScreenHome* home = inGameScene ? UIManager::Instance()->GetScreen<ScreenHome>() : nullptr;
+            return home && home->isShowing && !loading->isProgress;
+        },
+        0.5f);
+    EXPECT_TRUE(backHome) << "not home and clear of the overlay half a second after the quit";
+    EXPECT_FALSE(barShown);
+}
+
+}  // namespace
