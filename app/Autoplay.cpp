@@ -277,8 +277,7 @@ void Autoplay::SteerRunner(const CrowdRunController& race) {
     }
     const glm::vec3 at = race.playerEntity->GetPosition();
     const int lanes = static_cast<int>(race.laneArray.size());
-    const float spacing = race.laneWidth;
-    const int lane = std::clamp(static_cast<int>(std::lround(at.x / spacing)) + lanes / 2, 0, lanes - 1);
+    const int lane = race.GetLaneIndex(at);
     // Room ahead, less a price for every lane to cross; then one lane at a
     // time towards the best, and only into a lane that is not about to end.
     int best = lane;
@@ -292,7 +291,7 @@ void Autoplay::SteerRunner(const CrowdRunController& race) {
     }
     int step = best == lane ? lane : lane + (best > lane ? 1 : -1);
     if (race.GetLaneDistance(step, at) < 6.0f) step = lane;
-    const float targetX = (static_cast<float>(step) - static_cast<float>(lanes / 2)) * spacing;
+    const float targetX = race.GetLanePositionByIndex(step).x;
     // A drag of `factor` pixels in one frame steers one unit per second.
     const float unitsPerSecond = std::clamp((targetX - at.x) * 4.0f, -25.0f, 25.0f);
     glm::vec2 point = *holding_ + glm::vec2(unitsPerSecond * NewInputManager::Instance()->factor, 0.0f);

@@ -3,6 +3,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
@@ -28,6 +29,11 @@ void LoadingManager::Initiate() {
 void LoadingManager::LoadScene(const std::string& sceneName, std::function<void()> onComplete) {
     rt::StopRoutine(loading_);
     loading_ = rt::StartRoutine(this, I_LoadScene(sceneName, std::move(onComplete)));
+}
+
+void LoadingManager::SwitchScene(const std::string& sceneName, std::function<void()> onComplete) {
+    rt::StopRoutine(loading_);
+    loading_ = rt::StartRoutine(this, I_SwitchScene(sceneName, std::move(onComplete)));
 }
 
 void LoadingManager::UpdateProgress(float value) {
@@ -91,6 +97,33 @@ rt::Routine LoadingManager::I_LoadScene(std::string sceneName, std::function<voi
         isProgress = false;
     }
     if (onComplete) onComplete();
+}
+
+rt::Routine LoadingManager::I_SwitchScene(std::string sceneName, std::function<void()> onComplete) {
+    isProgress = true;
+    FrameworkUtility::SetActive(groupProgress.get(), false, 0.0f);
+    rt::Tweens::Kill(imgBlur.get());
+    if (imgBlur) imgBlur->SetAlpha(1.0f);
+    if (canvas) canvas->SetEnabled(true);
+    co_await rt::NextFrame{};  // the veil is up before the old scene goes
+
+    std::shared_ptr<rt::SceneLoad> load = rt::Runtime::Get().scenes().LoadSceneAsync(sceneName);
+    while (!load->isDone) co_await rt::NextFrame{};
+    if (onComplete) onComplete();
+    if (!imgBlur) {
+        EndLoading();
+        co_return;
+    }
+    rt::UiImage* blur = imgBlur.get();
+    rt::Tween::To([blur] { return blur->alpha(); }, [blur](float a) { blur->SetAlpha(a); }, 0.0f, kSwitchFadeSeconds)
+        .SetTarget(blur)
+        .SetRealTime()
+        .OnComplete([this] { EndLoading(); });
+}
+
+void LoadingManager::EndLoading() {
+    if (canvas) canvas->SetEnabled(false);
+    isProgress = false;
 }
 
 void LoadingManager::Frame() {

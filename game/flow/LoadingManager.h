@@ -35,8 +35,15 @@ public:
     bool isProgress = false;
     std::function<void()> onLoadingComplete;
 
+    // How long the veil of a quick switch takes to lift.
+    static constexpr float kSwitchFadeSeconds = 0.25f;
+
     void Initiate() override;
     void LoadScene(const std::string& sceneName, std::function<void()> onComplete);
+    // Back to a scene the player has already been in (home from the race):
+    // no bar to watch, only a plain veil over the frame the scenes change
+    // in, lifted at once.
+    void SwitchScene(const std::string& sceneName, std::function<void()> onComplete);
     void UpdateProgress(float value);
 
 protected:
@@ -45,6 +52,8 @@ protected:
 
 private:
     rt::Routine I_LoadScene(std::string sceneName, std::function<void()> onComplete);
+    rt::Routine I_SwitchScene(std::string sceneName, std::function<void()> onComplete);
+    void EndLoading();
 
     bool initiated_ = false;
     rt::RoutineHandle loading_;

@@ -9,6 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/data/DataCurrency.h"
 #include "game/data/DataManager.h"
+#include "game/data/DataPlayer.h"
 #include "game/data/NewSkinAsset.h"
 #include "game/flow/CameraController.h"
 #include "game/flow/NewInputManager.h"
@@ -40,7 +41,8 @@ rt::Routine CrowdRunController::I_StartUp() {
     co_await rt::NextFrame{};
     if (!crowdRunAsset) crowdRunAsset = data->GetDataConfig<CrowdRunAsset>();
     if (!skinAsset) skinAsset = data->GetDataConfig<NewSkinAsset>().get();
-    playSkin = 0;
+    // The player's runner wears the colour the player chose for the crowd.
+    playSkin = data->GetData<DataPlayer>()->SkinId();
     if (ScreenRun* screen = Screen()) {
         const rt::Ref<CrowdRunController> self = this;
         screen->OnPauseGame = [self] {
@@ -180,12 +182,15 @@ void CrowdRunController::AfterFrame() {
         if (!InLaneMove(runner)) OnEnemyAvoid(runner);
 }
 
+// A paused race stands still through the countdown that resumes it, as it
+// does through the one that starts it: the camera does not close on its
+// runner, and a finger on the glass does not steer it.
 void CrowdRunController::PhysicsStep() {
-    if (isInit && cameraController) cameraController->OnUpdate(rt::Time::fixedDeltaTime());
+    if (isInit && !isPause && cameraController) cameraController->OnUpdate(rt::Time::fixedDeltaTime());
 }
 
 void CrowdRunController::OnTouchUpdate(float value) {
-    if (isTouch && playerEntity) playerEntity->Move(kForward + kRight * value);
+    if (isTouch && !isPause && playerEntity) playerEntity->Move(kForward + kRight * value);
 }
 
 // --- deaths and the end of a stage ------------------------------------------------------------------
@@ -200,7 +205,15 @@ void CrowdRunController::OnEnemyDead(Character* character) {
                                  moveLaneEntityList.end());
     }
     if (ScreenRun* screen = Screen()) screen->SetRunnerLeft(RunnersLeft());
-    if (RunnersLeft() == stageData.winEntity) OnLevelSuccess(stageId);
+    DecideStage();
+}
+
+// On the count as it stands, not on the one death that reaches the target:
+// that death may come while the player's runner lies dead (in the same step
+// as its death, or during the revive offer), and the stage is then won as
+// soon as the runner runs again.
+void CrowdRunController::DecideStage() {
+    if (RunnersLeft() <= stageData.winEntity) OnLevelSuccess(stageId);
 }
 
 void CrowdRunController::OnPlayerDead(Character* character) {
@@ -263,6 +276,7 @@ void CrowdRunController::OnReviveSuccess() {
         ListenToDeath(*player, true);
     }
     NewInputManager::Instance()->AddTouchHandler(this);
+    DecideStage();
 }
 
 void CrowdRunController::OnReviveFail() {

@@ -47,7 +47,7 @@ public:
     // Run-time state.
     int stageId = 0;
     CrowdRunAssetData stageData;
-    int playSkin = 0;
+    int playSkin = 0;  // the skin id of the player's runner
     int enemyEntityListCount = 0;
     std::vector<PlayerEntity*> laneEntityList;
     std::vector<PlayerEntity*> moveLaneEntityList;
@@ -112,6 +112,8 @@ private:
     ScreenRun* Screen() const;
     void PrepareRunner(PlayerEntity& runner, const struct NewSkinAssetData* skin);
     void PlaceOnGrid();
+    // Wins the stage once the runners left are down to its target.
+    void DecideStage();
     bool InLaneMove(const PlayerEntity* entity) const;
     void Run(PlayerEntity& runner, float deltaTime);
     void Stop(PlayerEntity& runner);

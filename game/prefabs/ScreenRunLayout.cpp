@@ -85,13 +85,15 @@ rt::CanvasGroup* BuildCountdown(ScreenRun& screen, rt::Transform& root) {
 
 rt::CanvasGroup* BuildRevive(ScreenRun& screen, rt::Transform& root) {
     rt::CanvasGroup* group = ui::Group("Revive", root);
-    rt::RectTransform* board = ui::Dialog(group->transform(), {900.0f, 700.0f}, "KEEP RUNNING?");
+    rt::RectTransform* board = ui::Dialog(group->transform(), {900.0f, 860.0f}, "KEEP RUNNING?");
     screen.sliderReviveTimes =
-        ui::Bar(*ui::Rect("Time", board->transform(), {0.5f, 0.62f}, {0.0f, 0.0f}, {700.0f, 56.0f}),
+        ui::Bar(*ui::Rect("Time", board->transform(), {0.5f, 0.66f}, {0.0f, 0.0f}, {700.0f, 56.0f}),
                 {0.0f, 0.0f, 0.0f, 0.2f}, ui::colors::kOrange);
-    rt::RectTransform* revive = ui::Rect("ReviveButton", board->transform(), {0.5f, 0.0f}, {0.0f, 80.0f}, {620.0f, 170.0f});
+    rt::RectTransform* revive = ui::Rect("ReviveButton", board->transform(), {0.5f, 0.0f}, {0.0f, 250.0f}, {620.0f, 170.0f});
     screen.btnRevive = ui::Button(*revive, ui::colors::kGreen, "   REVIVE", 70.0f);
     ui::Icon(*ui::Rect("Video", revive->transform(), {0.0f, 0.5f}, {40.0f, 0.0f}, {110.0f, 110.0f}), "VideoCamera");
+    screen.btnNoThanks = ui::Button(*ui::Rect("NoThanks", board->transform(), {0.5f, 0.0f}, {0.0f, 60.0f}, {460.0f, 140.0f}),
+                                    ui::colors::kBlue, "NO THANKS", 60.0f);
     return group;
 }
 

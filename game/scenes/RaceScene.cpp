@@ -18,7 +18,10 @@
 #include "game/prefabs/CrowdMemberPrefab.h"
 #include "game/prefabs/MapShapes.h"
 #include "game/prefabs/ObstaclePrefabs.h"
+#include "game/prefabs/SettingsPopupLayouts.h"
+#include "game/prefabs/UiBuilder.h"
 #include "game/runner/PlayerEntity.h"
+#include "game/ui/PopupNotification.h"
 #include "game/ui/ScreenRun.h"
 
 #include <algorithm>
@@ -30,6 +33,8 @@ namespace {
 using namespace MapShapes;
 
 constexpr float kRoadWidth = RaceScene::kLaneCount * RaceScene::kLaneSpacing;
+// Over the run screen's canvas, under the loading overlay's.
+constexpr int kPopupCanvasOrder = 40;
 // The kinds that stand still and kill: a lane they stand in is plainly blocked.
 constexpr std::array<const char*, 5> kObstacleKinds{"O2", "O1", "O4", "O3", "O22"};
 
@@ -116,7 +121,9 @@ int LargestField() {
 
 // The race's screen manager: its one screen is the run screen that came
 // along from the game scene (already initialised there), so the platform's
-// back key reaches it here as it does there.
+// back key reaches it here as it does there; its one popup is the race's own
+// notice, so a message for the player ("Ads not ready yet." when a revive
+// finds no video) shows here as it does over a level.
 void BuildScreenManager() {
     std::vector<ScreenRun*> race;
     rt::Runtime::Get().scenes().FindComponents(race, true);
@@ -124,6 +131,11 @@ void BuildScreenManager() {
     auto* manager = rt::GameObject::Create("UIManager")->AddComponent<UIManager>();
     manager->arrScreens.emplace_back(race.front());
     manager->dicScreens.emplace(race.front()->GetName(), race.front());
+    rt::Canvas* popups = ui::MakeCanvas("Popups", kPopupCanvasOrder);
+    PopupNotification* notice = BuildPopupNotification(popups->transform());
+    manager->arrPopups.emplace_back(notice);
+    manager->dicPopups.emplace(notice->GetName(), notice);
+    notice->OnInit();
 }
 
 }  // namespace
@@ -147,13 +159,13 @@ void RaceScene::Build(rt::Scene&) {
     for (int lane = 0; lane < kLaneCount; ++lane)
         controller->laneArray.push_back(
             &Node("Lane_" + std::to_string(lane), &holder->transform(), {LaneX(lane), 0.0f, 0.0f})->transform());
-    controller->laneWidth = kLaneSpacing;
+    controller->laneWidth = kLaneHalfWidth;
     auto* pool = Node("RunnerPool", &holder->transform())->AddComponent<rt::SpawnPool>();
     controller->playerContainer = &Node("PlayerContainer", &holder->transform())->transform();
     controller->enemyContainer = &Node("EnemyContainer", &holder->transform())->transform();
     controller->playerEntity = SpawnRunner(*pool, *controller->playerContainer);
-    // The player's runner wears the plain skin like everyone's first; a gold
-    // disc at its feet picks it out of the field.
+    // A gold disc at its feet picks the player's runner out of the field,
+    // whose colours may match its own.
     Shape("PlayerMarker", &controller->playerEntity->transform(), rt::MeshKind::Cylinder, {0.0f, 0.03f, 0.0f},
           {1.6f, 0.02f, 1.6f}, kGold);
     for (int i = 1; i < LargestField(); ++i) controller->enemyEntityList.emplace_back(SpawnRunner(*pool, *controller->enemyContainer));

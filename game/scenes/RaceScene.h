@@ -14,8 +14,10 @@ class RaceScene {
 public:
     static constexpr const char* kName = "Entity_Run";
     static constexpr int kLaneCount = 5;
-    // Lanes are as far apart as the safe-lane look is wide.
+    // Lanes are as far apart as the safe-lane look is wide; each reaches
+    // half-way to the next, so they meet on the lines between them.
     static constexpr float kLaneSpacing = 8.33f;
+    static constexpr float kLaneHalfWidth = 0.5f * kLaneSpacing;
     static constexpr float kRoadLength = 1600.0f;
     static constexpr float kFirstRow = 40.0f;
     static constexpr float kRowSpacing = 16.0f;

@@ -39,6 +39,7 @@ void ScreenRun::OnInit() {
     if (btnNo) btnNo->onClick().AddListener([this] { UnPause(); });
     if (btnPlay) btnPlay->onClick().AddListener([this] { Play(); });
     if (btnRevive) btnRevive->onClick().AddListener([this] { OnClickRevive(); });
+    if (btnNoThanks) btnNoThanks->onClick().AddListener([this] { DeclineRevive(); });
 }
 
 void ScreenRun::OnShow() {
@@ -55,7 +56,10 @@ bool ScreenRun::OnBack() {
         UnPause();
         return true;
     }
-    if (isRevive) return true;
+    if (isRevive) {
+        DeclineRevive();
+        return true;
+    }
     if (Shown(groupComplete.get())) {
         Quit();
         return true;
@@ -142,8 +146,10 @@ rt::Routine ScreenRun::I_Countdown() {
     Show(groupUnPause.get(), true);
     float elapsed = 0.0f;
     while (elapsed < kCountdownSeconds) {
-        // 3, 2, 1; never 0 on the last frame.
-        const int shown = std::max(1, static_cast<int>(std::floor(kCountdownSeconds - elapsed + 1.0f)));
+        // 3, 2, 1: each number for a second, the first from the very first
+        // frame (at 0 s the floor alone would say 4), never 0 on the last.
+        const int shown = std::clamp(static_cast<int>(std::floor(kCountdownSeconds - elapsed + 1.0f)), 1,
+                                     static_cast<int>(kCountdownSeconds));
         if (tmpCountdown) tmpCountdown->SetText(std::to_string(shown));
         co_await rt::NextFrame{};
         elapsed += rt::Time::deltaTime();
@@ -206,11 +212,24 @@ rt::Routine ScreenRun::I_Revive() {
         // The offer waits while its video plays.
         if (!DataManager::Instance()->IsShowingRewardedAds()) elapsed += rt::Time::deltaTime();
     }
+    reviveRoutine = {};
+    EndReviveOffer();
+}
+
+// The offer ends unanswered, by its clock or by the player's no: the race is lost.
+void ScreenRun::EndReviveOffer() {
     Show(groupRevive.get(), false);
     if (sliderReviveTimes) sliderReviveTimes->SetValue(0.0f);
     isRevive = false;
-    reviveRoutine = {};
     if (OnReviveFail) OnReviveFail();
+}
+
+void ScreenRun::DeclineRevive() {
+    // Not while its video plays: the video's own close answers then.
+    if (!isRevive || DataManager::Instance()->IsShowingRewardedAds()) return;
+    rt::StopRoutine(reviveRoutine);
+    reviveRoutine = {};
+    EndReviveOffer();
 }
 
 void ScreenRun::OnRevive() {
@@ -232,7 +251,9 @@ void ScreenRun::Quit() {
     rt::StopRoutine(countdown_);
     rt::StopRoutine(reviveRoutine);
     OnPauseGame = OnUnPauseGame = OnReviveSuccess = OnReviveFail = nullptr;
-    LoadingManager::Instance()->LoadScene("GameScene", [] { Master::Instance()->OnGameSceneLoaded(); });
+    // Going home is quick: the home screen the player left, without the
+    // launch's loading bar.
+    LoadingManager::Instance()->SwitchScene("GameScene", [] { Master::Instance()->OnGameSceneLoaded(); });
 }
 
 void ScreenRun::SetRunnerLeft(int amount) {

@@ -46,6 +46,8 @@ public:
     rt::Ref<rt::CanvasGroup> groupRevive;
     rt::Ref<rt::Slider> sliderReviveTimes;
     rt::Ref<rt::Button> btnRevive;
+    // Declines the offer: the race ends as lost, as when the offer runs out.
+    rt::Ref<rt::Button> btnNoThanks;
     // The wallet's gems, beside the runner counter.
     rt::Ref<rt::Text> tmpGem;
 
@@ -65,8 +67,8 @@ public:
     void OnInit() override;
     void OnShow() override;
     // The back key answers the topmost part: the quit question goes on, the
-    // revive offer keeps it (only its own control or its clock ends it), the
-    // result card leaves for the home screen, the race pauses.
+    // revive offer is declined, the result card leaves for the home screen,
+    // the race pauses.
     bool OnBack() override;
 
     // Leaves the game scene's level for the race at `stage`: the level goes,
@@ -79,6 +81,7 @@ public:
     void Complete(bool isWin);
     void Revive();
     void OnRevive();
+    void DeclineRevive();
     void Quit();
     void SetRunnerLeft(int amount);
 
@@ -88,6 +91,7 @@ private:
     rt::Routine I_Countdown();
     rt::Routine I_Revive();
     void OnClickRevive();
+    void EndReviveOffer();
     void ShowGems();
     static void Show(rt::CanvasGroup* group, bool shown);
     static bool Shown(const rt::CanvasGroup* group);

@@ -90,9 +90,15 @@ TEST_F(CrowdRunControllerLanes, RanksTheLanesFromMostBlockedToClearest) {
 }
 
 TEST_F(CrowdRunControllerLanes, FindsLanesAndTheirStartPoints) {
-    EXPECT_EQ(controller_->GetLaneIndex({LaneX(3) + 1.0f, 0.0f, 40.0f}), 3);
-    EXPECT_EQ(controller_->GetLaneIndex({LaneX(0) - 8.0f, 0.0f, 5.0f}), 0);
-    // Outside every lane, well beyond the fences: treated as the middle lane.
+    // Lanes that meet on the lines between them, as the race lays them out.
+    controller_->laneWidth = 0.5f * kSpacing;
+    for (int lane = 0; lane < 5; ++lane) {
+        SCOPED_TRACE(lane);
+        for (float off : {-4.0f, -1.0f, 0.0f, 1.0f, 4.0f})
+            EXPECT_EQ(controller_->GetLaneIndex({LaneX(lane) + off, 0.0f, 40.0f}), lane) << "off " << off;
+    }
+    // Outside every lane, beyond the fences: treated as the middle lane.
+    EXPECT_EQ(controller_->GetLaneIndex({LaneX(0) - 8.0f, 0.0f, 5.0f}), 2);
     EXPECT_EQ(controller_->GetLaneIndex({LaneX(4) + 30.0f, 0.0f, 0.0f}), 2);
     EXPECT_EQ(controller_->GetLaneIndex({LaneX(0) - 30.0f, 0.0f, 0.0f}), 2);
 

@@ -2,8 +2,15 @@
 // game and played headless.
 #include "RaceWorld.h"
 
+#include "../ui/FakeVideo.h"
+
 #include "engine/ui/Text.h"
+#include "game/flow/CameraController.h"
+#include "game/runner/CharacterAnimator.h"
+#include "game/data/NewSkinAsset.h"
+#include "game/runner/CharacterAnimation.h"
 #include "game/data/AdType.h"
+#include "game/ui/PopupNotification.h"
 #include "game/ui/PopupQuit.h"
 #include "game/ui/ScreenInGame.h"
 #include "game/ui/ScreenLoseGame.h"
@@ -135,7 +142,7 @@ TEST_F(RaceWorld, APauseBeforeTheCountdownEndsHoldsTheStartAndDeathsWhilePausedS
 }
 
 // The platform's back key (Escape on a desktop) answers the race's topmost part.
-TEST_F(RaceWorld, TheBackKeyPausesGoesOnKeepsTheReviveOfferAndLeavesAFinishedRaceForHome) {
+TEST_F(RaceWorld, TheBackKeyPausesGoesOnDeclinesTheReviveOfferAndLeavesAFinishedRaceForHome) {
     ReachHome();
     StartRace();
     CrowdRunController* race = Controller();
@@ -157,11 +164,11 @@ TEST_F(RaceWorld, TheBackKeyPausesGoesOnKeepsTheReviveOfferAndLeavesAFinishedRac
 
     Kill(race->playerEntity.get());
     ASSERT_TRUE(screen->isRevive);
-    back();  // the offer is neither taken nor refused, nor does the race pause under it
-    EXPECT_TRUE(screen->isRevive);
-    EXPECT_TRUE(Shown(screen->groupRevive.get()));
+    back();  // the offer is declined, as its no control does; the race does not pause under it
+    EXPECT_FALSE(screen->isRevive);
+    EXPECT_FALSE(Shown(screen->groupRevive.get()));
     EXPECT_FALSE(Shown(screen->groupPause.get()));
-    ASSERT_TRUE(RunUntil([&] { return Shown(screen->groupComplete.get()); }, 6.0f));
+    ASSERT_TRUE(Shown(screen->groupComplete.get()));
 
     back();  // the result card leaves for home
     ScreenHome* home = nullptr;
@@ -281,6 +288,244 @@ TEST_F(RaceWorld, TheSpaceKeyStartsTheRaceAtItsFirstStage) {
     rt::Input::KeyPress(' ');
     Seconds(1.0f);
     EXPECT_TRUE(Controller()->isStart);
+}
+
+}  // namespace
+
+namespace {
+
+// The countdown's numbers, each once in the order drawn, at the stage's
+// start and after a resume from the pause: 3 from the first frame, never 4.
+TEST_F(RaceWorld, TheCountdownShowsThreeTwoOneFromItsFirstFrameAtTheStartAndAfterAResume) {
+    ReachHome();
+    ScreenHome* home = UIManager::Instance()->GetScreen<ScreenHome>();
+    Press(*home->btnRace);
+    ScreenRun* screen = Screen();
+    auto shownUntilTheEnd = [&] {
+        std::vector<std::string> shown;
+        while (screen->isUnPause && shown.size() < 10) {
+            const std::string& text = screen->tmpCountdown->text();
+            if (shown.empty() || shown.back() != text) shown.push_back(text);
+            app_->Step();
+        }
+        return shown;
+    };
+    const std::vector<std::string> threeTwoOne{"3", "2", "1"};
+    ASSERT_TRUE(RunUntil([&] { return screen->isUnPause; }, 10.0f));
+    EXPECT_EQ(shownUntilTheEnd(), threeTwoOne);
+
+    ASSERT_TRUE(RunUntil([&] { return Shown(screen->groupRun.get()); }, 1.0f));
+    Press(*screen->btnPause);
+    Press(*screen->btnNo);
+    ASSERT_TRUE(screen->isUnPause);
+    EXPECT_EQ(shownUntilTheEnd(), threeTwoOne);
+}
+
+}  // namespace
+
+namespace {
+
+// Each lane of the race's road holds the points on both sides of its centre,
+// up to the lines between the lanes.
+TEST_F(RaceWorld, TheRaceLanesMeetOnTheLinesBetweenThemWithoutOverlapping) {
+    ReachHome();
+    StartRace();
+    const CrowdRunController* race = Controller();
+    const float reach = 0.95f * 0.5f * RaceScene::kLaneSpacing;
+    for (int lane = 0; lane < RaceScene::kLaneCount; ++lane) {
+        SCOPED_TRACE(lane);
+        const glm::vec3 centre = race->GetLanePositionByIndex(lane) + glm::vec3(0.0f, 0.0f, 30.0f);
+        for (float off : {-reach, -1.0f, 1.0f, reach})
+            EXPECT_EQ(race->GetLaneIndex(centre + glm::vec3(off, 0.0f, 0.0f)), lane) << "off " << off;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+struct DeadPlayerCase {
+    const char* name;
+    bool sameStep;    // the deciding death in the player's own step, else during the offer
+    int enemyDeaths;  // down to the target, or one past it
+    bool revived;     // the video watched, else the offer runs out
+};
+
+class RaceDecidedWhileThePlayerLiesDead : public RaceWorld, public ::testing::WithParamInterface<DeadPlayerCase> {};
+
+// The target reached while the player's runner lies dead: a revive wins the
+// stage at once, an offer that runs out loses it.
+TEST_P(RaceDecidedWhileThePlayerLiesDead, WinsOnTheReviveAndLosesWhenTheOfferRunsOut) {
+    const DeadPlayerCase& row = GetParam();
+    ReachHome();
+    CrowdRunAssetData& first = Stages().dataList.front();
+    first.winEntity = first.totalEntity - 1;
+    StartRace();
+    CrowdRunController* race = Controller();
+    ScreenRun* screen = Screen();
+
+    Kill(race->playerEntity.get());
+    if (!row.sameStep) Seconds(1.0f);
+    for (int i = 0; i < row.enemyDeaths; ++i) Kill(race->laneEntityList.front());
+    ASSERT_TRUE(screen->isRevive) << "the player's death came first: the revive is offered";
+    EXPECT_EQ(Stages().currentStage, 1);
+
+    if (row.revived) screen->OnRevive();  // what the watched video's reward does
+    else ASSERT_TRUE(RunUntil([&] { return !screen->isRevive; }, 6.0f));
+    EXPECT_TRUE(race->isComplete);
+    EXPECT_TRUE(Shown(screen->groupComplete.get()));
+    EXPECT_EQ(Stages().currentStage, row.revived ? 2 : 1);
+    EXPECT_EQ(Gems(), row.revived ? first.winCurrency : first.loseCurrency);
+}
+
+INSTANTIATE_TEST_SUITE_P(Race, RaceDecidedWhileThePlayerLiesDead,
+                         ::testing::Values(DeadPlayerCase{"SameStepRevived", true, 1, true},
+                                           DeadPlayerCase{"DuringTheOfferPastTheTargetRevived", false, 2, true},
+                                           DeadPlayerCase{"SameStepOfferRunsOut", true, 1, false}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
+}  // namespace
+
+namespace {
+
+TEST_F(RaceWorld, AReviveWithNoVideoReadySaysSoAndTheOfferRunsOn) {
+    ReachHome();
+    StartRace();
+    CrowdRunController* race = Controller();
+    ScreenRun* screen = Screen();
+    Kill(race->playerEntity.get());
+    ASSERT_TRUE(screen->isRevive);
+
+    FakeVideo nothingLoaded;
+    nothingLoaded.ready = false;
+    DataManager::SetRewardedVideo(&nothingLoaded);
+    Press(*screen->btnRevive);
+    EXPECT_EQ(nothingLoaded.shown, 0);
+    const PopupNotification* notice = UIManager::Instance()->GetPopup<PopupNotification>();
+    ASSERT_NE(notice, nullptr) << "the race has no notice to show it in";
+    EXPECT_TRUE(Shown(notice->groupNoti.get()));
+    EXPECT_EQ(notice->tmpNoti->text(), "Ads not ready yet.");
+    const float left = screen->sliderReviveTimes->value();
+    Seconds(1.0f);
+    EXPECT_TRUE(screen->isRevive);
+    EXPECT_LT(screen->sliderReviveTimes->value(), left);
+}
+
+}  // namespace
+
+namespace {
+
+// Where everything on the track stands: the camera, the player's runner, the rivals.
+std::vector<glm::vec3> Track(const CrowdRunController& race) {
+    std::vector<glm::vec3> at{race.cameraController->transform().position(), race.playerEntity->GetPosition()};
+    for (const PlayerEntity* runner : race.laneEntityList) at.push_back(runner->GetPosition());
+    return at;
+}
+
+// Which of them has moved ("camera", "player", "rival N"), or "" for none.
+std::string Moved(const std::vector<glm::vec3>& from, const std::vector<glm::vec3>& to) {
+    for (std::size_t i = 0; i < from.size(); ++i)
+        if (from[i] != to[i]) return i == 0 ? "camera" : i == 1 ? "player" : "rival " + std::to_string(i - 2);
+    return "";
+}
+
+// After GO ON the track holds still until the countdown ends, a finger
+// dragging across the glass or not, as it does before the start.
+TEST_F(RaceWorld, TheResumeCountdownHoldsTheTrackStill) {
+    ReachHome();
+    StartRace();
+    CrowdRunController* race = Controller();
+    ScreenRun* screen = Screen();
+    Seconds(2.0f);
+    Press(*screen->btnPause);
+    Press(*screen->btnNo);
+    ASSERT_TRUE(screen->isUnPause);
+
+    const std::vector<glm::vec3> held = Track(*race);
+    glm::vec2 finger{270.0f, 700.0f};
+    rt::Input::PointerDown(finger);
+    for (int frame = 0; screen->isUnPause && frame < 300; ++frame) {
+        finger.x += frame < 60 ? 3.0f : -3.0f;
+        rt::Input::PointerMove(finger);
+        app_->Step();
+        if (!screen->isUnPause) break;
+        ASSERT_EQ(Moved(held, Track(*race)), "") << "at frame " << frame << " of the countdown";
+    }
+    rt::Input::PointerUp(finger);
+    ASSERT_FALSE(screen->isUnPause);
+    Seconds(0.5f);
+    EXPECT_GT(race->playerEntity->GetPosition().z, held[1].z + 2.0f) << "the race did not go on";
+}
+
+}  // namespace
+
+namespace {
+
+// "KEEP RUNNING?" answered no: the race ends as lost at once, as when the
+// offer runs out, and a video reward that comes later revives nothing.
+TEST_F(RaceWorld, NoThanksToTheReviveEndsTheRaceAsLost) {
+    ReachHome();
+    Stages().currentStage = 2;
+    StartRace();
+    CrowdRunController* race = Controller();
+    ScreenRun* screen = Screen();
+    Kill(race->playerEntity.get());
+    ASSERT_TRUE(screen->isRevive);
+
+    Press(*screen->btnNoThanks);
+    EXPECT_FALSE(screen->isRevive);
+    EXPECT_FALSE(Shown(screen->groupRevive.get()));
+    EXPECT_TRUE(Shown(screen->groupComplete.get()));
+    EXPECT_EQ(screen->tmpCompleteTitle->text(), "STAGE FAILED");
+    EXPECT_EQ(Stages().currentStage, 1);
+    EXPECT_EQ(Gems(), Stages().FindById(2).loseCurrency);
+
+    screen->OnRevive();
+    EXPECT_TRUE(race->isComplete);
+    EXPECT_TRUE(race->playerEntity->IsDead());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RaceWorld, ThePlayersRunnerWearsTheColourChosenAtHome) {
+    ReachHome();
+    ScreenHome* home = UIManager::Instance()->GetScreen<ScreenHome>();
+    Press(*home->btnChangeColor);
+    const glm::vec4 chosen = GameManager::Instance()->SkinData()->mainColor;
+    ASSERT_NE(chosen, DataManager::Instance()->GetDataConfig<NewSkinAsset>()->FindByID(0)->mainColor);
+    StartRace();
+    const PlayerEntity* runner = Controller()->playerEntity.get();
+    EXPECT_EQ(runner->characterAnimation->currentAnimator->body_SMR->color(), chosen);
+}
+
+}  // namespace
+
+namespace {
+
+// Leaving the race goes home as quickly as a player expects, without the
+// launch's loading bar: the home screen is up and taking touches within
+// half a second of the quit.
+TEST_F(RaceWorld, QuittingTheRaceIsBackHomeWithinHalfASecondWithoutTheLoadingBar) {
+    ReachHome();
+    StartRace();
+    ScreenRun* screen = Screen();
+    Press(*screen->btnPause);
+    Press(*screen->btnYes);
+    LoadingManager* loading = LoadingManager::Instance();
+    bool barShown = false;
+    const bool backHome = RunUntil(
+        [&] {
+            barShown = barShown || (loading->groupProgress && loading->groupProgress->alpha() > 0.0f);
+            // The game scene's screens are registered a frame or more after it is up.
+            const bool inGameScene = rt::Runtime::Get().scenes().FindComponent<UIManager>() && !Controller();
+            const ScreenHome* home = inGameScene ? UIManager::Instance()->GetScreen<ScreenHome>() : nullptr;
+            return home && home->isShowing && !loading->isProgress;
+        },
+        0.5f);
+    EXPECT_TRUE(backHome) << "not home and clear of the overlay half a second after the quit";
+    EXPECT_FALSE(barShown);
 }
 
 }  // namespace
