@@ -66,9 +66,7 @@ rt::GameObject* BuildCard(rt::Transform* parent) {
     item->goLock = &lock->gameObject();
     rt::RectTransform* price = Rect("Price", face->transform(), {0.5f, 0.5f}, {0.0f, 2.0f}, {260.0f, 56.0f});
     item->goPrice = &price->gameObject();
-    rt::RectTransform* coin = Rect("Coin", price->transform(), {0.0f, 0.5f}, {20.0f, 0.0f}, {48.0f, 48.0f});
-    ui::Icon(*coin, "Coin");
-    item->goPriceCoin = &coin->gameObject();
+    item->imgPriceCurrency = ui::Icon(*Rect("Currency", price->transform(), {0.0f, 0.5f}, {20.0f, 0.0f}, {48.0f, 48.0f}), "Coin");
     item->tmpPrice = ui::Label(*ui::Stretched("Value", price->transform()), "", 44.0f, colors::kInk);
     item->tmpPrice->SetBold(true);
     item->icon = ui::Icon(*Rect("Icon", face->transform(), {0.5f, 0.5f}, {0.0f, 30.0f}, {110.0f, 110.0f}), "White");
@@ -209,6 +207,12 @@ ScreenShop* BuildScreenShop(rt::Transform& canvas) {
                                    colors::kRed, "");
     ui::Icon(*Rect("Cross", close->transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {80.0f, 80.0f}), "Cross");
     close->onClick().AddListener([] { UIManager::Instance()->HideScreen<ScreenShop>(); });
+    // Under the bar, across from the colour step: the gems the outfit sets cost.
+    rt::RectTransform* gems = Rect("Gems", root, {0.0f, 1.0f}, {40.0f, -250.0f}, {300.0f, 116.0f});
+    ui::Panel(*gems, colors::kInk)->SetRaycastTarget(false);
+    ui::Icon(*Rect("Gem", gems->transform(), {0.0f, 0.5f}, {14.0f, 0.0f}, {88.0f, 88.0f}), "Gem");
+    shop->tmpGem = ui::Label(*Rect("Value", gems->transform(), {1.0f, 0.5f}, {-26.0f, 0.0f}, {180.0f, 100.0f}), "0",
+                             60.0f, colors::kWhite, rt::HorizontalAlign::Right);
 
     rt::Button* color = ui::Button(*Rect("ChangeColor", root, {1.0f, 1.0f}, {-40.0f, -250.0f}, {190.0f, 150.0f}),
                                    colors::kGreen, "SKIN", 52.0f);
@@ -241,8 +245,7 @@ ScreenShop* BuildScreenShop(rt::Transform& canvas) {
     shop->buttonBot = &bottom->gameObject();
     rt::RectTransform* open = Rect("Open", bottom->transform(), {0.0f, 0.5f}, {0.0f, 0.0f}, {500.0f, 170.0f});
     shop->btnOpen = ui::Button(*open, colors::kGreen, "");
-    shop->goPriceCoin =
-        &ui::Icon(*Rect("Coin", open->transform(), {0.0f, 0.5f}, {40.0f, 0.0f}, {100.0f, 100.0f}), "Coin")->gameObject();
+    shop->imgPriceCurrency = ui::Icon(*Rect("Currency", open->transform(), {0.0f, 0.5f}, {40.0f, 0.0f}, {100.0f, 100.0f}), "Coin");
     shop->tmpPrice = ui::Label(*Rect("Price", open->transform(), {1.0f, 0.5f}, {-30.0f, 0.0f}, {320.0f, 120.0f}), "",
                                72.0f, colors::kWhite, rt::HorizontalAlign::Center);
     shop->tmpPrice->SetAutoSize(true, 40.0f, 72.0f);
@@ -252,7 +255,9 @@ ScreenShop* BuildScreenShop(rt::Transform& canvas) {
     rt::RectTransform* ads = Rect("OpenAds", bottom->transform(), {1.0f, 0.5f}, {0.0f, 0.0f}, {500.0f, 170.0f});
     shop->btnOpenAds = ui::Button(*ads, colors::kOrange, "");
     ui::Icon(*Rect("Video", ads->transform(), {0.0f, 0.5f}, {40.0f, 0.0f}, {110.0f, 110.0f}), "VideoCamera");
-    ui::Label(*Rect("Amount", ads->transform(), {1.0f, 0.5f}, {-30.0f, 0.0f}, {320.0f, 120.0f}), "+500", 72.0f);
+    // The video pays gold whichever tab is open: its coin says so on the gem-priced page too.
+    ui::Icon(*Rect("Coin", ads->transform(), {0.0f, 0.5f}, {165.0f, 0.0f}, {76.0f, 76.0f}), "Coin");
+    ui::Label(*Rect("Amount", ads->transform(), {1.0f, 0.5f}, {-20.0f, 0.0f}, {230.0f, 120.0f}), "+500", 72.0f);
 
     rt::ParticleSystem* sparkle = nullptr;
     shop->uiCharacter = BuildPreview(sparkle);

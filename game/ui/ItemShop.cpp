@@ -52,7 +52,7 @@ void ItemShop::UpdateUI() {
     if (!isUnlocked && screenShop) {
         const ScreenShop::Caption caption = screenShop->PriceCaption(type);
         if (tmpPrice) tmpPrice->SetText(caption.text);
-        if (goPriceCoin) goPriceCoin->SetActive(caption.isPrice);
+        ScreenShop::ShowCurrencyIcon(imgPriceCurrency.get(), caption.currency);
     }
 }
 
@@ -83,7 +83,7 @@ void ItemShop::OnToggleValueChange(bool isOn) {
         if (fxCard) fxCard->SetActive(false);
         isEquipped = false;
     }
-    if (shop) shop->InitiateTypeToOpen(type, CurrencyType::Gold);
+    if (shop) shop->InitiateTypeToOpen(type, shop->GetPriceCurrency(type));
     // A punch that starts from rest every time, however fast the taps come.
     rt::Tweens::Kill(&transform(), true);
     rt::Tween::PunchScale(&transform(), glm::vec3(-0.2f), 0.2f, 1, 1.0f);

@@ -23,9 +23,9 @@ public:
     rt::Ref<rt::GameObject> fxCard;  // the highlight of the worn card
     rt::Ref<rt::Text> tmpName;       // the accessory's name under its picture
     rt::Ref<rt::GameObject> goLock;  // the padlock of a locked card, in place of its picture
-    // A locked card's price row: its coin and what the item asks for.
+    // A locked card's price row: its coin or gem and what the item asks for.
     rt::Ref<rt::GameObject> goPrice;
-    rt::Ref<rt::GameObject> goPriceCoin;
+    rt::Ref<rt::UiImage> imgPriceCurrency;
     rt::Ref<rt::Text> tmpPrice;
     rt::Ref<ScreenShop> screenShop;
     rt::Ref<ShopCategory> category;

@@ -81,7 +81,7 @@ void ScreenHome::OnInit() {
 
 void ScreenHome::OnShow() {
     ScreenBase::OnShow();
-    if (tmpGem) tmpGem->SetText(std::to_string(dataCurrency->GetCurrency(CurrencyType::Gem)));
+    if (tmpGem) tmpGem->SetText(FormatN0(dataCurrency->GetCurrency(CurrencyType::Gem)));
     UpdateBtnChangeColor();
     UpdateBtnDailyReward();
     ShowMode();

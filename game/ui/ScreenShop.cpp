@@ -9,7 +9,9 @@
 #include "game/runner/Player.h"
 #include "game/services/ADKeys.h"
 #include "game/services/AudioManager.h"
+#include "game/ui/NumberFormat.h"
 #include "game/ui/ScreenHome.h"
+#include "game/ui/ScreenWinGame.h"
 
 #include "engine/platform/Haptics.h"
 #include "engine/render/Camera.h"
@@ -48,6 +50,7 @@ void ScreenShop::OnInit() {
 void ScreenShop::OnShow() {
     ScreenBase::OnShow();
     ShowHomeBeneath(false);
+    ShowGems();
     ShowPreview(true);
     UpdateUICharacter();
     PlaySparkle();
@@ -150,14 +153,24 @@ void ScreenShop::InitiateTypeToOpen(AccessoryType accessoryType, CurrencyType cu
 
 ScreenShop::Caption ScreenShop::PriceCaption(AccessoryType accessoryType) const {
     const auto& chest = chestCategory ? chestCategory->accessoriesList : std::vector<AccessoryType>{};
-    if (std::find(chest.begin(), chest.end(), accessoryType) != chest.end()) return {"WIN LEVELS"};
+    if (std::find(chest.begin(), chest.end(), accessoryType) != chest.end()) {
+        const float* progress = dataShop ? dataShop->newShopSave->accessoriesProgress.Find(accessoryType) : nullptr;
+        const int wins = ScreenWinGame::WinsToFillOutfit(progress ? *progress : 0.0f);
+        return {"WIN " + std::to_string(wins) + (wins == 1 ? " LEVEL" : " LEVELS")};
+    }
     const int price = GetPrice(accessoryType);
-    return price > 0 ? Caption{std::to_string(price), true} : Caption{"FREE"};
+    return price > 0 ? Caption{std::to_string(price), GetPriceCurrency(accessoryType)} : Caption{"FREE"};
+}
+
+void ScreenShop::ShowCurrencyIcon(rt::UiImage* icon, CurrencyType currency) {
+    if (!icon) return;
+    icon->gameObject().SetActive(currency != CurrencyType::None);
+    icon->SetSprite(currency == CurrencyType::Gem ? "Gem" : "Coin");
 }
 
 void ScreenShop::ShowBuyCaption(const Caption& caption) {
     if (tmpPrice) tmpPrice->SetText(caption.text);
-    if (goPriceCoin) goPriceCoin->SetActive(caption.isPrice);
+    ShowCurrencyIcon(imgPriceCurrency.get(), caption.currency);
 }
 
 int ScreenShop::GetPrice(AccessoryType accessoryType) const {
@@ -165,10 +178,21 @@ int ScreenShop::GetPrice(AccessoryType accessoryType) const {
     return data ? data->priceValue : 0;
 }
 
+CurrencyType ScreenShop::GetPriceCurrency(AccessoryType accessoryType) const {
+    const AccessoryAssetData* data = accessoryAsset ? accessoryAsset->FindByType(accessoryType) : nullptr;
+    return data && data->currencyType == CurrencyType::Gem ? CurrencyType::Gem : CurrencyType::Gold;
+}
+
 void ScreenShop::OpenItem() {
-    if (categoryToOpen) categoryToOpen->OpenItem(typeToOpen, GetPrice(typeToOpen));
+    if (categoryToOpen) categoryToOpen->OpenItem(typeToOpen, GetPrice(typeToOpen), GetPriceCurrency(typeToOpen));
     if (btnOpen) btnOpen->SetInteractable(false);
     ShowBuyCaption({kWornCaption});  // the bought item is worn
+    ShowGems();
+}
+
+void ScreenShop::ShowGems() {
+    const auto* currency = DataManager::Instance()->GetData<DataCurrency>();
+    if (tmpGem && currency) tmpGem->SetText(FormatN0(currency->GetCurrency(CurrencyType::Gem)));
 }
 
 void ScreenShop::OnClickChangeColor() {

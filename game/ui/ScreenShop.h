@@ -35,7 +35,8 @@ public:
     rt::Ref<rt::Button> btnOpen;
     rt::Ref<rt::Button> btnOpenAds;
     rt::Ref<rt::Text> tmpPrice;
-    rt::Ref<rt::GameObject> goPriceCoin;  // beside the price, shown only with one
+    rt::Ref<rt::UiImage> imgPriceCurrency;  // the coin or gem beside a price, shown only with one
+    rt::Ref<rt::Text> tmpGem;               // the wallet's gems, which the outfit sets cost
     rt::Ref<rt::ParticleSystem> sparkle_PS;
     rt::Ref<rt::Button> btnChangeColor;
     rt::Ref<rt::Transform> hatBoard;
@@ -75,13 +76,19 @@ public:
     // `accessoryType` chosen: the buy control is live when it is locked and affordable.
     void InitiateTypeToOpen(AccessoryType accessoryType, CurrencyType currencyType);
     int GetPrice(AccessoryType accessoryType) const;
-    // What a locked item asks for: its price in gold, "FREE", or for a chest
-    // outfit, which comes only from the levels, how to get it.
+    // What an item is sold for: gems where its row says so (the outfit sets,
+    // so the race's gems buy something), gold otherwise.
+    CurrencyType GetPriceCurrency(AccessoryType accessoryType) const;
+    // What a locked item asks for: its price with the currency's picture,
+    // "FREE", or for a chest outfit, which comes only from the levels, how
+    // many wins it takes.
     struct Caption {
         std::string text;
-        bool isPrice = false;
+        CurrencyType currency = CurrencyType::None;  // None: words, no price
     };
     Caption PriceCaption(AccessoryType accessoryType) const;
+    // Shows the caption's currency picture on `icon`, or hides it.
+    static void ShowCurrencyIcon(rt::UiImage* icon, CurrencyType currency);
     // The buy control.
     void OpenItem();
 
@@ -94,4 +101,5 @@ private:
     // The buy control's caption: the price of a locked choice, or what to do.
     void ShowBuyCaption(const Caption& caption);
     void ShowHomeBeneath(bool shown);
+    void ShowGems();
 };

@@ -1,6 +1,5 @@
 #include "game/ui/ShopCategory.h"
 
-#include "game/data/CurrencyType.h"
 #include "game/data/DataCurrency.h"
 #include "game/data/DataManager.h"
 #include "game/data/NewDataShop.h"
@@ -51,7 +50,7 @@ void ShopCategory::OnShown() {
     if (item->tgl) item->tgl->SetIsOn(true);
 }
 
-void ShopCategory::OpenItem(AccessoryType typeToOpen, int openPrice) {
+void ShopCategory::OpenItem(AccessoryType typeToOpen, int openPrice, CurrencyType currency) {
     if (ItemShop* item = FindItem(typeToOpen)) item->OnOpened();
     auto* manager = DataManager::Instance();
     manager->HoldSaves();  // the outfit and its price land together
@@ -59,7 +58,7 @@ void ShopCategory::OpenItem(AccessoryType typeToOpen, int openPrice) {
         shopData->UpdatePercent(typeToOpen, 1.0f);
         shopData->AddOpenCount();
     }
-    if (auto* currency = manager->GetData<DataCurrency>()) currency->Debit(CurrencyType::Gold, openPrice);
+    if (auto* wallet = manager->GetData<DataCurrency>()) wallet->Debit(currency, openPrice);
     manager->CommitSaves();
     AudioManager::Instance()->PlayOnceShot(AudioType::SFX_UNLOCK_SKIN);
 }

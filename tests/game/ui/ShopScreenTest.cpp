@@ -91,7 +91,7 @@ TEST_F(ShopScreenTest, ALockedHatShowsItsPriceSellsWhenAffordableAndIsWornOnceBo
     SetGold(price - 1);
     Choose(*shop->hatCategory, AccessoryType::H2);
     EXPECT_EQ(shop->tmpPrice->text(), std::to_string(price));
-    EXPECT_TRUE(shop->goPriceCoin->activeSelf());
+    EXPECT_TRUE(shop->imgPriceCurrency->gameObject().activeSelf());
     EXPECT_FALSE(shop->btnOpen->interactable()) << "one gold short";
     ItemShop* locked = Card(*shop->hatCategory, AccessoryType::H2);
     EXPECT_EQ(locked->tmpName->text(), "TOP HAT") << "a locked card is named in words";
@@ -111,7 +111,7 @@ TEST_F(ShopScreenTest, ALockedHatShowsItsPriceSellsWhenAffordableAndIsWornOnceBo
     EXPECT_EQ(Shop().newShopSave->currentAccessory, AccessoryType::H3);
     EXPECT_EQ(Shop().newShopSave->shopCategoryType, ShopCategoryType::HAT);
     EXPECT_EQ(shop->tmpPrice->text(), "WORN") << "nothing left to buy";
-    EXPECT_FALSE(shop->goPriceCoin->activeSelf());
+    EXPECT_FALSE(shop->imgPriceCurrency->gameObject().activeSelf());
     EXPECT_FALSE(shop->btnOpen->interactable());
     ItemShop* card = Card(*shop->hatCategory, AccessoryType::H3);
     EXPECT_EQ(card->tmpName->text(), "CROWN");
@@ -124,6 +124,36 @@ TEST_F(ShopScreenTest, ALockedHatShowsItsPriceSellsWhenAffordableAndIsWornOnceBo
     EXPECT_NE(shop->uiCharacter->CurrentAccessory(), nullptr) << "the preview wears the hat";
 }
 
+TEST_F(ShopScreenTest, TheSetsAreSoldForTheRacesGemsAndTheHatsForGold) {
+    Get<DataCurrency>().Credit(CurrencyType::Gold, 100000);
+    manager->ShowScreen<ScreenShop>();
+    app.Steps(3);
+    Tap(*shop->setIconTF->parent()->gameObject().GetComponent<rt::Button>());
+    const int price = shop->GetPrice(AccessoryType::SET_2);
+    ASSERT_EQ(shop->GetPriceCurrency(AccessoryType::SET_2), CurrencyType::Gem);
+    Get<DataCurrency>().Credit(CurrencyType::Gem, price - 1);
+    Choose(*shop->setCategory, AccessoryType::SET_2);
+    EXPECT_EQ(shop->tmpPrice->text(), std::to_string(price));
+    EXPECT_EQ(shop->imgPriceCurrency->spriteName(), "Gem");
+    EXPECT_FALSE(shop->btnOpen->interactable()) << "a gem short, however much gold";
+    EXPECT_EQ(Card(*shop->setCategory, AccessoryType::SET_2)->imgPriceCurrency->spriteName(), "Gem");
+
+    Get<DataCurrency>().Credit(CurrencyType::Gem, 1);
+    Choose(*shop->setCategory, AccessoryType::SET_3);
+    Choose(*shop->setCategory, AccessoryType::SET_2);
+    ASSERT_TRUE(shop->btnOpen->interactable());
+    Tap(*shop->btnOpen);
+    EXPECT_EQ(Get<DataCurrency>().GetCurrency(CurrencyType::Gem), 0);
+    EXPECT_EQ(Gold(), 100000) << "the gold is untouched";
+    EXPECT_TRUE(Shop().IsUnlocked(AccessoryType::SET_2));
+    EXPECT_EQ(shop->tmpGem->text(), "0") << "the shop's gem count follows";
+
+    Tap(*shop->hatIconTF->parent()->gameObject().GetComponent<rt::Button>());
+    Choose(*shop->hatCategory, AccessoryType::H4);
+    EXPECT_EQ(shop->imgPriceCurrency->spriteName(), "Coin");
+    EXPECT_TRUE(shop->btnOpen->interactable()) << "hats stay in gold";
+}
+
 TEST_F(ShopScreenTest, TheChestTabHidesTheBottomControlsAndCloseHidesTheShopAndItsPreview) {
     manager->ShowScreen<ScreenShop>();
     app.Steps(3);
@@ -131,12 +161,12 @@ TEST_F(ShopScreenTest, TheChestTabHidesTheBottomControlsAndCloseHidesTheShopAndI
     Tap(*chest);
     EXPECT_EQ(shop->categoryToOpen.get(), shop->chestCategory.get());
     EXPECT_FALSE(shop->buttonBot->activeSelf());
-    EXPECT_EQ(Card(*shop->chestCategory, AccessoryType::SET_9)->tmpPrice->text(), "WIN LEVELS")
+    EXPECT_EQ(Card(*shop->chestCategory, AccessoryType::SET_9)->tmpPrice->text(), "WIN 5 LEVELS")
         << "a chest outfit says how it is had";
     Tap(*shop->hatIconTF->parent()->gameObject().GetComponent<rt::Button>());
     EXPECT_TRUE(shop->buttonBot->activeSelf());
     EXPECT_EQ(shop->tmpPrice->text(), "CHOOSE") << "nothing chosen yet: the buy control says what to do";
-    EXPECT_FALSE(shop->goPriceCoin->activeSelf());
+    EXPECT_FALSE(shop->imgPriceCurrency->gameObject().activeSelf());
     // Every tab counts its pages, one page or several.
     EXPECT_EQ(shop->hatCategory->tmpPage->text(), "1/3");
     EXPECT_EQ(shop->setCategory->tmpPage->text(), "1/1");
