@@ -10,7 +10,7 @@
 namespace {
 
 constexpr int kSortOrder = 10;
-constexpr glm::vec4 kUpgradeOff{0.55f, 0.60f, 0.68f, 1.0f};
+constexpr glm::vec4 kUpgradeOff{0.36f, 0.40f, 0.47f, 1.0f};  // deep enough for white type
 constexpr float kOptionSize = 130.0f;
 constexpr float kGearSize = 150.0f;
 
@@ -177,6 +177,7 @@ ScreenHome* BuildScreenHome(rt::Transform* parent) {
     screen->imgMode->SetRaycastTarget(false);
     screen->tmpMode = ui::Label(*ui::Rect("Text", mode->transform(), {1.0f, 0.5f}, {-24.0f, 0.0f}, {350.0f, 100.0f}),
                                 "NORMAL MODE", 42.0f);
+    screen->tmpMode->SetAutoSize(true, 30.0f);
     screen->normalModeIcon = {"Star", ui::colors::kGold};
     screen->hardModeIcon = {"Fist", ui::colors::kRed};
 

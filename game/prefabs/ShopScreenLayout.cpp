@@ -67,8 +67,10 @@ rt::GameObject* BuildCard(rt::Transform* parent) {
     rt::RectTransform* price = Rect("Price", face->transform(), {0.5f, 0.5f}, {0.0f, 2.0f}, {260.0f, 56.0f});
     item->goPrice = &price->gameObject();
     item->imgPriceCurrency = ui::Icon(*Rect("Currency", price->transform(), {0.0f, 0.5f}, {20.0f, 0.0f}, {48.0f, 48.0f}), "Coin");
-    item->tmpPrice = ui::Label(*ui::Stretched("Value", price->transform()), "", 44.0f, colors::kInk);
-    item->tmpPrice->SetBold(true);
+    // Right of the currency picture; words (a chest outfit's wins) shrink to fit.
+    item->tmpPrice = ui::Label(*Rect("Value", price->transform(), {1.0f, 0.5f}, {-6.0f, 0.0f}, {184.0f, 48.0f}), "",
+                               44.0f, colors::kInk);
+    item->tmpPrice->SetAutoSize(true, 22.0f);
     item->icon = ui::Icon(*Rect("Icon", face->transform(), {0.5f, 0.5f}, {0.0f, 30.0f}, {110.0f, 110.0f}), "White");
     item->tmpName =
         ui::Label(*Rect("Name", face->transform(), {0.5f, 0.0f}, {0.0f, 14.0f}, {270.0f, 60.0f}), "", 40.0f, colors::kInk);
