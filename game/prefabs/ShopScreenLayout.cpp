@@ -43,56 +43,52 @@ rt::GameObject* BuildBoard(rt::Transform* parent) {
     return &board->gameObject();
 }
 
-// A card: the worn highlight, the card face with its picture (a padlock in
-// its place while locked), the name, and the check of the chosen one.
+// A card: the frame of the chosen one behind the face, the face with the
+// item's picture, its name and (while locked) its price and a padlock in the
+// corner, and the green check of a worn item over the other corner.
 rt::GameObject* BuildCard(rt::Transform* parent) {
     rt::RectTransform* root = rt::RectTransform::Create("ItemShop", parent);
     root->SetSizeDelta(kCard);
     auto* item = root->gameObject().AddComponent<ItemShop>();
 
-    rt::RectTransform* glow = ui::Stretched("FxCard", root->transform());
-    glow->SetSizeDelta({20.0f, 20.0f});
-    ui::Panel(*glow, colors::kGold)->SetRaycastTarget(false);
-    item->fxCard = &glow->gameObject();
+    rt::RectTransform* frame = ui::Stretched("Chosen", root->transform());
+    frame->SetSizeDelta({20.0f, 20.0f});
+    rt::UiImage* chosen = ui::Panel(*frame, colors::kBlue);
+    chosen->SetRaycastTarget(false);
 
     rt::RectTransform* face = ui::Stretched("Face", root->transform());
     rt::UiImage* faceImage = ui::Panel(*face, kCardColor);
     rt::RectTransform* background = ui::Stretched("IconBG", face->transform());
     background->SetSizeDelta({-24.0f, -24.0f});
     item->icon_BG = ui::Icon(*background, "White", kBoardColor);
-    // Locked: the padlock above the price row; unlocked: the picture.
-    rt::RectTransform* lock = Rect("Lock", face->transform(), {0.5f, 1.0f}, {0.0f, -10.0f}, {56.0f, 56.0f});
+    item->icon = ui::Icon(*Rect("Icon", face->transform(), {0.5f, 1.0f}, {0.0f, -10.0f}, {96.0f, 96.0f}), "White");
+    item->tmpName =
+        ui::Label(*Rect("Name", face->transform(), {0.5f, 0.0f}, {0.0f, 54.0f}, {260.0f, 42.0f}), "", 34.0f, colors::kInk);
+    item->tmpName->SetAutoSize(true, 24.0f);
+    rt::RectTransform* price = Rect("Price", face->transform(), {0.5f, 0.0f}, {0.0f, 10.0f}, {250.0f, 46.0f});
+    item->goPrice = &price->gameObject();
+    item->imgPriceCurrency =
+        ui::Icon(*Rect("Currency", price->transform(), {0.0f, 0.5f}, {14.0f, 0.0f}, {42.0f, 42.0f}), "Coin");
+    // Right of the currency picture; words (a chest outfit's wins) shrink to fit.
+    item->tmpPrice = ui::Label(*Rect("Value", price->transform(), {1.0f, 0.5f}, {-6.0f, 0.0f}, {184.0f, 46.0f}), "",
+                               40.0f, colors::kInk);
+    item->tmpPrice->SetAutoSize(true, 22.0f);
+    rt::RectTransform* lock = Rect("Lock", face->transform(), {0.0f, 1.0f}, {10.0f, -10.0f}, {52.0f, 52.0f});
     ui::Icon(*lock, "Lock");
     item->goLock = &lock->gameObject();
-    rt::RectTransform* price = Rect("Price", face->transform(), {0.5f, 0.5f}, {0.0f, 2.0f}, {260.0f, 56.0f});
-    item->goPrice = &price->gameObject();
-    item->imgPriceCurrency = ui::Icon(*Rect("Currency", price->transform(), {0.0f, 0.5f}, {20.0f, 0.0f}, {48.0f, 48.0f}), "Coin");
-    // Right of the currency picture; words (a chest outfit's wins) shrink to fit.
-    item->tmpPrice = ui::Label(*Rect("Value", price->transform(), {1.0f, 0.5f}, {-6.0f, 0.0f}, {184.0f, 48.0f}), "",
-                               44.0f, colors::kInk);
-    item->tmpPrice->SetAutoSize(true, 22.0f);
-    item->icon = ui::Icon(*Rect("Icon", face->transform(), {0.5f, 0.5f}, {0.0f, 30.0f}, {110.0f, 110.0f}), "White");
-    item->tmpName =
-        ui::Label(*Rect("Name", face->transform(), {0.5f, 0.0f}, {0.0f, 14.0f}, {270.0f, 60.0f}), "", 40.0f, colors::kInk);
-    item->tmpName->SetAutoSize(true, 26.0f, 40.0f);
 
-    rt::UiImage* check = ui::Icon(*Rect("Chosen", root->transform(), {1.0f, 1.0f}, {14.0f, 14.0f}, {70.0f, 70.0f}),
-                                  "Circle", colors::kGreen);
-    rt::UiImage* tick =
-        ui::Icon(*Rect("Check", check->transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {46.0f, 46.0f}), "Check");
+    rt::RectTransform* worn = Rect("Worn", root->transform(), {1.0f, 1.0f}, {14.0f, 14.0f}, {70.0f, 70.0f});
+    ui::Icon(*worn, "Circle", colors::kGreen);
+    ui::Icon(*Rect("Check", worn->transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {46.0f, 46.0f}), "Check");
+    item->fxCard = &worn->gameObject();
 
     auto* toggle = root->gameObject().AddComponent<rt::Toggle>();
     toggle->SetTargetGraphic(faceImage);
     toggle->SetTransition(rt::Selectable::Transition::Scale);
-    toggle->SetGraphic(check);
+    toggle->SetGraphic(chosen);
     item->tgl = toggle;
-    // The toggle shows and hides only its own graphic, the green disc; the
-    // white tick on it follows, or it would show faintly on every card.
-    tick->SetEnabled(toggle->isOn());
-    rt::Ref<rt::UiImage> tickRef = tick;
     rt::Ref<ItemShop> card = item;
-    toggle->onValueChanged().AddListener([card, tickRef](bool isOn) {
-        if (tickRef) tickRef->SetEnabled(isOn);
+    toggle->onValueChanged().AddListener([card](bool isOn) {
         if (card) card->OnToggleValueChange(isOn);
     });
     return &root->gameObject();
@@ -254,6 +250,12 @@ ScreenShop* BuildScreenShop(rt::Transform& canvas) {
     shop->btnOpen->onClick().AddListener([owner] {
         if (owner) owner->OpenItem();
     });
+    // In the buy control's place when there is nothing to buy: words on the
+    // white panel, with no face to press.
+    rt::RectTransform* note = Rect("Note", bottom->transform(), {0.0f, 0.5f}, {0.0f, 0.0f}, {500.0f, 170.0f});
+    shop->goNote = &note->gameObject();
+    shop->tmpNote = ui::Label(*ui::Stretched("Text", note->transform()), "", 64.0f, colors::kInk);
+    shop->tmpNote->SetAutoSize(true, 40.0f);
     rt::RectTransform* ads = Rect("OpenAds", bottom->transform(), {1.0f, 0.5f}, {0.0f, 0.0f}, {500.0f, 170.0f});
     shop->btnOpenAds = ui::Button(*ads, colors::kOrange, "");
     ui::Icon(*Rect("Video", ads->transform(), {0.0f, 0.5f}, {40.0f, 0.0f}, {110.0f, 110.0f}), "VideoCamera");

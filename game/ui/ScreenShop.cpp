@@ -111,7 +111,7 @@ void ScreenShop::OpenCategory(ShopCategory* category, rt::Transform* board, rt::
     typeToOpen = AccessoryType::HAT;
     categoryToOpen = category;
     if (btnOpen) btnOpen->SetInteractable(false);
-    ShowBuyCaption({kChooseCaption});
+    ShowNote(kChooseCaption);
     if (buttonBot) buttonBot->SetActive(showBottom);
     if (icon) {
         rt::Tweens::Kill(icon, true);
@@ -120,13 +120,19 @@ void ScreenShop::OpenCategory(ShopCategory* category, rt::Transform* board, rt::
 }
 
 void ScreenShop::UpdateBtnChangeColor() {
-    if (btnChangeColor && dataShop && dataShop->newShopSave)
-        btnChangeColor->gameObject().SetActive(static_cast<int>(dataShop->newShopSave->currentAccessory) <= 100);
+    // Shown whatever is worn: the colour is the crowd's, and the runners who
+    // join wear it even while the leader is in an outfit set.
+    if (btnChangeColor) btnChangeColor->gameObject().SetActive(true);
+}
+
+void ScreenShop::ShowWornCards() {
+    for (ShopCategory* category : {hatCategory.get(), setCategory.get(), chestCategory.get()})
+        if (category) category->ShowWornCards();
 }
 
 void ScreenShop::UpdateUICharacter() {
     if (!uiCharacter || !dataShop || !dataShop->newShopSave) return;
-    uiCharacter->OnShow(dataShop->newShopSave->currentAccessory);
+    uiCharacter->OnShow(dataShop->newShopSave->wornOutfit, dataShop->newShopSave->wornHat);
     uiCharacter->ChangeColor(GameManager::Instance()->GetPlayer()->skinData);
 }
 
@@ -148,7 +154,10 @@ void ScreenShop::InitiateTypeToOpen(AccessoryType accessoryType, CurrencyType cu
     const bool locked = dataShop && !dataShop->IsUnlocked(accessoryType);
     if (btnOpen) btnOpen->SetInteractable(locked && currency && currency->Enough(currencyType, price));
     // An unlocked choice is worn at once: nothing to buy.
-    ShowBuyCaption(locked ? PriceCaption(accessoryType) : Caption{kWornCaption});
+    if (locked)
+        ShowBuyCaption(PriceCaption(accessoryType));
+    else
+        ShowNote(kWornCaption);
 }
 
 ScreenShop::Caption ScreenShop::PriceCaption(AccessoryType accessoryType) const {
@@ -169,8 +178,17 @@ void ScreenShop::ShowCurrencyIcon(rt::UiImage* icon, CurrencyType currency) {
 }
 
 void ScreenShop::ShowBuyCaption(const Caption& caption) {
+    if (goNote) goNote->SetActive(false);
+    if (btnOpen) btnOpen->gameObject().SetActive(true);
     if (tmpPrice) tmpPrice->SetText(caption.text);
     ShowCurrencyIcon(imgPriceCurrency.get(), caption.currency);
+}
+
+void ScreenShop::ShowNote(const char* text) {
+    if (btnOpen) btnOpen->gameObject().SetActive(false);
+    if (tmpPrice) tmpPrice->SetText("");
+    if (tmpNote) tmpNote->SetText(text);
+    if (goNote) goNote->SetActive(true);
 }
 
 int ScreenShop::GetPrice(AccessoryType accessoryType) const {
@@ -186,7 +204,7 @@ CurrencyType ScreenShop::GetPriceCurrency(AccessoryType accessoryType) const {
 void ScreenShop::OpenItem() {
     if (categoryToOpen) categoryToOpen->OpenItem(typeToOpen, GetPrice(typeToOpen), GetPriceCurrency(typeToOpen));
     if (btnOpen) btnOpen->SetInteractable(false);
-    ShowBuyCaption({kWornCaption});  // the bought item is worn
+    ShowNote(kWornCaption);  // the bought item is worn
     ShowGems();
 }
 

@@ -35,6 +35,10 @@ public:
     rt::Ref<rt::Button> btnOpen;
     rt::Ref<rt::Button> btnOpenAds;
     rt::Ref<rt::Text> tmpPrice;
+    // Said in the buy control's place when there is nothing to buy ("WORN",
+    // "CHOOSE"), so it never looks like a control.
+    rt::Ref<rt::GameObject> goNote;
+    rt::Ref<rt::Text> tmpNote;
     rt::Ref<rt::UiImage> imgPriceCurrency;  // the coin or gem beside a price, shown only with one
     rt::Ref<rt::Text> tmpGem;               // the wallet's gems, which the outfit sets cost
     rt::Ref<rt::ParticleSystem> sparkle_PS;
@@ -70,6 +74,8 @@ public:
     void OnClicked_BtnSet();
     void OnClicked_BtnChest();
     void UpdateBtnChangeColor();
+    // The worn checks on every tab's cards.
+    void ShowWornCards();
     void UpdateUICharacter();
     void PlaySparkle();
     void SpawnItemShop();
@@ -98,8 +104,10 @@ private:
     void OnClickChangeColor();
     void OnClickOpenAds();
     void ShowPreview(bool shown);
-    // The buy control's caption: the price of a locked choice, or what to do.
+    // The buy control with the price of a locked choice.
     void ShowBuyCaption(const Caption& caption);
+    // What to do, or that the choice is worn, where the buy control stood.
+    void ShowNote(const char* text);
     void ShowHomeBeneath(bool shown);
     void ShowGems();
 };

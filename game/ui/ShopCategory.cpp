@@ -37,6 +37,16 @@ ItemShop* ShopCategory::FindItem(AccessoryType type) const {
     return nullptr;
 }
 
+void ShopCategory::ShowWornCards() {
+    const auto* shopData = DataManager::Instance()->GetData<NewDataShop>();
+    if (!shopData || !shopData->newShopSave) return;
+    for (const auto& item : itemShopList) {
+        if (!item) continue;
+        item->UpdateData(item->isUnlocked, shopData->IsWorn(item->type));
+        item->UpdateUI();
+    }
+}
+
 void ShopCategory::OnShown() {
     const auto* shopData = DataManager::Instance()->GetData<NewDataShop>();
     if (!shopData || !shopData->newShopSave) return;

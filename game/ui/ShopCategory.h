@@ -43,6 +43,8 @@ public:
     void PreviousPage() { ShowPage(currentPage_ - 1); }
 
     ItemShop* FindItem(AccessoryType type) const;
+    // Every card's check brought up to what is worn now.
+    void ShowWornCards();
 
 private:
     rt::Ref<ScreenShop> screenShop;
