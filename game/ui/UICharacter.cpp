@@ -17,17 +17,6 @@
 
 #include <cmath>
 
-void UICharacter::OnShow(AccessoryType type) {
-    ResetRotate();
-    rt::Ref<UICharacter> self = this;
-    rt::Tweens::DelayedCall(
-        0.02f,
-        [self, type] {
-            if (self) self->ChangeAccessory(type);
-        },
-        true);
-}
-
 void UICharacter::OnShow(AccessoryType outfit, AccessoryType hat) {
     ResetRotate();
     rt::Ref<UICharacter> self = this;

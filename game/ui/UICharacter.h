@@ -26,9 +26,8 @@ public:
     glm::vec2 screenPoint{0.5f, 0.26f};
     float distance = 6.0f;
 
-    // Faces the viewer at once and puts `type` on a moment later.
-    void OnShow(AccessoryType type);
-    // The same for what the leader wears: an outfit (SET_0: none) and a hat (HAT: none).
+    // Faces the viewer at once and, a moment later, wears what the leader
+    // wears: an outfit (SET_0: none) and a hat over it (HAT: none).
     void OnShow(AccessoryType outfit, AccessoryType hat);
     void ResetRotate();
     // The plain body in this skin; an outfit set keeps its own colours.
