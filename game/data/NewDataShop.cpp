@@ -24,6 +24,9 @@ void NewDataShop::UpdatePercent(AccessoryType type, float percent) {
 
 void NewDataShop::UpdateCurrentAccessoryType(AccessoryType type, ShopCategoryType shopCategoryType) {
     newShopSave->currentAccessory = type;
+    // Worn in its own place: a hat over the outfit, an outfit under the hat.
+    (static_cast<int>(type) >= static_cast<int>(AccessoryType::SET_0) ? newShopSave->wornOutfit : newShopSave->wornHat) =
+        type;
     newShopSave->shopCategoryType = shopCategoryType;
     SaveData();
 }

@@ -18,7 +18,12 @@ public:
     bool IsUnlocked(AccessoryType type) const;
     void UpdatePercent(AccessoryType type, float percent);
     void Unlock(AccessoryType type) { UpdatePercent(type, 1.0f); }
+    // Chosen: the current accessory, worn in its place (hat or outfit), and the open tab.
     void UpdateCurrentAccessoryType(AccessoryType type, ShopCategoryType shopCategoryType);
+    // Worn now, as the hat or as the outfit.
+    bool IsWorn(AccessoryType type) const {
+        return type == newShopSave->wornHat || type == newShopSave->wornOutfit;
+    }
     void UpdateLastAccessoryType(AccessoryType type);
     void AddOpenCount();
     int GetOpenPrice() const { return newShopSave->openCount * 1500 + 3000; }

@@ -232,9 +232,9 @@ void FightController::AfterMerge(int crowd) {
         const PlayerEntity* first = playerControl ? playerControl->FirstEntity() : nullptr;
         if (first && first->characterAnimation) entity->ChangeAnimatorSet(first->characterAnimation->currentSet);
         const NewDataShop* shop = DataManager::Instance()->GetData<NewDataShop>();
-        const AccessoryType accessory = shop && shop->newShopSave ? shop->newShopSave->currentAccessory : AccessoryType::HAT;
-        entity->ChangeAccessory(accessory);
-        if (static_cast<int>(accessory) <= static_cast<int>(AccessoryType::SET_0) && gameManager)
+        if (shop && shop->newShopSave)
+            entity->Wear(shop->newShopSave->wornOutfit, shop->newShopSave->wornHat);
+        else if (gameManager)
             entity->ChangeSkin(gameManager->SkinData());
         entity->SetSize(entity->GetSize() * LeaderScaleFor(crowd), 1.0f);
         // The number of the crowd becomes the leader's power as it grows.

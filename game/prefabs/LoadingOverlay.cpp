@@ -4,19 +4,27 @@
 #include "game/flow/LoadingManager.h"
 #include "game/prefabs/UiBuilder.h"
 
+namespace {
+
+// A deep sky blue: the white title, hint and "Loading..." read on it at 4.5:1 and more.
+constexpr glm::vec4 kBackdrop{0.10f, 0.36f, 0.72f, 1.0f};
+
+}  // namespace
+
 LoadingManager* BuildLoadingOverlay() {
     rt::Canvas* canvas = ui::MakeCanvas("LoadingManager", 100);
     rt::GameObject& root = canvas->gameObject();
     root.SetActive(false);  // wired before the manager wakes up and starts loading
 
     rt::RectTransform* blur = ui::Stretched("Blur", root.transform());
-    rt::UiImage* imgBlur = ui::Image(*blur, {0.55f, 0.80f, 1.0f, 1.0f});
+    rt::UiImage* imgBlur = ui::Image(*blur, kBackdrop);
 
     rt::CanvasGroup* group = ui::Group("Progress", root.transform());
-    group->gameObject().AddComponent<rt::UiImage>()->SetColor({0.55f, 0.80f, 1.0f, 1.0f});
-    ui::Label(*ui::Rect("Title", group->transform(), {0.5f, 0.62f}, {0, 0}, {1000, 260}), "CROWD RUN", 150.0f);
+    group->gameObject().AddComponent<rt::UiImage>()->SetColor(kBackdrop);
+    // Clear of the screen's edges, with room to spare at the narrowest phone.
+    ui::Label(*ui::Rect("Title", group->transform(), {0.5f, 0.62f}, {0, 0}, {1000, 260}), "CROWD RUN", 130.0f);
     ui::Label(*ui::Rect("Hint", group->transform(), {0.5f, 0.5f}, {0, 0}, {1000, 120}), "Hold to run, drag to steer",
-              56.0f, {1.0f, 1.0f, 1.0f, 0.9f}, rt::HorizontalAlign::Center, false);
+              56.0f, ui::colors::kWhite, rt::HorizontalAlign::Center, false);
     rt::Slider* bar =
         ui::Bar(*ui::Rect("Bar", group->transform(), {0.5f, 0.2f}, {0, 0}, {760, 56}), {0.0f, 0.0f, 0.0f, 0.25f},
                 ui::colors::kGold);

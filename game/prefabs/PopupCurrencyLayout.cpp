@@ -35,6 +35,7 @@ Counter BuildCounter(rt::Transform& parent, const char* name, float y) {
     ui::Icon(*coin, "Coin", ui::colors::kWhite);
     rt::Text* text = ui::Label(*ui::Rect("Value", rect->transform(), {1.0f, 0.5f}, {-26.0f, 0.0f}, {220.0f, 100.0f}),
                                "0", 60.0f, ui::colors::kWhite, rt::HorizontalAlign::Right);
+    text->SetAutoSize(true, 36.0f);  // seven digits and their separators still fit
     return {group, coin, text};
 }
 

@@ -89,6 +89,7 @@ ScreenFight* ScreenFightLayout::Build(rt::Transform& canvas) {
     ui::Image(*hand, vec4(1.0f), "Hand")->SetRaycastTarget(false);
     screen->tfHand = &hand->transform();
     rt::RectTransform* caption = ui::Rect("TapText", guide->transform(), {0.5f, 0.0f}, {0.0f, 40.0f}, {700.0f, 100.0f});
-    screen->tmpGuide = ui::Label(*caption, ScreenFight::kTapText, 72.0f);
+    // Dark ink: it stands over the pale sky and stage, not on a panel.
+    screen->tmpGuide = ui::Label(*caption, ScreenFight::kTapText, 72.0f, ui::colors::kInk);
     return screen;
 }

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr int kSortOrder = 10;
-constexpr glm::vec4 kUpgradeOff{0.55f, 0.60f, 0.68f, 1.0f};
+constexpr glm::vec4 kUpgradeOff{0.36f, 0.40f, 0.47f, 1.0f};  // deep enough for white type
 constexpr float kOptionSize = 130.0f;
 constexpr float kGearSize = 150.0f;
 // How far the road's press area stays from the canvas edges (left, right,
@@ -189,6 +189,7 @@ ScreenHome* BuildScreenHome(rt::Transform* parent) {
     screen->imgMode->SetRaycastTarget(false);
     screen->tmpMode = ui::Label(*ui::Rect("Text", mode->transform(), {1.0f, 0.5f}, {-24.0f, 0.0f}, {350.0f, 100.0f}),
                                 "NORMAL MODE", 42.0f);
+    screen->tmpMode->SetAutoSize(true, 30.0f);
     screen->normalModeIcon = {"Star", ui::colors::kGold};
     screen->hardModeIcon = {"Fist", ui::colors::kRed};
 
@@ -204,9 +205,14 @@ ScreenHome* BuildScreenHome(rt::Transform* parent) {
     // Under the colour step, level with the daily reward.
     screen->btnRace = BuildSideButton(content, "Race", {1.0f, 0.5f}, {-40.0f, -80.0f}, {0.45f, 0.30f, 0.85f, 1.0f},
                                       "Gem", "RACE");
-    screen->tmpGem = ui::Label(*ui::Rect("Gems", screen->btnRace->transform(), {0.5f, 0.0f}, {0.0f, -56.0f},
-                                         {180.0f, 52.0f}),
-                               "0", 42.0f, ui::colors::kInk);
+    // The gems the race has paid, with their picture: they buy the shop's outfit sets.
+    rt::RectTransform* gems =
+        ui::Rect("Gems", screen->btnRace->transform(), {0.5f, 0.0f}, {0.0f, -76.0f}, {200.0f, 68.0f});
+    ui::Panel(*gems, ui::colors::kInk)->SetRaycastTarget(false);
+    ui::Icon(*ui::Rect("Gem", gems->transform(), {0.0f, 0.5f}, {8.0f, 0.0f}, {54.0f, 54.0f}), "Gem");
+    screen->tmpGem = ui::Label(*ui::Rect("Value", gems->transform(), {1.0f, 0.5f}, {-14.0f, 0.0f}, {120.0f, 60.0f}),
+                               "0", 42.0f, ui::colors::kWhite, rt::HorizontalAlign::Right);
+    screen->tmpGem->SetAutoSize(true, 26.0f);
     screen->sprOn = {"Button", ui::colors::kGreen};
     screen->sprOff = {"Button", kUpgradeOff};
     const Upgrade health = BuildUpgrade(content, "Health", "HEALTH", "Heart", -235.0f);

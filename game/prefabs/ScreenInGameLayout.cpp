@@ -16,8 +16,10 @@ constexpr glm::vec4 kKeyPanel{0.13f, 0.16f, 0.24f, 0.85f};
 constexpr glm::vec4 kEmptySlot{1.0f, 1.0f, 1.0f, 0.28f};
 
 void BuildProgress(ScreenInGame& screen, rt::Transform& content) {
-    // Right of the back control in the top-left corner, clear of it.
-    rt::RectTransform* progress = ui::Rect("Progress", content, {0.5f, 1.0f}, {60.0f, -130.0f}, {780.0f, 150.0f});
+    // Right of the back control in the top-left corner, clear of it. Held to
+    // the left edge: in a landscape window the canvas widens about its
+    // middle, where the boss's stage shows at the end of the road.
+    rt::RectTransform* progress = ui::Rect("Progress", content, {0.0f, 1.0f}, {210.0f, -130.0f}, {780.0f, 150.0f});
     screen.groupProgress = progress->gameObject().AddComponent<rt::CanvasGroup>();
     screen.sliderProgress = ui::Bar(*ui::Rect("Bar", progress->transform(), {0.5f, 0.5f}, {30.0f, 0.0f},
                                               {600.0f, 54.0f}),
@@ -33,8 +35,9 @@ void BuildProgress(ScreenInGame& screen, rt::Transform& content) {
 // The three key slots on a dark panel under the progress bar: an empty
 // slot is a faint key, a taken key a gold one over it.
 void BuildKeys(ScreenInGame& screen, rt::Transform& content) {
-    rt::RectTransform* keys = ui::Rect("Keys", content, {0.5f, 1.0f}, {30.0f, -262.0f},
-                                       {kKeySlots * kKeyPitch + 40.0f, kKeySize + 24.0f});
+    // Under the bar, held to the left edge with it.
+    const glm::vec2 size{kKeySlots * kKeyPitch + 40.0f, kKeySize + 24.0f};
+    rt::RectTransform* keys = ui::Rect("Keys", content, {0.0f, 1.0f}, {570.0f - 0.5f * size.x, -262.0f}, size);
     ui::Panel(*keys, kKeyPanel);
     for (int i = 0; i < kKeySlots; ++i) {
         const float x = kKeyPitch * (static_cast<float>(i) - 1.0f);

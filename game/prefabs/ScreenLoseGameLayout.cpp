@@ -21,7 +21,8 @@ ScreenLoseGame* BuildScreenLoseGame(rt::Transform* parent) {
     // On a solid panel, so the red title never sits on the red barriers.
     ui::Panel(*ui::Rect("TitlePanel", content, {0.5f, 1.0f}, {0.0f, -310.0f}, {1000.0f, 290.0f}), ui::colors::kTitlePanel)
         ->SetRaycastTarget(false);
-    ui::Label(*ui::Rect("Title", content, {0.5f, 1.0f}, {0.0f, -330.0f}, {1000.0f, 170.0f}), "LEVEL FAILED", 130.0f,
+    // Sized to leave the panel a margin at each end.
+    ui::Label(*ui::Rect("Title", content, {0.5f, 1.0f}, {0.0f, -330.0f}, {1000.0f, 170.0f}), "LEVEL FAILED", 112.0f,
               ui::colors::kRed);
     ui::Label(*ui::Rect("Subtitle", content, {0.5f, 1.0f}, {0.0f, -500.0f}, {1000.0f, 80.0f}), "BETTER LUCK NEXT TIME",
               52.0f, {1.0f, 1.0f, 1.0f, 0.9f});

@@ -54,12 +54,14 @@ rt::CanvasGroup* BuildLoading(ScreenRun& screen, rt::Transform& root) {
 
 rt::CanvasGroup* BuildRun(ScreenRun& screen, rt::Transform& root) {
     rt::CanvasGroup* group = ui::Group("Run", root);
-    rt::RectTransform* pill = ui::Rect("RunnersLeft", group->transform(), {0.5f, 1.0f}, {0.0f, -140.0f}, {420.0f, 150.0f});
+    // The runner pill in the middle and the gem pill at the left keep a gap between them.
+    rt::RectTransform* pill = ui::Rect("RunnersLeft", group->transform(), {0.5f, 1.0f}, {0.0f, -140.0f}, {380.0f, 150.0f});
     ui::Panel(*pill, ui::colors::kShade)->SetRaycastTarget(false);
     ui::Icon(*ui::Rect("Icon", pill->transform(), {0.0f, 0.5f}, {24.0f, 0.0f}, {96.0f, 96.0f}), "Play", ui::colors::kWhite);
-    screen.tmpRunnerLeft = ui::Label(*ui::Rect("Text", pill->transform(), {1.0f, 0.5f}, {-24.0f, 0.0f}, {270.0f, 130.0f}),
+    screen.tmpRunnerLeft = ui::Label(*ui::Rect("Text", pill->transform(), {1.0f, 0.5f}, {-24.0f, 0.0f}, {230.0f, 130.0f}),
                                      "8/8", 90.0f);
-    rt::RectTransform* gems = ui::Rect("GemPill", group->transform(), {0.0f, 1.0f}, {40.0f, -150.0f}, {300.0f, 110.0f});
+    screen.tmpRunnerLeft->SetAutoSize(true, 56.0f);
+    rt::RectTransform* gems = ui::Rect("GemPill", group->transform(), {0.0f, 1.0f}, {30.0f, -150.0f}, {270.0f, 110.0f});
     ui::Panel(*gems, ui::colors::kShade)->SetRaycastTarget(false);
     screen.tmpGem = GemAmount(gems->transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, 80.0f);
     rt::RectTransform* pause = ui::Rect("Pause", group->transform(), {1.0f, 1.0f}, {-40.0f, -150.0f}, {140.0f, 140.0f});

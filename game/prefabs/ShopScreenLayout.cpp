@@ -43,56 +43,52 @@ rt::GameObject* BuildBoard(rt::Transform* parent) {
     return &board->gameObject();
 }
 
-// A card: the worn highlight, the card face with its picture (a padlock in
-// its place while locked), the name, and the check of the chosen one.
+// A card: the frame of the chosen one behind the face, the face with the
+// item's picture, its name and (while locked) its price and a padlock in the
+// corner, and the green check of a worn item over the other corner.
 rt::GameObject* BuildCard(rt::Transform* parent) {
     rt::RectTransform* root = rt::RectTransform::Create("ItemShop", parent);
     root->SetSizeDelta(kCard);
     auto* item = root->gameObject().AddComponent<ItemShop>();
 
-    rt::RectTransform* glow = ui::Stretched("FxCard", root->transform());
-    glow->SetSizeDelta({20.0f, 20.0f});
-    ui::Panel(*glow, colors::kGold)->SetRaycastTarget(false);
-    item->fxCard = &glow->gameObject();
+    rt::RectTransform* frame = ui::Stretched("Chosen", root->transform());
+    frame->SetSizeDelta({20.0f, 20.0f});
+    rt::UiImage* chosen = ui::Panel(*frame, colors::kBlue);
+    chosen->SetRaycastTarget(false);
 
     rt::RectTransform* face = ui::Stretched("Face", root->transform());
     rt::UiImage* faceImage = ui::Panel(*face, kCardColor);
     rt::RectTransform* background = ui::Stretched("IconBG", face->transform());
     background->SetSizeDelta({-24.0f, -24.0f});
     item->icon_BG = ui::Icon(*background, "White", kBoardColor);
-    // Locked: the padlock above the price row; unlocked: the picture.
-    rt::RectTransform* lock = Rect("Lock", face->transform(), {0.5f, 1.0f}, {0.0f, -10.0f}, {56.0f, 56.0f});
+    item->icon = ui::Icon(*Rect("Icon", face->transform(), {0.5f, 1.0f}, {0.0f, -10.0f}, {96.0f, 96.0f}), "White");
+    item->tmpName =
+        ui::Label(*Rect("Name", face->transform(), {0.5f, 0.0f}, {0.0f, 54.0f}, {260.0f, 42.0f}), "", 34.0f, colors::kInk);
+    item->tmpName->SetAutoSize(true, 24.0f);
+    rt::RectTransform* price = Rect("Price", face->transform(), {0.5f, 0.0f}, {0.0f, 10.0f}, {250.0f, 46.0f});
+    item->goPrice = &price->gameObject();
+    item->imgPriceCurrency =
+        ui::Icon(*Rect("Currency", price->transform(), {0.0f, 0.5f}, {14.0f, 0.0f}, {42.0f, 42.0f}), "Coin");
+    // Right of the currency picture; words (a chest outfit's wins) shrink to fit.
+    item->tmpPrice = ui::Label(*Rect("Value", price->transform(), {1.0f, 0.5f}, {-6.0f, 0.0f}, {184.0f, 46.0f}), "",
+                               40.0f, colors::kInk);
+    item->tmpPrice->SetAutoSize(true, 22.0f);
+    rt::RectTransform* lock = Rect("Lock", face->transform(), {0.0f, 1.0f}, {10.0f, -10.0f}, {52.0f, 52.0f});
     ui::Icon(*lock, "Lock");
     item->goLock = &lock->gameObject();
-    rt::RectTransform* price = Rect("Price", face->transform(), {0.5f, 0.5f}, {0.0f, 2.0f}, {260.0f, 56.0f});
-    item->goPrice = &price->gameObject();
-    rt::RectTransform* coin = Rect("Coin", price->transform(), {0.0f, 0.5f}, {20.0f, 0.0f}, {48.0f, 48.0f});
-    ui::Icon(*coin, "Coin");
-    item->goPriceCoin = &coin->gameObject();
-    item->tmpPrice = ui::Label(*ui::Stretched("Value", price->transform()), "", 44.0f, colors::kInk);
-    item->tmpPrice->SetBold(true);
-    item->icon = ui::Icon(*Rect("Icon", face->transform(), {0.5f, 0.5f}, {0.0f, 30.0f}, {110.0f, 110.0f}), "White");
-    item->tmpName =
-        ui::Label(*Rect("Name", face->transform(), {0.5f, 0.0f}, {0.0f, 14.0f}, {270.0f, 60.0f}), "", 40.0f, colors::kInk);
-    item->tmpName->SetAutoSize(true, 26.0f, 40.0f);
 
-    rt::UiImage* check = ui::Icon(*Rect("Chosen", root->transform(), {1.0f, 1.0f}, {14.0f, 14.0f}, {70.0f, 70.0f}),
-                                  "Circle", colors::kGreen);
-    rt::UiImage* tick =
-        ui::Icon(*Rect("Check", check->transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {46.0f, 46.0f}), "Check");
+    rt::RectTransform* worn = Rect("Worn", root->transform(), {1.0f, 1.0f}, {14.0f, 14.0f}, {70.0f, 70.0f});
+    ui::Icon(*worn, "Circle", colors::kGreen);
+    ui::Icon(*Rect("Check", worn->transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {46.0f, 46.0f}), "Check");
+    item->fxCard = &worn->gameObject();
 
     auto* toggle = root->gameObject().AddComponent<rt::Toggle>();
     toggle->SetTargetGraphic(faceImage);
     toggle->SetTransition(rt::Selectable::Transition::Scale);
-    toggle->SetGraphic(check);
+    toggle->SetGraphic(chosen);
     item->tgl = toggle;
-    // The toggle shows and hides only its own graphic, the green disc; the
-    // white tick on it follows, or it would show faintly on every card.
-    tick->SetEnabled(toggle->isOn());
-    rt::Ref<rt::UiImage> tickRef = tick;
     rt::Ref<ItemShop> card = item;
-    toggle->onValueChanged().AddListener([card, tickRef](bool isOn) {
-        if (tickRef) tickRef->SetEnabled(isOn);
+    toggle->onValueChanged().AddListener([card](bool isOn) {
         if (card) card->OnToggleValueChange(isOn);
     });
     return &root->gameObject();
@@ -209,6 +205,12 @@ ScreenShop* BuildScreenShop(rt::Transform& canvas) {
                                    colors::kRed, "");
     ui::Icon(*Rect("Cross", close->transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {80.0f, 80.0f}), "Cross");
     close->onClick().AddListener([] { UIManager::Instance()->HideScreen<ScreenShop>(); });
+    // Under the bar, across from the colour step: the gems the outfit sets cost.
+    rt::RectTransform* gems = Rect("Gems", root, {0.0f, 1.0f}, {40.0f, -250.0f}, {300.0f, 116.0f});
+    ui::Panel(*gems, colors::kInk)->SetRaycastTarget(false);
+    ui::Icon(*Rect("Gem", gems->transform(), {0.0f, 0.5f}, {14.0f, 0.0f}, {88.0f, 88.0f}), "Gem");
+    shop->tmpGem = ui::Label(*Rect("Value", gems->transform(), {1.0f, 0.5f}, {-26.0f, 0.0f}, {180.0f, 100.0f}), "0",
+                             60.0f, colors::kWhite, rt::HorizontalAlign::Right);
 
     rt::Button* color = ui::Button(*Rect("ChangeColor", root, {1.0f, 1.0f}, {-40.0f, -250.0f}, {190.0f, 150.0f}),
                                    colors::kGreen, "SKIN", 52.0f);
@@ -241,18 +243,25 @@ ScreenShop* BuildScreenShop(rt::Transform& canvas) {
     shop->buttonBot = &bottom->gameObject();
     rt::RectTransform* open = Rect("Open", bottom->transform(), {0.0f, 0.5f}, {0.0f, 0.0f}, {500.0f, 170.0f});
     shop->btnOpen = ui::Button(*open, colors::kGreen, "");
-    shop->goPriceCoin =
-        &ui::Icon(*Rect("Coin", open->transform(), {0.0f, 0.5f}, {40.0f, 0.0f}, {100.0f, 100.0f}), "Coin")->gameObject();
+    shop->imgPriceCurrency = ui::Icon(*Rect("Currency", open->transform(), {0.0f, 0.5f}, {40.0f, 0.0f}, {100.0f, 100.0f}), "Coin");
     shop->tmpPrice = ui::Label(*Rect("Price", open->transform(), {1.0f, 0.5f}, {-30.0f, 0.0f}, {320.0f, 120.0f}), "",
                                72.0f, colors::kWhite, rt::HorizontalAlign::Center);
     shop->tmpPrice->SetAutoSize(true, 40.0f, 72.0f);
     shop->btnOpen->onClick().AddListener([owner] {
         if (owner) owner->OpenItem();
     });
+    // In the buy control's place when there is nothing to buy: words on the
+    // white panel, with no face to press.
+    rt::RectTransform* note = Rect("Note", bottom->transform(), {0.0f, 0.5f}, {0.0f, 0.0f}, {500.0f, 170.0f});
+    shop->goNote = &note->gameObject();
+    shop->tmpNote = ui::Label(*ui::Stretched("Text", note->transform()), "", 64.0f, colors::kInk);
+    shop->tmpNote->SetAutoSize(true, 40.0f);
     rt::RectTransform* ads = Rect("OpenAds", bottom->transform(), {1.0f, 0.5f}, {0.0f, 0.0f}, {500.0f, 170.0f});
     shop->btnOpenAds = ui::Button(*ads, colors::kOrange, "");
     ui::Icon(*Rect("Video", ads->transform(), {0.0f, 0.5f}, {40.0f, 0.0f}, {110.0f, 110.0f}), "VideoCamera");
-    ui::Label(*Rect("Amount", ads->transform(), {1.0f, 0.5f}, {-30.0f, 0.0f}, {320.0f, 120.0f}), "+500", 72.0f);
+    // The video pays gold whichever tab is open: its coin says so on the gem-priced page too.
+    ui::Icon(*Rect("Coin", ads->transform(), {0.0f, 0.5f}, {165.0f, 0.0f}, {76.0f, 76.0f}), "Coin");
+    ui::Label(*Rect("Amount", ads->transform(), {1.0f, 0.5f}, {-20.0f, 0.0f}, {230.0f, 120.0f}), "+500", 72.0f);
 
     rt::ParticleSystem* sparkle = nullptr;
     shop->uiCharacter = BuildPreview(sparkle);

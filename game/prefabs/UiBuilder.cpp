@@ -104,7 +104,8 @@ Question QuitQuestion(rt::Transform& root, std::string_view title, std::string_v
     rt::CanvasGroup* group = Group("Question", root);
     rt::RectTransform* board = Dialog(group->transform(), {900.0f, 620.0f}, title);
     Label(*Rect("Question", board->transform(), {0.5f, 0.6f}, {0.0f, 0.0f}, {800.0f, 120.0f}), line, 48.0f, colors::kInk,
-          rt::HorizontalAlign::Center, false);
+          rt::HorizontalAlign::Center, false)
+        ->SetAutoSize(true, 36.0f);
     rt::Button* quit = Button(*Rect("Yes", board->transform(), {0.0f, 0.0f}, {60.0f, 60.0f}, {340.0f, 150.0f}),
                               colors::kRed, "QUIT");
     rt::Button* goOn = Button(*Rect("No", board->transform(), {1.0f, 0.0f}, {-60.0f, 60.0f}, {340.0f, 150.0f}),

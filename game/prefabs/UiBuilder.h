@@ -25,12 +25,14 @@ inline constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr glm::vec4 kInk{0.13f, 0.16f, 0.24f, 1.0f};
 inline constexpr glm::vec4 kShade{0.0f, 0.0f, 0.0f, 0.55f};
 inline constexpr glm::vec4 kTitlePanel{0.10f, 0.12f, 0.19f, 1.0f};  // under the result screens' titles
-inline constexpr glm::vec4 kGreen{0.20f, 0.78f, 0.35f, 1.0f};
-inline constexpr glm::vec4 kOrange{1.0f, 0.62f, 0.11f, 1.0f};
-inline constexpr glm::vec4 kBlue{0.18f, 0.50f, 0.93f, 1.0f};
+// The controls' faces are deep enough that white type on them reads at
+// 4.5:1 or better (WCAG), small captions included.
+inline constexpr glm::vec4 kGreen{0.10f, 0.53f, 0.23f, 1.0f};
+inline constexpr glm::vec4 kOrange{0.77f, 0.31f, 0.0f, 1.0f};
+inline constexpr glm::vec4 kBlue{0.13f, 0.42f, 0.85f, 1.0f};
 inline constexpr glm::vec4 kRed{0.94f, 0.23f, 0.28f, 1.0f};
 inline constexpr glm::vec4 kGold{1.0f, 0.80f, 0.15f, 1.0f};
-inline constexpr glm::vec4 kGrey{0.62f, 0.66f, 0.72f, 1.0f};
+inline constexpr glm::vec4 kGrey{0.40f, 0.44f, 0.50f, 1.0f};
 }  // namespace colors
 
 // A canvas on a new root object: everything of one screen or overlay.

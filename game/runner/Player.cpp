@@ -167,11 +167,10 @@ void Player::SpawnFirstEntity() {
     firstEntity = spawned ? spawned->gameObject().GetComponent<PlayerEntity>() : nullptr;
     if (!firstEntity) return;
     firstEntity->SetSize(1.0f, 0.0f);
-    const NewDataShop* shop = DataManager::Instance()->GetData<NewDataShop>();
-    const AccessoryType accessory =
-        shop && shop->newShopSave ? shop->newShopSave->currentAccessory : AccessoryType::HAT;
-    firstEntity->ChangeAccessory(accessory);
-    if (static_cast<int>(accessory) <= static_cast<int>(AccessoryType::SET_0)) firstEntity->ChangeSkin(skinData);
+    if (const NewDataShop* shop = DataManager::Instance()->GetData<NewDataShop>(); shop && shop->newShopSave)
+        firstEntity->Wear(shop->newShopSave->wornOutfit, shop->newShopSave->wornHat);
+    else
+        firstEntity->ChangeSkin(skinData);
     firstEntity->gameObject().SetActive(true);
     AudioManager::Instance()->PlayOnceShot(AudioType::SFX_STOMP);
     DropFirstEntity();
@@ -411,7 +410,11 @@ void Player::RandomSkin() {
     skinData = gameManager->newSkinAsset ? gameManager->newSkinAsset->FindByID(skinId) : nullptr;
     gameManager->skinId = skinId;
     gameManager->SetSkinData(skinData);
-    if (firstEntity) firstEntity->ChangeSkin(skinData);
+    // The crowd that joins takes the colour; a leader in an outfit set keeps the set's own.
+    const NewDataShop* shop = DataManager::Instance()->GetData<NewDataShop>();
+    const bool dressed = shop && shop->newShopSave &&
+                         static_cast<int>(shop->newShopSave->wornOutfit) > static_cast<int>(AccessoryType::SET_0);
+    if (firstEntity && !dressed) firstEntity->ChangeSkin(skinData);
 }
 
 void Player::ShowTutorial() {

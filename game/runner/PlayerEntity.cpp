@@ -444,15 +444,32 @@ void PlayerEntity::ChangeAccessory(AccessoryType type) {
         return;
     }
     ChangeAnimatorSet(AccessoryType::SET_0);
-    CharacterAnimator* body = characterAnimation->currentAnimator.get();
+    PutOnHat(type);
+    ChangeSkin(GameManager::Instance()->SkinData());
+}
+
+void PlayerEntity::Wear(AccessoryType outfit, AccessoryType hat) {
+    if (static_cast<int>(outfit) > static_cast<int>(AccessoryType::SET_0)) {
+        ChangeAccessory(outfit);
+    } else {
+        ChangeAnimatorSet(AccessoryType::SET_0);
+        ChangeSkin(GameManager::Instance()->SkinData());
+    }
+    PutOnHat(hat);
+}
+
+void PlayerEntity::PutOnHat(AccessoryType type) {
+    if (!characterOutfit) return;
+    CharacterAnimator* body = characterAnimation ? characterAnimation->currentAnimator.get() : nullptr;
     const auto accessories = DataManager::Instance()->GetDataConfig<AccessoryAsset>();
     const AccessoryAssetData* data = accessories ? accessories->FindByType(type) : nullptr;
-    if (body && data && characterOutfit) {
-        characterOutfit->ChangeHat(HatPrefabs::Find(data->model), body->hatContainer.get());
-        if (characterOutfit->currentHat)
-            FrameworkUtility::SetLayerRecursively(characterOutfit->currentHat.get(), Layers::Default.Get());
+    if (!body || !data) {
+        characterOutfit->DestroyHat();
+        return;
     }
-    ChangeSkin(GameManager::Instance()->SkinData());
+    characterOutfit->ChangeHat(HatPrefabs::Find(data->model), body->hatContainer.get());
+    if (characterOutfit->currentHat)
+        FrameworkUtility::SetLayerRecursively(characterOutfit->currentHat.get(), Layers::Default.Get());
 }
 
 void PlayerEntity::SetGloves(bool value) {

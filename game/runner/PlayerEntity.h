@@ -102,6 +102,9 @@ public:
     void Grayscale();
     void UnGrayscale();
     void ChangeAccessory(AccessoryType type);
+    // The outfit's body (SET_0: the plain one in the crowd's colour) with
+    // the hat on it (HAT: none).
+    void Wear(AccessoryType outfit, AccessoryType hat);
     void SetGloves(bool value);
 
     // Whether the camera can see it: off screen it neither poses nor draws
@@ -126,6 +129,8 @@ protected:
 
 private:
     void ResetState();
+    // The hat of `type` on the current body's mount; none for HAT.
+    void PutOnHat(AccessoryType type);
     void PlayRun();
     void StopTrails();
     void ShowTrails();

@@ -4,7 +4,6 @@
 #include "game/data/DataManager.h"
 #include "game/data/NewDataShop.h"
 #include "game/flow/GameManager.h"
-#include "game/runner/CharacterOutfit.h"
 #include "game/runner/Player.h"
 #include "game/runner/PlayerEntity.h"
 #include "game/services/AudioManager.h"
@@ -32,7 +31,7 @@ void ItemShop::Initiate(ScreenShop* shop, ShopCategory* owner, AccessoryType acc
     data = accessories ? accessories->FindByType(type) : nullptr;
     const auto* shopData = DataManager::Instance()->GetData<NewDataShop>();
     isUnlocked = shopData && shopData->IsUnlocked(type);
-    isEquipped = shopData && shopData->newShopSave && type == shopData->newShopSave->currentAccessory;
+    isEquipped = shopData && shopData->newShopSave && shopData->IsWorn(type);
     if (tgl && owner && owner->boardContainer)
         tgl->SetGroup(owner->boardContainer->gameObject().GetComponent<rt::ToggleGroup>());
     UpdateUI();
@@ -41,10 +40,9 @@ void ItemShop::Initiate(ScreenShop* shop, ShopCategory* owner, AccessoryType acc
 void ItemShop::UpdateUI() {
     if (fxCard) fxCard->SetActive(isUnlocked && isEquipped);
     if (data && icon_BG) icon_BG->SetSprite(data->icon_BG_Shop);
-    if (icon) {
-        if (data) icon->SetSprite(data->icon_Shop);
-        icon->SetEnabled(isUnlocked);
-    }
+    // Every card shows its picture: a player buys what they can see. The
+    // padlock in the corner tells the locked ones.
+    if (icon && data) icon->SetSprite(data->icon_Shop);
     if (goLock) goLock->SetActive(!isUnlocked);
     // Every card is named; a locked one also says what it costs.
     if (tmpName) tmpName->SetText(AccessoryTitle(type));
@@ -52,7 +50,7 @@ void ItemShop::UpdateUI() {
     if (!isUnlocked && screenShop) {
         const ScreenShop::Caption caption = screenShop->PriceCaption(type);
         if (tmpPrice) tmpPrice->SetText(caption.text);
-        if (goPriceCoin) goPriceCoin->SetActive(caption.isPrice);
+        ScreenShop::ShowCurrencyIcon(imgPriceCurrency.get(), caption.currency);
     }
 }
 
@@ -63,27 +61,23 @@ void ItemShop::UpdateData(bool unlocked, bool equipped) {
 
 void ItemShop::OnToggleValueChange(bool isOn) {
     ScreenShop* shop = screenShop.get();
-    if (!isOn) {
-        if (PlayerEntity* leader = Leader()) leader->GetCharacterOutfit()->DestroyHat();
-        if (fxCard) fxCard->SetActive(false);
-        isEquipped = false;
-        return;
-    }
-    if (isUnlocked) {
+    // Another card chosen: what is worn stays worn, and its card keeps its
+    // check, until an unlocked card is worn in its place.
+    if (!isOn) return;
+    auto* shopData = DataManager::Instance()->GetData<NewDataShop>();
+    if (isUnlocked && shopData && category) {
         AudioManager::Instance()->PlayOnceShot(AudioType::SFX_SELECT_SKIN);
-        if (shop && shop->uiCharacter) shop->uiCharacter->ChangeAccessory(type);
-        if (PlayerEntity* leader = Leader()) leader->ChangeAccessory(type);
-        if (auto* shopData = DataManager::Instance()->GetData<NewDataShop>(); shopData && category)
-            shopData->UpdateCurrentAccessoryType(type, category->shopCategoryType);
-        if (shop) shop->UpdateBtnChangeColor();
-        if (fxCard) fxCard->SetActive(true);
-        isEquipped = true;
-        if (shop) shop->PlaySparkle();
-    } else {
-        if (fxCard) fxCard->SetActive(false);
-        isEquipped = false;
+        shopData->UpdateCurrentAccessoryType(type, category->shopCategoryType);
+        const NewShopSave& worn = *shopData->newShopSave;
+        if (shop && shop->uiCharacter) shop->uiCharacter->Wear(worn.wornOutfit, worn.wornHat);
+        if (PlayerEntity* leader = Leader()) leader->Wear(worn.wornOutfit, worn.wornHat);
+        if (shop) {
+            shop->UpdateBtnChangeColor();
+            shop->ShowWornCards();
+            shop->PlaySparkle();
+        }
     }
-    if (shop) shop->InitiateTypeToOpen(type, CurrencyType::Gold);
+    if (shop) shop->InitiateTypeToOpen(type, shop->GetPriceCurrency(type));
     // A punch that starts from rest every time, however fast the taps come.
     rt::Tweens::Kill(&transform(), true);
     rt::Tween::PunchScale(&transform(), glm::vec3(-0.2f), 0.2f, 1, 1.0f);

@@ -20,12 +20,12 @@ public:
     rt::Ref<rt::UiImage> icon_BG;
     rt::Ref<rt::UiImage> icon;
     rt::Ref<rt::Toggle> tgl;
-    rt::Ref<rt::GameObject> fxCard;  // the highlight of the worn card
+    rt::Ref<rt::GameObject> fxCard;  // the check of a worn card (a hat and an outfit can both be)
     rt::Ref<rt::Text> tmpName;       // the accessory's name under its picture
-    rt::Ref<rt::GameObject> goLock;  // the padlock of a locked card, in place of its picture
-    // A locked card's price row: its coin and what the item asks for.
+    rt::Ref<rt::GameObject> goLock;  // the padlock in a locked card's corner
+    // A locked card's price row: its coin or gem and what the item asks for.
     rt::Ref<rt::GameObject> goPrice;
-    rt::Ref<rt::GameObject> goPriceCoin;
+    rt::Ref<rt::UiImage> imgPriceCurrency;
     rt::Ref<rt::Text> tmpPrice;
     rt::Ref<ScreenShop> screenShop;
     rt::Ref<ShopCategory> category;
@@ -37,7 +37,7 @@ public:
     void Initiate(ScreenShop* shop, ShopCategory* owner, AccessoryType accessoryType);
     void UpdateUI();
     void UpdateData(bool unlocked, bool equipped);
-    // The card's toggle: on wears (unlocked) or offers (locked); off takes the hat off.
+    // The card's toggle: on wears (unlocked) or offers (locked); off leaves what is worn.
     void OnToggleValueChange(bool isOn);
     // Bought: unlocked, worn and shown so.
     void OnOpened();

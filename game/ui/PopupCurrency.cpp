@@ -70,6 +70,9 @@ void PopupCurrency::SetCurrencyInGame(bool isActive) { FrameworkUtility::SetActi
 void PopupCurrency::SetCurrencyInGUI(bool isActive) { FrameworkUtility::SetActive(groupInGUI.get(), isActive, 0.0f); }
 
 void PopupCurrency::OnValueChange(CurrencyType currencyType, int currencyValue, bool hasCurrencyEffect) {
+    // The counter is the gold's: gems are shown beside their own picture
+    // (home, shop, race), and a gem change written here would pass for gold.
+    if (currencyType != CurrencyType::Gold) return;
     dicCurrency.try_emplace(currencyType, 0);
     if (hasCurrencyEffect) {
         rt::RectTransform* target = nullptr;

@@ -47,7 +47,8 @@ public:
 
     void SetCurrencyInGame(bool isActive);
     void SetCurrencyInGUI(bool isActive);
-    // The wallet's change handler; `currencyValue` is the new balance.
+    // The wallet's change handler; `currencyValue` is the new balance. Only
+    // gold changes are shown.
     void OnValueChange(CurrencyType currencyType, int currencyValue, bool hasCurrencyEffect);
     rt::Routine I_CurrencyEffect(CurrencyType currencyType, int currencyValue, rt::RectTransform* currencyTarget);
     void TestEffectInGUI(int value);

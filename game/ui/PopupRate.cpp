@@ -14,7 +14,8 @@
 #include <algorithm>
 
 namespace {
-constexpr glm::vec4 kStarOff{0.0f, 0.0f, 0.0f, 1.0f};
+// An unlit star: the gold picture faded, not a black blot.
+constexpr glm::vec4 kStarOff{0.72f, 0.74f, 0.80f, 0.45f};
 constexpr glm::vec4 kStarOn{1.0f, 1.0f, 1.0f, 1.0f};
 }  // namespace
 

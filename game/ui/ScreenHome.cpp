@@ -8,7 +8,6 @@
 #include "game/data/DataLevel.h"
 #include "game/data/DataManager.h"
 #include "game/data/DataPlayer.h"
-#include "game/data/NewDataShop.h"
 #include "game/data/NewSkinAsset.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MapController.h"
@@ -69,6 +68,7 @@ void ScreenHome::OnInit() {
         currencyListener = dataCurrency->OnValueChange.Add([this](CurrencyType, int, bool) {
             LoadButtonHealthUI(dataPlayer->HealthLevel());
             LoadButtonStrengthUI(dataPlayer->StrengthLevel());
+            ShowGems();  // gems spent in the shop, over this screen
         });
     Listen(btnMode.get(), [this] { OnClickMode(); });
     Listen(btnShop.get(), [this] { OnClickShop(); });
@@ -81,7 +81,7 @@ void ScreenHome::OnInit() {
 
 void ScreenHome::OnShow() {
     ScreenBase::OnShow();
-    if (tmpGem) tmpGem->SetText(std::to_string(dataCurrency->GetCurrency(CurrencyType::Gem)));
+    ShowGems();
     UpdateBtnChangeColor();
     UpdateBtnDailyReward();
     ShowMode();
@@ -131,10 +131,14 @@ void ScreenHome::LoadUpgradeUI(int level, int price, rt::UiImage* image, rt::Gam
     if (levelText) levelText->SetText("LV." + std::to_string(level));
 }
 
+void ScreenHome::ShowGems() {
+    if (tmpGem) tmpGem->SetText(FormatN0(dataCurrency->GetCurrency(CurrencyType::Gem)));
+}
+
 void ScreenHome::UpdateBtnChangeColor() {
-    const auto* shop = DataManager::Instance()->GetData<NewDataShop>();
-    const bool plainBody = static_cast<int>(shop->newShopSave->currentAccessory) <= 100;
-    if (btnChangeColor) btnChangeColor->gameObject().SetActive(plainBody);
+    // Shown whatever is worn: the colour is the crowd's, and the runners who
+    // join wear it even while the leader is in an outfit set.
+    if (btnChangeColor) btnChangeColor->gameObject().SetActive(true);
     if (const NewSkinAssetData* skin = Game()->SkinData(); skin && imgChangeColor) {
         glm::vec4 color = skin->mainColor;
         color.a = 1.0f;

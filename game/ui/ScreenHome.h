@@ -65,8 +65,8 @@ public:
     void OnEvtPlayDown();
     void LoadButtonHealthUI(int level);
     void LoadButtonStrengthUI(int level);
-    // Shown for hats and no accessory, hidden for the outfit sets; its disc
-    // in the crowd's colour.
+    // Shown whatever is worn (the colour is the crowd's); its disc in the
+    // crowd's colour.
     void UpdateBtnChangeColor();
     // Shown exactly while a day's reward can be claimed.
     void UpdateBtnDailyReward();
@@ -82,6 +82,7 @@ private:
     void OnClickDailyReward();
     void OnClickRace();
     void OnClickChangeColor();
+    void ShowGems();
     void OnClickHealth();
     void OnClickStrength();
     void LoadUpgradeUI(int level, int price, rt::UiImage* image, rt::GameObject* marker, rt::Text* levelText,

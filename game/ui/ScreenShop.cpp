@@ -9,7 +9,9 @@
 #include "game/runner/Player.h"
 #include "game/services/ADKeys.h"
 #include "game/services/AudioManager.h"
+#include "game/ui/NumberFormat.h"
 #include "game/ui/ScreenHome.h"
+#include "game/ui/ScreenWinGame.h"
 
 #include "engine/platform/Haptics.h"
 #include "engine/render/Camera.h"
@@ -48,6 +50,7 @@ void ScreenShop::OnInit() {
 void ScreenShop::OnShow() {
     ScreenBase::OnShow();
     ShowHomeBeneath(false);
+    ShowGems();
     ShowPreview(true);
     UpdateUICharacter();
     PlaySparkle();
@@ -108,7 +111,7 @@ void ScreenShop::OpenCategory(ShopCategory* category, rt::Transform* board, rt::
     typeToOpen = AccessoryType::HAT;
     categoryToOpen = category;
     if (btnOpen) btnOpen->SetInteractable(false);
-    ShowBuyCaption({kChooseCaption});
+    ShowNote(kChooseCaption);
     if (buttonBot) buttonBot->SetActive(showBottom);
     if (icon) {
         rt::Tweens::Kill(icon, true);
@@ -117,13 +120,19 @@ void ScreenShop::OpenCategory(ShopCategory* category, rt::Transform* board, rt::
 }
 
 void ScreenShop::UpdateBtnChangeColor() {
-    if (btnChangeColor && dataShop && dataShop->newShopSave)
-        btnChangeColor->gameObject().SetActive(static_cast<int>(dataShop->newShopSave->currentAccessory) <= 100);
+    // Shown whatever is worn: the colour is the crowd's, and the runners who
+    // join wear it even while the leader is in an outfit set.
+    if (btnChangeColor) btnChangeColor->gameObject().SetActive(true);
+}
+
+void ScreenShop::ShowWornCards() {
+    for (ShopCategory* category : {hatCategory.get(), setCategory.get(), chestCategory.get()})
+        if (category) category->ShowWornCards();
 }
 
 void ScreenShop::UpdateUICharacter() {
     if (!uiCharacter || !dataShop || !dataShop->newShopSave) return;
-    uiCharacter->OnShow(dataShop->newShopSave->currentAccessory);
+    uiCharacter->OnShow(dataShop->newShopSave->wornOutfit, dataShop->newShopSave->wornHat);
     uiCharacter->ChangeColor(GameManager::Instance()->GetPlayer()->skinData);
 }
 
@@ -145,19 +154,41 @@ void ScreenShop::InitiateTypeToOpen(AccessoryType accessoryType, CurrencyType cu
     const bool locked = dataShop && !dataShop->IsUnlocked(accessoryType);
     if (btnOpen) btnOpen->SetInteractable(locked && currency && currency->Enough(currencyType, price));
     // An unlocked choice is worn at once: nothing to buy.
-    ShowBuyCaption(locked ? PriceCaption(accessoryType) : Caption{kWornCaption});
+    if (locked)
+        ShowBuyCaption(PriceCaption(accessoryType));
+    else
+        ShowNote(kWornCaption);
 }
 
 ScreenShop::Caption ScreenShop::PriceCaption(AccessoryType accessoryType) const {
     const auto& chest = chestCategory ? chestCategory->accessoriesList : std::vector<AccessoryType>{};
-    if (std::find(chest.begin(), chest.end(), accessoryType) != chest.end()) return {"WIN LEVELS"};
+    if (std::find(chest.begin(), chest.end(), accessoryType) != chest.end()) {
+        const float* progress = dataShop ? dataShop->newShopSave->accessoriesProgress.Find(accessoryType) : nullptr;
+        const int wins = ScreenWinGame::WinsToFillOutfit(progress ? *progress : 0.0f);
+        return {"WIN " + std::to_string(wins) + (wins == 1 ? " LEVEL" : " LEVELS")};
+    }
     const int price = GetPrice(accessoryType);
-    return price > 0 ? Caption{std::to_string(price), true} : Caption{"FREE"};
+    return price > 0 ? Caption{std::to_string(price), GetPriceCurrency(accessoryType)} : Caption{"FREE"};
+}
+
+void ScreenShop::ShowCurrencyIcon(rt::UiImage* icon, CurrencyType currency) {
+    if (!icon) return;
+    icon->gameObject().SetActive(currency != CurrencyType::None);
+    icon->SetSprite(currency == CurrencyType::Gem ? "Gem" : "Coin");
 }
 
 void ScreenShop::ShowBuyCaption(const Caption& caption) {
+    if (goNote) goNote->SetActive(false);
+    if (btnOpen) btnOpen->gameObject().SetActive(true);
     if (tmpPrice) tmpPrice->SetText(caption.text);
-    if (goPriceCoin) goPriceCoin->SetActive(caption.isPrice);
+    ShowCurrencyIcon(imgPriceCurrency.get(), caption.currency);
+}
+
+void ScreenShop::ShowNote(const char* text) {
+    if (btnOpen) btnOpen->gameObject().SetActive(false);
+    if (tmpPrice) tmpPrice->SetText("");
+    if (tmpNote) tmpNote->SetText(text);
+    if (goNote) goNote->SetActive(true);
 }
 
 int ScreenShop::GetPrice(AccessoryType accessoryType) const {
@@ -165,10 +196,21 @@ int ScreenShop::GetPrice(AccessoryType accessoryType) const {
     return data ? data->priceValue : 0;
 }
 
+CurrencyType ScreenShop::GetPriceCurrency(AccessoryType accessoryType) const {
+    const AccessoryAssetData* data = accessoryAsset ? accessoryAsset->FindByType(accessoryType) : nullptr;
+    return data && data->currencyType == CurrencyType::Gem ? CurrencyType::Gem : CurrencyType::Gold;
+}
+
 void ScreenShop::OpenItem() {
-    if (categoryToOpen) categoryToOpen->OpenItem(typeToOpen, GetPrice(typeToOpen));
+    if (categoryToOpen) categoryToOpen->OpenItem(typeToOpen, GetPrice(typeToOpen), GetPriceCurrency(typeToOpen));
     if (btnOpen) btnOpen->SetInteractable(false);
-    ShowBuyCaption({kWornCaption});  // the bought item is worn
+    ShowNote(kWornCaption);  // the bought item is worn
+    ShowGems();
+}
+
+void ScreenShop::ShowGems() {
+    const auto* currency = DataManager::Instance()->GetData<DataCurrency>();
+    if (tmpGem && currency) tmpGem->SetText(FormatN0(currency->GetCurrency(CurrencyType::Gem)));
 }
 
 void ScreenShop::OnClickChangeColor() {

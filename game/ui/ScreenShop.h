@@ -35,7 +35,12 @@ public:
     rt::Ref<rt::Button> btnOpen;
     rt::Ref<rt::Button> btnOpenAds;
     rt::Ref<rt::Text> tmpPrice;
-    rt::Ref<rt::GameObject> goPriceCoin;  // beside the price, shown only with one
+    // Said in the buy control's place when there is nothing to buy ("WORN",
+    // "CHOOSE"), so it never looks like a control.
+    rt::Ref<rt::GameObject> goNote;
+    rt::Ref<rt::Text> tmpNote;
+    rt::Ref<rt::UiImage> imgPriceCurrency;  // the coin or gem beside a price, shown only with one
+    rt::Ref<rt::Text> tmpGem;               // the wallet's gems, which the outfit sets cost
     rt::Ref<rt::ParticleSystem> sparkle_PS;
     rt::Ref<rt::Button> btnChangeColor;
     rt::Ref<rt::Transform> hatBoard;
@@ -69,19 +74,27 @@ public:
     void OnClicked_BtnSet();
     void OnClicked_BtnChest();
     void UpdateBtnChangeColor();
+    // The worn checks on every tab's cards.
+    void ShowWornCards();
     void UpdateUICharacter();
     void PlaySparkle();
     void SpawnItemShop();
     // `accessoryType` chosen: the buy control is live when it is locked and affordable.
     void InitiateTypeToOpen(AccessoryType accessoryType, CurrencyType currencyType);
     int GetPrice(AccessoryType accessoryType) const;
-    // What a locked item asks for: its price in gold, "FREE", or for a chest
-    // outfit, which comes only from the levels, how to get it.
+    // What an item is sold for: gems where its row says so (the outfit sets,
+    // so the race's gems buy something), gold otherwise.
+    CurrencyType GetPriceCurrency(AccessoryType accessoryType) const;
+    // What a locked item asks for: its price with the currency's picture,
+    // "FREE", or for a chest outfit, which comes only from the levels, how
+    // many wins it takes.
     struct Caption {
         std::string text;
-        bool isPrice = false;
+        CurrencyType currency = CurrencyType::None;  // None: words, no price
     };
     Caption PriceCaption(AccessoryType accessoryType) const;
+    // Shows the caption's currency picture on `icon`, or hides it.
+    static void ShowCurrencyIcon(rt::UiImage* icon, CurrencyType currency);
     // The buy control.
     void OpenItem();
 
@@ -91,7 +104,10 @@ private:
     void OnClickChangeColor();
     void OnClickOpenAds();
     void ShowPreview(bool shown);
-    // The buy control's caption: the price of a locked choice, or what to do.
+    // The buy control with the price of a locked choice.
     void ShowBuyCaption(const Caption& caption);
+    // What to do, or that the choice is worn, where the buy control stood.
+    void ShowNote(const char* text);
     void ShowHomeBeneath(bool shown);
+    void ShowGems();
 };

@@ -46,12 +46,15 @@ constexpr int kLastOutfitLevel = 22;
 
 int CurrentLevelId() { return DataManager::Instance()->GetData<DataLevel>()->CurrentLevelId(); }
 
-// Ids 2 and 3 give a half and a whole outfit; from 4 on five wins make one.
+// From level id 4 on, five wins make an outfit.
+constexpr int kWinsPerOutfit = 5;
+
+// Ids 2 and 3 give a half and a whole outfit; from 4 on a fifth a win.
 float OutfitProgress(int id) {
     if (id == 2) return 0.5f;
     if (id <= 3) return 1.0f;
-    const int m = (id - 3) % 5;
-    return m == 0 ? 1.0f : 0.2f * static_cast<float>(m);
+    const int m = (id - 3) % kWinsPerOutfit;
+    return m == 0 ? 1.0f : static_cast<float>(m) / kWinsPerOutfit;
 }
 
 void SetActive(const rt::Ref<rt::GameObject>& object, bool active) {
@@ -277,6 +280,12 @@ int ScreenWinGame::GetSpinValue(float angle) {
     if (a <= 14.0f) return 3;
     if (a <= 20.0f) return 2;
     return 1;
+}
+
+int ScreenWinGame::WinsToFillOutfit(float progress) {
+    // Rounded, not cut: 0.6 stored as a float is a hair under three fifths.
+    const auto left = static_cast<int>(std::lround((1.0f - std::clamp(progress, 0.0f, 1.0f)) * kWinsPerOutfit));
+    return std::max(left, 1);
 }
 
 void ScreenWinGame::ShowOutfitProgress() {

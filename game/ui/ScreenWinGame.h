@@ -63,6 +63,9 @@ public:
     void Spin();
     void StopSpin();
     static int GetSpinValue(float angle);
+    // The wins that complete an outfit filled to `progress` (0 for one not
+    // begun), at the steady pace of the later levels.
+    static int WinsToFillOutfit(float progress);
 
 private:
     void OnClickNext();

@@ -1,6 +1,5 @@
 #include "game/ui/ShopCategory.h"
 
-#include "game/data/CurrencyType.h"
 #include "game/data/DataCurrency.h"
 #include "game/data/DataManager.h"
 #include "game/data/NewDataShop.h"
@@ -38,6 +37,16 @@ ItemShop* ShopCategory::FindItem(AccessoryType type) const {
     return nullptr;
 }
 
+void ShopCategory::ShowWornCards() {
+    const auto* shopData = DataManager::Instance()->GetData<NewDataShop>();
+    if (!shopData || !shopData->newShopSave) return;
+    for (const auto& item : itemShopList) {
+        if (!item) continue;
+        item->UpdateData(item->isUnlocked, shopData->IsWorn(item->type));
+        item->UpdateUI();
+    }
+}
+
 void ShopCategory::OnShown() {
     const auto* shopData = DataManager::Instance()->GetData<NewDataShop>();
     if (!shopData || !shopData->newShopSave) return;
@@ -51,7 +60,7 @@ void ShopCategory::OnShown() {
     if (item->tgl) item->tgl->SetIsOn(true);
 }
 
-void ShopCategory::OpenItem(AccessoryType typeToOpen, int openPrice) {
+void ShopCategory::OpenItem(AccessoryType typeToOpen, int openPrice, CurrencyType currency) {
     if (ItemShop* item = FindItem(typeToOpen)) item->OnOpened();
     auto* manager = DataManager::Instance();
     manager->HoldSaves();  // the outfit and its price land together
@@ -59,7 +68,7 @@ void ShopCategory::OpenItem(AccessoryType typeToOpen, int openPrice) {
         shopData->UpdatePercent(typeToOpen, 1.0f);
         shopData->AddOpenCount();
     }
-    if (auto* currency = manager->GetData<DataCurrency>()) currency->Debit(CurrencyType::Gold, openPrice);
+    if (auto* wallet = manager->GetData<DataCurrency>()) wallet->Debit(currency, openPrice);
     manager->CommitSaves();
     AudioManager::Instance()->PlayOnceShot(AudioType::SFX_UNLOCK_SKIN);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/data/AccessoryType.h"
+#include "game/data/CurrencyType.h"
 #include "game/data/ShopCategoryType.h"
 
 #include "engine/core/Component.h"
@@ -31,8 +32,8 @@ public:
     void SpawnItemShop(ScreenShop* shop);
     // Chooses the card of the worn accessory, if this tab has it.
     void OnShown();
-    // Buys `typeToOpen`: worn at once, then unlocked, counted and paid in gold.
-    void OpenItem(AccessoryType typeToOpen, int openPrice);
+    // Buys `typeToOpen`: worn at once, then unlocked, counted and paid in `currency`.
+    void OpenItem(AccessoryType typeToOpen, int openPrice, CurrencyType currency);
 
     // Boards that hold cards (at least one) and the one on view.
     int PageCount() const;
@@ -42,6 +43,8 @@ public:
     void PreviousPage() { ShowPage(currentPage_ - 1); }
 
     ItemShop* FindItem(AccessoryType type) const;
+    // Every card's check brought up to what is worn now.
+    void ShowWornCards();
 
 private:
     rt::Ref<ScreenShop> screenShop;

@@ -17,13 +17,13 @@
 
 #include <cmath>
 
-void UICharacter::OnShow(AccessoryType type) {
+void UICharacter::OnShow(AccessoryType outfit, AccessoryType hat) {
     ResetRotate();
     rt::Ref<UICharacter> self = this;
     rt::Tweens::DelayedCall(
         0.02f,
-        [self, type] {
-            if (self) self->ChangeAccessory(type);
+        [self, outfit, hat] {
+            if (self) self->Wear(outfit, hat);
         },
         true);
 }
@@ -55,12 +55,23 @@ void UICharacter::ChangeAccessory(AccessoryType type) {
     if (const NewSkinAssetData* skin = GameManager::Instance()->SkinData(); body && skin) body->ChangeSkin(*skin);
     MoveBodyToUiLayer();
     if (type == AccessoryType::HAT || !body) return;
+    PutOnHat(type);
+}
 
+void UICharacter::Wear(AccessoryType outfit, AccessoryType hat) {
+    const bool dressed = static_cast<int>(outfit) > static_cast<int>(AccessoryType::SET_0);
+    ChangeAccessory(dressed ? outfit : AccessoryType::HAT);
+    PutOnHat(hat);
+}
+
+void UICharacter::PutOnHat(AccessoryType type) {
+    if (currentAccessory) rt::GameObject::Destroy(&currentAccessory->gameObject());
+    currentAccessory = nullptr;
+    CharacterAnimator* body = characterAnimation ? characterAnimation->currentAnimator.get() : nullptr;
     const auto accessories = DataManager::Instance()->GetDataConfig<AccessoryAsset>();
     const AccessoryAssetData* data = accessories ? accessories->FindByType(type) : nullptr;
     const rt::Prefab* hat = data ? HatPrefabs::Find(data->model) : nullptr;
-    if (!hat) return;
-    if (currentAccessory) rt::GameObject::Destroy(&currentAccessory->gameObject());
+    if (!hat || !body) return;
     rt::GameObject* instance = hat->Instantiate(body->hatContainer.get());
     currentAccessory = instance ? &instance->transform() : nullptr;
     if (currentAccessory) FrameworkUtility::SetLayerRecursively(currentAccessory.get(), Layers::UI.Get());

@@ -26,12 +26,15 @@ public:
     glm::vec2 screenPoint{0.5f, 0.26f};
     float distance = 6.0f;
 
-    // Faces the viewer at once and puts `type` on a moment later.
-    void OnShow(AccessoryType type);
+    // Faces the viewer at once and, a moment later, wears what the leader
+    // wears: an outfit (SET_0: none) and a hat over it (HAT: none).
+    void OnShow(AccessoryType outfit, AccessoryType hat);
     void ResetRotate();
     // The plain body in this skin; an outfit set keeps its own colours.
     void ChangeColor(const NewSkinAssetData* skinData);
     void ChangeAccessory(AccessoryType type);
+    // The outfit's body, or the plain one, with the hat over it.
+    void Wear(AccessoryType outfit, AccessoryType hat);
     // Stands the preview at screenPoint, `distance` in front of `camera`.
     void PlaceInFrontOf(const rt::Camera& camera);
 
@@ -39,6 +42,8 @@ public:
 
 private:
     void MoveBodyToUiLayer();
+    // The hat of `type` on the current body in place of the last one; none for HAT.
+    void PutOnHat(AccessoryType type);
 
     rt::Ref<rt::Transform> currentAccessory;
 };

@@ -135,7 +135,7 @@ TEST_F(DataManagerTest, EveryRecordKeepsItsGoodFieldsPastABrokenOne) {
          }},
         {"NewDataShop",
          {{"shopCategoryType", 2}, {"currentAccessory", 5}, {"lastAccessory", 0}, {"accessoriesProgress", progress},
-          {"openCount", "two"}},
+          {"openCount", "two"}, {"wornHat", 5}, {"wornOutfit", 100}},
          "openCount",
          [](DataWorld& w) {
              EXPECT_EQ(w.Get<NewDataShop>().newShopSave->currentAccessory, AccessoryType::H5);

@@ -61,6 +61,34 @@ TEST_F(ShopDataTest, OldRecordIsMigratedKeepingItsProgress) {
     EXPECT_EQ((*world.Stored("NewDataShop"))["shopCategoryType"], 0);  // saved with the next change
 }
 
+TEST_F(ShopDataTest, ARecordFromBeforeHatsWentOverOutfitsWearsWhatItChoseAndAHatThenKeepsTheOutfit) {
+    struct Case {
+        int chosen;
+        AccessoryType hat, outfit;
+    };
+    for (const Case& c : {Case{3, AccessoryType::H3, AccessoryType::SET_0}, Case{109, AccessoryType::HAT, AccessoryType::SET_9},
+                          Case{0, AccessoryType::HAT, AccessoryType::SET_0}}) {
+        const nlohmann::json stored = {{"shopCategoryType", 1}, {"currentAccessory", c.chosen}, {"lastAccessory", 0},
+                                       {"accessoriesProgress", nlohmann::json::array()}, {"openCount", 0}};
+        NewShopSave save;
+        save.FromJson(rt::JsonReader(stored, "NewDataShop"));
+        EXPECT_EQ(save.wornHat, c.hat) << c.chosen;
+        EXPECT_EQ(save.wornOutfit, c.outfit) << c.chosen;
+    }
+
+    world.Start();
+    shop().UpdateCurrentAccessoryType(AccessoryType::SET_9, ShopCategoryType::CHEST);
+    shop().UpdateCurrentAccessoryType(AccessoryType::H2, ShopCategoryType::HAT);
+    EXPECT_TRUE(shop().IsWorn(AccessoryType::SET_9)) << "the hat goes over the outfit";
+    EXPECT_TRUE(shop().IsWorn(AccessoryType::H2));
+    shop().UpdateCurrentAccessoryType(AccessoryType::SET_3, ShopCategoryType::SET);
+    EXPECT_FALSE(shop().IsWorn(AccessoryType::SET_9)) << "one outfit at a time";
+    EXPECT_TRUE(shop().IsWorn(AccessoryType::H2));
+    const nlohmann::json saved = *world.Stored("NewDataShop");
+    EXPECT_EQ(saved["wornHat"], static_cast<int>(AccessoryType::H2));
+    EXPECT_EQ(saved["wornOutfit"], static_cast<int>(AccessoryType::SET_3));
+}
+
 TEST_F(ShopDataTest, ProgressIsWalkedInTheRecordsOrder) {
     world.Start();
     EXPECT_EQ(shop().GetProgressingAccessory(), AccessoryType::HAT);

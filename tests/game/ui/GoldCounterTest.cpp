@@ -26,7 +26,7 @@ struct GoldCounterTest : ScreensWorld {
     }
 };
 
-TEST_F(GoldCounterTest, AChangeWithoutEffectShowsGroupedAtOnceWithAPulseAndGemsShowInTheSameCounter) {
+TEST_F(GoldCounterTest, AChangeWithoutEffectShowsGroupedAtOnceWithAPulseAndGemsLeaveTheGoldShown) {
     SetGold(995);
     Run(0.2f);
     Wallet().Credit(CurrencyType::Gold, 10);
@@ -38,7 +38,8 @@ TEST_F(GoldCounterTest, AChangeWithoutEffectShowsGroupedAtOnceWithAPulseAndGemsS
     EXPECT_EQ(currency->tmpInGUI->transform().localScale().x, 1.0f);
 
     Wallet().Credit(CurrencyType::Gem, 7);
-    EXPECT_EQ(currency->tmpInGUI->text(), "7") << "the counter shows whichever currency changed";
+    EXPECT_EQ(currency->tmpInGUI->text(), "1,005") << "gems have counters of their own";
+    EXPECT_EQ(currency->tmpInGame->text(), "1,005");
 }
 
 TEST_F(GoldCounterTest, AFlightSendsTenCoinsToTheInGameCounterCountsUpASecondLaterAndSettlesAfterTheLast) {

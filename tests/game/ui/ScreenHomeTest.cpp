@@ -224,13 +224,12 @@ TEST_F(ScreenHomeTest, EachShowingShowsTheSavedSwitchesWithoutAPulseOrASave) {
     EXPECT_FALSE(userSaved());
 }
 
-TEST_F(ScreenHomeTest, ColourControlOnlyForHatsAndNoAccessory) {
+TEST_F(ScreenHomeTest, TheColourControlStaysWhateverIsWornForTheCrowdWearsTheColour) {
     auto& shopData = *data->GetData<NewDataShop>();
-    for (auto [worn, shown] : {std::pair{AccessoryType::SET_3, false}, std::pair{AccessoryType::H2, true},
-                               std::pair{AccessoryType::HAT, true}, std::pair{AccessoryType::SET_12, false}}) {
-        shopData.newShopSave->currentAccessory = worn;
+    for (AccessoryType worn : {AccessoryType::SET_3, AccessoryType::H2, AccessoryType::HAT, AccessoryType::SET_12}) {
+        shopData.UpdateCurrentAccessoryType(worn, ShopCategoryType::HAT);
         home->UpdateBtnChangeColor();
-        EXPECT_EQ(home->btnChangeColor->gameObject().activeSelf(), shown) << AccessoryTypeName(worn);
+        EXPECT_TRUE(home->btnChangeColor->gameObject().activeSelf()) << AccessoryTypeName(worn);
     }
 
     // Closing the shop brings the control up to date with what is worn now.
@@ -356,4 +355,14 @@ TEST_F(ScreenHomeTest, AHomeScreenStartedInHardModeShowsTheHardIconAndCaption) {
     EXPECT_EQ(restarted->tmpMode->text(), "HARD MODE");
     EXPECT_TRUE(restarted->hardModeIcon.ShownOn(restarted->imgMode.get()));
     EXPECT_FALSE(restarted->normalModeIcon.ShownOn(restarted->imgMode.get()));
+}
+
+TEST_F(ScreenHomeTest, TheGemCountBesideTheGemFollowsGemsSpentInTheShopOverIt) {
+    Wallet().Credit(CurrencyType::Gem, 1250);
+    ui->ShowScreen<ScreenHome>();
+    EXPECT_EQ(home->tmpGem->text(), "1,250");
+    ui->ShowScreen<ScreenShop>();
+    Wallet().Debit(CurrencyType::Gem, 40);  // an outfit set bought
+    ui->HideScreen<ScreenShop>();
+    EXPECT_EQ(home->tmpGem->text(), "1,210");
 }

@@ -64,7 +64,7 @@ TEST_F(ShopScreenTest, ACategoryMakesOneBoardPerNineCardsAndAnEmptyOneAfterAMult
     EXPECT_EQ(shop->hatCategory->boardList.size(), 3u) << "the nineteen hats";
 }
 
-TEST_F(ShopScreenTest, OpeningAfterWearingASetOpensTheSetTabOnItsCardAndHidesTheColourStep) {
+TEST_F(ShopScreenTest, OpeningAfterWearingASetOpensTheSetTabOnItsCardAndKeepsTheColourStep) {
     Shop().Unlock(AccessoryType::SET_3);
     Shop().UpdateCurrentAccessoryType(AccessoryType::SET_3, ShopCategoryType::SET);
     manager->ShowScreen<ScreenShop>();
@@ -75,7 +75,7 @@ TEST_F(ShopScreenTest, OpeningAfterWearingASetOpensTheSetTabOnItsCardAndHidesThe
     ItemShop* card = Card(*shop->setCategory, AccessoryType::SET_3);
     EXPECT_TRUE(card->tgl->isOn());
     EXPECT_TRUE(card->fxCard->activeSelf());
-    EXPECT_FALSE(shop->btnChangeColor->gameObject().activeSelf());
+    EXPECT_TRUE(shop->btnChangeColor->gameObject().activeSelf()) << "the colour is the crowd's";
     EXPECT_TRUE(shop->uiCharacter->gameObject().activeSelf());
     EXPECT_EQ(shop->uiCharacter->characterAnimation->currentSet, AccessoryType::SET_3) << "the preview wears it";
 
@@ -91,7 +91,7 @@ TEST_F(ShopScreenTest, ALockedHatShowsItsPriceSellsWhenAffordableAndIsWornOnceBo
     SetGold(price - 1);
     Choose(*shop->hatCategory, AccessoryType::H2);
     EXPECT_EQ(shop->tmpPrice->text(), std::to_string(price));
-    EXPECT_TRUE(shop->goPriceCoin->activeSelf());
+    EXPECT_TRUE(shop->imgPriceCurrency->gameObject().activeSelf());
     EXPECT_FALSE(shop->btnOpen->interactable()) << "one gold short";
     ItemShop* locked = Card(*shop->hatCategory, AccessoryType::H2);
     EXPECT_EQ(locked->tmpName->text(), "TOP HAT") << "a locked card is named in words";
@@ -110,18 +110,49 @@ TEST_F(ShopScreenTest, ALockedHatShowsItsPriceSellsWhenAffordableAndIsWornOnceBo
     EXPECT_EQ(Shop().newShopSave->openCount, 1);
     EXPECT_EQ(Shop().newShopSave->currentAccessory, AccessoryType::H3);
     EXPECT_EQ(Shop().newShopSave->shopCategoryType, ShopCategoryType::HAT);
-    EXPECT_EQ(shop->tmpPrice->text(), "WORN") << "nothing left to buy";
-    EXPECT_FALSE(shop->goPriceCoin->activeSelf());
-    EXPECT_FALSE(shop->btnOpen->interactable());
+    EXPECT_EQ(shop->tmpNote->text(), "WORN") << "nothing left to buy";
+    EXPECT_TRUE(shop->goNote->activeSelf());
+    EXPECT_FALSE(shop->btnOpen->gameObject().activeSelf()) << "said in words, not on a control";
     ItemShop* card = Card(*shop->hatCategory, AccessoryType::H3);
     EXPECT_EQ(card->tmpName->text(), "CROWN");
     EXPECT_FALSE(card->goPrice->activeSelf()) << "a bought card has no price";
     EXPECT_TRUE(card->fxCard->activeSelf());
     EXPECT_TRUE(card->icon->enabled()) << "an unlocked card shows its picture";
     EXPECT_FALSE(card->goLock->activeSelf()) << "and no padlock behind it";
-    EXPECT_FALSE(Card(*shop->hatCategory, AccessoryType::H2)->icon->enabled());
-    EXPECT_TRUE(Card(*shop->hatCategory, AccessoryType::H2)->goLock->activeSelf());
+    EXPECT_TRUE(Card(*shop->hatCategory, AccessoryType::H2)->icon->enabled()) << "a locked card shows its picture too";
+    EXPECT_EQ(Card(*shop->hatCategory, AccessoryType::H2)->icon->spriteName(), "ShopIcon_H2");
+    EXPECT_TRUE(Card(*shop->hatCategory, AccessoryType::H2)->goLock->activeSelf()) << "with its padlock";
     EXPECT_NE(shop->uiCharacter->CurrentAccessory(), nullptr) << "the preview wears the hat";
+}
+
+TEST_F(ShopScreenTest, TheSetsAreSoldForTheRacesGemsAndTheHatsForGold) {
+    Get<DataCurrency>().Credit(CurrencyType::Gold, 100000);
+    manager->ShowScreen<ScreenShop>();
+    app.Steps(3);
+    Tap(*shop->setIconTF->parent()->gameObject().GetComponent<rt::Button>());
+    const int price = shop->GetPrice(AccessoryType::SET_2);
+    ASSERT_EQ(shop->GetPriceCurrency(AccessoryType::SET_2), CurrencyType::Gem);
+    Get<DataCurrency>().Credit(CurrencyType::Gem, price - 1);
+    Choose(*shop->setCategory, AccessoryType::SET_2);
+    EXPECT_EQ(shop->tmpPrice->text(), std::to_string(price));
+    EXPECT_EQ(shop->imgPriceCurrency->spriteName(), "Gem");
+    EXPECT_FALSE(shop->btnOpen->interactable()) << "a gem short, however much gold";
+    EXPECT_EQ(Card(*shop->setCategory, AccessoryType::SET_2)->imgPriceCurrency->spriteName(), "Gem");
+
+    Get<DataCurrency>().Credit(CurrencyType::Gem, 1);
+    Choose(*shop->setCategory, AccessoryType::SET_3);
+    Choose(*shop->setCategory, AccessoryType::SET_2);
+    ASSERT_TRUE(shop->btnOpen->interactable());
+    Tap(*shop->btnOpen);
+    EXPECT_EQ(Get<DataCurrency>().GetCurrency(CurrencyType::Gem), 0);
+    EXPECT_EQ(Gold(), 100000) << "the gold is untouched";
+    EXPECT_TRUE(Shop().IsUnlocked(AccessoryType::SET_2));
+    EXPECT_EQ(shop->tmpGem->text(), "0") << "the shop's gem count follows";
+
+    Tap(*shop->hatIconTF->parent()->gameObject().GetComponent<rt::Button>());
+    Choose(*shop->hatCategory, AccessoryType::H4);
+    EXPECT_EQ(shop->imgPriceCurrency->spriteName(), "Coin");
+    EXPECT_TRUE(shop->btnOpen->interactable()) << "hats stay in gold";
 }
 
 TEST_F(ShopScreenTest, TheChestTabHidesTheBottomControlsAndCloseHidesTheShopAndItsPreview) {
@@ -131,12 +162,12 @@ TEST_F(ShopScreenTest, TheChestTabHidesTheBottomControlsAndCloseHidesTheShopAndI
     Tap(*chest);
     EXPECT_EQ(shop->categoryToOpen.get(), shop->chestCategory.get());
     EXPECT_FALSE(shop->buttonBot->activeSelf());
-    EXPECT_EQ(Card(*shop->chestCategory, AccessoryType::SET_9)->tmpPrice->text(), "WIN LEVELS")
+    EXPECT_EQ(Card(*shop->chestCategory, AccessoryType::SET_9)->tmpPrice->text(), "WIN 5 LEVELS")
         << "a chest outfit says how it is had";
     Tap(*shop->hatIconTF->parent()->gameObject().GetComponent<rt::Button>());
     EXPECT_TRUE(shop->buttonBot->activeSelf());
-    EXPECT_EQ(shop->tmpPrice->text(), "CHOOSE") << "nothing chosen yet: the buy control says what to do";
-    EXPECT_FALSE(shop->goPriceCoin->activeSelf());
+    EXPECT_EQ(shop->tmpNote->text(), "CHOOSE") << "nothing chosen yet: the shop says what to do";
+    EXPECT_FALSE(shop->btnOpen->gameObject().activeSelf());
     // Every tab counts its pages, one page or several.
     EXPECT_EQ(shop->hatCategory->tmpPage->text(), "1/3");
     EXPECT_EQ(shop->setCategory->tmpPage->text(), "1/1");
@@ -148,7 +179,9 @@ TEST_F(ShopScreenTest, TheChestTabHidesTheBottomControlsAndCloseHidesTheShopAndI
     EXPECT_FALSE(shop->uiCharacter->gameObject().activeSelf());
 }
 
-TEST_F(ShopScreenTest, TheOpenTabStandsOutAndOnlyTheChosenCardShowsItsTick) {
+TEST_F(ShopScreenTest, TheOpenTabStandsOutAndTheChosenCardIsFramedApartFromTheWornOnesCheck) {
+    Shop().Unlock(AccessoryType::H1);
+    Shop().UpdateCurrentAccessoryType(AccessoryType::H1, ShopCategoryType::HAT);
     manager->ShowScreen<ScreenShop>();
     app.Steps(3);
     const auto highlighted = [this] {
@@ -163,15 +196,38 @@ TEST_F(ShopScreenTest, TheOpenTabStandsOutAndOnlyTheChosenCardShowsItsTick) {
     shop->OnClicked_BtnSet();
     EXPECT_EQ(highlighted(), std::vector<bool>({false, true, false}));
 
+    // Worn H1, then a locked H2 chosen: H2 has the frame of the chosen card,
+    // H1 keeps the check of the worn one, and nothing is taken off.
     shop->OnClicked_BtnHat();
+    Choose(*shop->hatCategory, AccessoryType::H1);
     Choose(*shop->hatCategory, AccessoryType::H2);
-    for (AccessoryType type : {AccessoryType::H1, AccessoryType::H2}) {
-        rt::Transform* disc = Card(*shop->hatCategory, type)->transform().Find("Chosen");
-        const bool chosen = type == AccessoryType::H2;
-        EXPECT_EQ(disc->gameObject().GetComponent<rt::UiImage>()->enabled(), chosen) << AccessoryTypeName(type);
-        EXPECT_EQ(disc->Find("Check")->gameObject().GetComponent<rt::UiImage>()->enabled(), chosen)
-            << AccessoryTypeName(type) << ": the tick goes with its disc";
-    }
+    const auto marks = [this](AccessoryType type) {
+        ItemShop* card = Card(*shop->hatCategory, type);
+        return std::pair{card->transform().Find("Chosen")->gameObject().GetComponent<rt::UiImage>()->enabled(),
+                         card->fxCard->activeSelf()};
+    };
+    EXPECT_EQ(marks(AccessoryType::H2), std::pair(true, false)) << "chosen, not worn";
+    EXPECT_EQ(marks(AccessoryType::H1), std::pair(false, true)) << "worn, no longer chosen";
+    EXPECT_EQ(Shop().newShopSave->wornHat, AccessoryType::H1);
+    EXPECT_NE(shop->uiCharacter->CurrentAccessory(), nullptr) << "the preview keeps the worn hat";
+}
+
+TEST_F(ShopScreenTest, BuyingAHatKeepsTheOutfitWonAndBothCardsShowTheirChecks) {
+    Shop().Unlock(AccessoryType::SET_9);
+    Shop().UpdateCurrentAccessoryType(AccessoryType::SET_9, ShopCategoryType::CHEST);
+    SetGold(shop->GetPrice(AccessoryType::H5));
+    manager->ShowScreen<ScreenShop>();
+    app.Steps(3);
+    Tap(*shop->hatIconTF->parent()->gameObject().GetComponent<rt::Button>());
+    Choose(*shop->hatCategory, AccessoryType::H5);
+    Tap(*shop->btnOpen);
+    EXPECT_EQ(Shop().newShopSave->wornOutfit, AccessoryType::SET_9);
+    EXPECT_EQ(Shop().newShopSave->wornHat, AccessoryType::H5);
+    app.Steps(3);
+    EXPECT_EQ(shop->uiCharacter->characterAnimation->currentSet, AccessoryType::SET_9) << "the preview keeps the outfit";
+    EXPECT_NE(shop->uiCharacter->CurrentAccessory(), nullptr) << "with the hat over it";
+    EXPECT_TRUE(Card(*shop->hatCategory, AccessoryType::H5)->fxCard->activeSelf());
+    EXPECT_TRUE(Card(*shop->chestCategory, AccessoryType::SET_9)->fxCard->activeSelf());
 }
 
 TEST_F(ShopScreenTest, EveryPictureTheAccessoryTableNamesIsPainted) {
