@@ -47,10 +47,10 @@ Side BuildSide(rt::Transform& root, const char* name, bool right, std::string_vi
     icon->SetRaycastTarget(false);
     rt::RectTransform* symbol = ui::Rect("Symbol", iconRect->transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {76.0f, 76.0f});
     ui::Image(*symbol, vec4(1.0f), iconSprite)->SetRaycastTarget(false);
-    // Whose bar it is, under the track on the icon's side.
+    // Whose bar it is, under the track on the icon's side, in dark ink over the pale sky.
     ui::Label(*ui::Rect("Name", group->transform(), {edge, 0.0f}, {inward * 110.0f, -40.0f},
                         {ScreenFightLayout::kBarWidth, 60.0f}),
-              caption, 44.0f, ui::colors::kWhite, right ? rt::HorizontalAlign::Right : rt::HorizontalAlign::Left);
+              caption, 44.0f, ui::colors::kInk, right ? rt::HorizontalAlign::Right : rt::HorizontalAlign::Left);
     return {&group->gameObject(), bar, trail, fill, icon};
 }
 
