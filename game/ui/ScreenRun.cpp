@@ -68,7 +68,9 @@ bool ScreenRun::OnBack() {
 }
 
 void ScreenRun::AppPaused() {
-    if (!isShowing || isRevive || !Shown(groupRun.get()) || Shown(groupPause.get())) return;
+    // A countdown under way holds the race already (and would start it
+    // under the card at its end); the revive offer has its own clock.
+    if (!isShowing || isRevive || isUnPause || !Shown(groupRun.get()) || Shown(groupPause.get())) return;
     rt::Log::Info("Race paused: the game went to the background");
     Pause();
     pausedAway_ = true;
