@@ -125,7 +125,8 @@ void Autoplay::Frame() {
         return;
     }
     const Master* master = rt::Runtime::Get().scenes().FindComponent<Master>();
-    if (!master || !master->isMasterReady || Paused()) return;
+    // Away (another app, a hidden tab), the game cannot be touched.
+    if (!master || !master->isMasterReady || Paused() || rt::Input::paused()) return;
     const auto* video = rt::Runtime::Get().scenes().FindComponent<RewardedVideoOverlay>();
     if (video && video->visible()) {
         if (holding_) Release();

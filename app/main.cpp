@@ -8,6 +8,7 @@
 #include "engine/app/MainLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/platform/Host.h"
 #include "engine/platform/LocalNotifications.h"
 #include "game/data/DataManager.h"
 #include "game/flow/GameManager.h"
@@ -61,8 +62,12 @@ int main(int argc, char** argv) {
         rt::WindowOptions windowOptions;
         windowOptions.width = options.width;
         windowOptions.height = options.height;
-        windowOptions.minimumSize = kSmallestReadableWindow;
-        windowOptions.fitToDisplay = true;
+        // A desktop window is kept readable and on the display; a browser
+        // page has the phone's own shape, which the page answers itself.
+        if (!rt::Host::IsBrowserPage()) {
+            windowOptions.minimumSize = kSmallestReadableWindow;
+            windowOptions.fitToDisplay = true;
+        }
         display = rt::Display::Open(windowOptions, &error);
         if (!display) {
             std::cerr << error << "\n";

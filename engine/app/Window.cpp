@@ -125,6 +125,13 @@ void Window::Translate(const SDL_Event& event) {
     auto pause = [&](bool paused) {
         if (paused_ == paused) return;
         paused_ = paused;
+        // A finger or button lifted while the game was away is never
+        // reported: it is let go here, or the crowd would run on at return.
+        if (paused && (finger_ >= 0 || mouseHeld_)) {
+            finger_ = -1;
+            mouseHeld_ = false;
+            push(Type::PointerUp, lastPointer_);
+        }
         push(paused ? Type::Paused : Type::Resumed);
     };
     switch (event.type) {
@@ -142,8 +149,11 @@ void Window::Translate(const SDL_Event& event) {
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_FOCUS_GAINED: push(Type::FocusGained); break;
                 case SDL_WINDOWEVENT_FOCUS_LOST: push(Type::FocusLost); break;
-                case SDL_WINDOWEVENT_MINIMIZED: pause(true); break;
-                case SDL_WINDOWEVENT_RESTORED: pause(false); break;
+                // A browser tab sent to the back reports hidden, and shown on return.
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN: pause(true); break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN: pause(false); break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED: events_.push_back({Type::Resized, {}, 0, DrawableSize()}); break;
                 default: break;
             }
@@ -151,11 +161,15 @@ void Window::Translate(const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID && finger_ < 0) {
                 mouseHeld_ = true;
-                push(Type::PointerDown, {event.button.x, event.button.y});
+                lastPointer_ = {event.button.x, event.button.y};
+                push(Type::PointerDown, lastPointer_);
             }
             break;
         case SDL_MOUSEMOTION:
-            if (mouseHeld_ && event.motion.which != SDL_TOUCH_MOUSEID) push(Type::PointerMove, {event.motion.x, event.motion.y});
+            if (mouseHeld_ && event.motion.which != SDL_TOUCH_MOUSEID) {
+                lastPointer_ = {event.motion.x, event.motion.y};
+                push(Type::PointerMove, lastPointer_);
+            }
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT && mouseHeld_) {
@@ -172,8 +186,10 @@ void Window::Translate(const SDL_Event& event) {
             if (event.type == SDL_FINGERDOWN) {
                 if (finger_ >= 0 || mouseHeld_) break;
                 finger_ = id;
+                lastPointer_ = position;
                 push(Type::PointerDown, position);
             } else if (id == finger_) {
+                lastPointer_ = position;
                 if (event.type == SDL_FINGERUP) finger_ = -1;
                 push(event.type == SDL_FINGERUP ? Type::PointerUp : Type::PointerMove, position);
             }

@@ -69,6 +69,7 @@ private:
     std::vector<WindowEvent> events_;
     long long finger_ = -1;  // SDL finger id of the first finger, -1 when none is down
     bool mouseHeld_ = false;
+    glm::vec2 lastPointer_{0.0f};  // where the held pointer was last reported
     bool paused_ = false;
 };
 

@@ -24,12 +24,12 @@ T* Popup(rt::Transform& canvas, const char* name) {
 
 // A caption on the left and a big check box on the right.
 rt::Toggle* CheckRow(rt::Transform& board, const char* caption, float y) {
-    rt::RectTransform* row = Rect(caption, board, {0.5f, 1.0f}, {0.0f, y}, {700.0f, 170.0f});
+    rt::RectTransform* row = Rect(caption, board, {0.5f, 1.0f}, {0.0f, y}, {700.0f, ui::kFingertip});
     ui::Label(*Rect("Caption", row->transform(), {0.0f, 0.5f}, {0.0f, 0.0f}, {420.0f, 120.0f}), caption, 72.0f,
               colors::kInk, rt::HorizontalAlign::Left);
-    rt::RectTransform* box = Rect("Box", row->transform(), {1.0f, 0.5f}, {0.0f, 0.0f}, {160.0f, 160.0f});
+    rt::RectTransform* box = Rect("Box", row->transform(), {1.0f, 0.5f}, {0.0f, 0.0f}, {ui::kFingertip, ui::kFingertip});
     rt::UiImage* face = ui::Panel(*box, colors::kBlue);
-    rt::UiImage* check = ui::Icon(*Rect("Check", box->transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {110.0f, 110.0f}), "Check");
+    rt::UiImage* check = ui::Icon(*Rect("Check", box->transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {120.0f, 120.0f}), "Check");
     auto* toggle = box->gameObject().AddComponent<rt::Toggle>();
     toggle->SetTargetGraphic(face);
     toggle->SetTransition(rt::Selectable::Transition::Scale);

@@ -125,15 +125,16 @@ ShopCategory* BuildCategory(rt::Transform& parent, const char* name, ShopCategor
     category->boardContainer = &container->transform();
 
     rt::Ref<ShopCategory> owner = category;
-    rt::Button* previous = ui::Button(*Rect("Previous", board->transform(), {0.0f, 0.0f}, {30.0f, 12.0f}, {150.0f, 80.0f}),
+    const glm::vec2 arrowSize{ui::kFingertip, ui::kFingertip};
+    rt::Button* previous = ui::Button(*Rect("Previous", board->transform(), {0.0f, 0.0f}, {30.0f, 12.0f}, arrowSize),
                                       colors::kBlue, "");
-    ui::Icon(*Rect("Arrow", previous->transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {60.0f, 60.0f}), "ArrowLeft");
+    ui::Icon(*Rect("Arrow", previous->transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {80.0f, 80.0f}), "ArrowLeft");
     previous->onClick().AddListener([owner] {
         if (owner) owner->PreviousPage();
     });
-    rt::Button* next = ui::Button(*Rect("Next", board->transform(), {1.0f, 0.0f}, {-30.0f, 12.0f}, {150.0f, 80.0f}),
+    rt::Button* next = ui::Button(*Rect("Next", board->transform(), {1.0f, 0.0f}, {-30.0f, 12.0f}, arrowSize),
                                   colors::kBlue, "");
-    ui::Icon(*Rect("Arrow", next->transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {60.0f, 60.0f}), "ArrowRight");
+    ui::Icon(*Rect("Arrow", next->transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {80.0f, 80.0f}), "ArrowRight");
     next->onClick().AddListener([owner] {
         if (owner) owner->NextPage();
     });

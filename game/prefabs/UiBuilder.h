@@ -35,6 +35,11 @@ inline constexpr glm::vec4 kGold{1.0f, 0.80f, 0.15f, 1.0f};
 inline constexpr glm::vec4 kGrey{0.40f, 0.44f, 0.50f, 1.0f};
 }  // namespace colors
 
+// The least side of a small control (a toggle, an arrow): a fingertip, 44
+// points, on the shortest phone screens, 480 points high, where the canvas
+// is scaled to the height and a unit is a quarter of a point.
+inline constexpr float kFingertip = 176.0f;
+
 // A canvas on a new root object: everything of one screen or overlay.
 rt::Canvas* MakeCanvas(const std::string& name, int sortOrder, rt::Transform* parent = nullptr);
 

@@ -16,6 +16,9 @@ bool PopupQuit::OnBack() { return BackPresses(btnNo.get()); }
 void PopupQuit::OnClickYes() {
     DataManager::Instance()->SaveAllData();
     rt::QuitRequest::Request();
+    // Where the game outlives the request (a browser page with nothing to go
+    // back to) the question must not stay on screen with nobody to answer it.
+    UIManager::Instance()->HidePopup<PopupQuit>();
 }
 
 void PopupQuit::OnClickNo() {

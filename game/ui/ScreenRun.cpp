@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace {
 std::string Fraction(int amount, int total) { return std::to_string(amount) + "/" + std::to_string(total); }
@@ -68,6 +69,22 @@ bool ScreenRun::OnBack() {
     if (!Shown(groupRun.get())) return false;
     Pause();
     return true;
+}
+
+void ScreenRun::AppPaused() {
+    // A countdown under way holds the race already (and would start it
+    // under the card at its end); the revive offer has its own clock.
+    if (!isShowing || isRevive || isUnPause || !Shown(groupRun.get()) || Shown(groupPause.get())) return;
+    rt::Log::Info("Race paused: the game went to the background");
+    Pause();
+    pausedAway_ = true;
+}
+
+void ScreenRun::AppResumed() {
+    // A player who answered the card meanwhile (or left the race) has said what happens next.
+    if (!std::exchange(pausedAway_, false) || !Shown(groupPause.get())) return;
+    rt::Log::Info("Race resumed: the game is back");
+    UnPause();
 }
 
 void ScreenRun::OnClickRevive() {

@@ -70,6 +70,10 @@ public:
     // revive offer is declined, the result card leaves for the home screen,
     // the race pauses.
     bool OnBack() override;
+    // A running race pauses while the game is away (another app, a hidden
+    // browser tab) and counts down again on its return.
+    void AppPaused() override;
+    void AppResumed() override;
 
     // Leaves the game scene's level for the race at `stage`: the level goes,
     // the home screen hides and this screen loads the race.
@@ -97,6 +101,7 @@ private:
     static bool Shown(const rt::CanvasGroup* group);
 
     bool listenersAdded_ = false;
+    bool pausedAway_ = false;  // the pause card is up because the game went away
     rt::RoutineHandle loading_;
     rt::RoutineHandle countdown_;
 };

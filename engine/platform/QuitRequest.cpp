@@ -1,0 +1,7 @@
+#include "engine/platform/QuitRequest.h"
+
+namespace rt {
+
+void QuitRequest::Request() { requested_ = true; }
+
+}  // namespace rt

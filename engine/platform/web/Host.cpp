@@ -1,0 +1,7 @@
+#include "engine/platform/Host.h"
+
+namespace rt {
+
+bool Host::IsBrowserPage() { return true; }
+
+}  // namespace rt
