@@ -36,9 +36,9 @@ rt::GameObject* BuildBoard(rt::Transform* parent) {
     board->SetAnchoredPosition({0.0f, 0.0f});
     auto* grid = board->gameObject().AddComponent<rt::GridLayoutGroup>();
     grid->SetCellSize(kCard);
-    grid->SetSpacing({30.0f, 20.0f});
+    grid->SetSpacing({30.0f, 14.0f});
     grid->SetColumns(3);
-    grid->SetPadding({0.0f, 0.0f, 20.0f, 0.0f});
+    grid->SetPadding({0.0f, 0.0f, 10.0f, 0.0f});
     grid->SetChildAlignment(rt::HorizontalAlign::Center, rt::VerticalAlign::Top);
     return &board->gameObject();
 }
@@ -138,7 +138,7 @@ ShopCategory* BuildCategory(rt::Transform& parent, const char* name, ShopCategor
     next->onClick().AddListener([owner] {
         if (owner) owner->NextPage();
     });
-    category->tmpPage = ui::Label(*Rect("Page", board->transform(), {0.5f, 0.0f}, {0.0f, 12.0f}, {300.0f, 80.0f}), "",
+    category->tmpPage = ui::Label(*Rect("Page", board->transform(), {0.5f, 0.0f}, {0.0f, 60.0f}, {300.0f, 80.0f}), "",
                                   48.0f, colors::kInk);
     return category;
 }
@@ -217,7 +217,9 @@ ScreenShop* BuildScreenShop(rt::Transform& canvas) {
                                    colors::kGreen, "SKIN", 52.0f);
     shop->btnChangeColor = color;
 
-    rt::RectTransform* lower = Rect("Lower", root, {0.5f, 0.0f}, {0.0f, 0.0f}, {1080.0f, 1150.0f});
+    // Tall enough that the fingertip-sized page arrows stand below the last
+    // row of cards, not over its corners.
+    rt::RectTransform* lower = Rect("Lower", root, {0.5f, 0.0f}, {0.0f, 0.0f}, {1080.0f, 1220.0f});
     ui::Panel(*lower, colors::kWhite);
     shop->tabColor = colors::kBlue;
     shop->openTabColor = colors::kOrange;
@@ -233,7 +235,7 @@ ScreenShop* BuildScreenShop(rt::Transform& canvas) {
         if (owner) owner->OnClicked_BtnChest();
     });
 
-    rt::RectTransform* boards = Rect("Boards", lower->transform(), {0.5f, 1.0f}, {0.0f, -170.0f}, {1040.0f, 760.0f});
+    rt::RectTransform* boards = Rect("Boards", lower->transform(), {0.5f, 1.0f}, {0.0f, -170.0f}, {1040.0f, 830.0f});
     shop->hatCategory = BuildCategory(boards->transform(), "HatBoard", ShopCategoryType::HAT, Range(1, 19), shop->hatBoard);
     shop->setCategory =
         BuildCategory(boards->transform(), "SetBoard", ShopCategoryType::SET, Range(101, 108), shop->setBoard);
