@@ -97,6 +97,8 @@ private:
     void ReturnMembers();
     void LoseStrays(const RoadArea& road);
     void KeepMembersApart();
+    void GatherAround(const glm::vec3& centre, int alive, float deltaTime);
+    void HoldOnTheRoad(const RoadArea& road);
     void UpdateCounter(int alive, float tallest);
     rt::Routine I_ShowTutorial();
 

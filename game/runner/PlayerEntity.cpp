@@ -13,6 +13,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/NewInputManager.h"
 #include "game/foundation/FrameworkUtility.h"
+#include "engine/physics/Physics.h"
 #include "game/foundation/Layers.h"
 #include "game/foundation/PoolManager.h"
 #include "game/foundation/Tags.h"
@@ -588,6 +589,24 @@ void PlayerEntity::Join() {
     });
     OnControl();
     UnGrayscale();
+    TakeTouchingRunners();
+}
+
+// A runner already touching this one when it joins never sees a new touch
+// (its sensor met this body while both were grey), so it is taken now, and
+// the ones touching it after it: a group standing together joins together.
+void PlayerEntity::TakeTouchingRunners() {
+    if (!isControl || !CanTrigger()) return;
+    std::vector<rt::Collider*> touching;
+    rt::Physics::Get().OverlapSphere(cachedTransform->position() + glm::vec3(0.0f, standingHeight * 0.5f, 0.0f),
+                                     kBodyRadius, Layers::PlayerToPlayer.Mask(), touching);
+    for (rt::Collider* sensor : touching) {
+        PlayerEntity* runner = sensor->gameObject().GetComponentInParent<PlayerEntity>();
+        if (runner && runner != this && !runner->isControl && !runner->isDead && runner->CanTrigger()) {
+            PlaySound(AudioType::SFX_BUBBLE);
+            runner->Join();
+        }
+    }
 }
 
 void PlayerEntity::CrossEndLine(rt::Component& endLine) {

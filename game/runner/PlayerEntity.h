@@ -132,6 +132,7 @@ private:
     void ShowTrails();
     void ShowShadow(bool shown);
     void Join();
+    void TakeTouchingRunners();
     void CrossEndLine(rt::Component& endLine);
     // The two halves shared by the pad's jump and the jump to a target.
     void TakeOff();
