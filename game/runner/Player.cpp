@@ -175,10 +175,23 @@ void Player::ReturnMembers() {
 
 void Player::SpawnFirstEntity() {
     firstEntityTween = {};
+    if (!PlaceFirstEntity({0.0f, 20.0f, 0.0f})) return;
+    AudioManager::Instance()->PlayOnceShot(AudioType::SFX_STOMP);
+    DropFirstEntity();
+}
+
+void Player::StandFirstEntity() {
+    if (firstEntity) return;
+    firstEntityTween.Kill();
+    firstEntityTween = {};
+    PlaceFirstEntity(glm::vec3(0.0f));
+}
+
+bool Player::PlaceFirstEntity(const glm::vec3& at) {
     rt::Transform* spawned = PoolManager::Instance()->SpawnObject(
-        PoolType::Player_Entity, {0.0f, 20.0f, 0.0f}, rt::rotation::FromEuler({0.0f, 180.0f, 0.0f}), nullptr);
+        PoolType::Player_Entity, at, rt::rotation::FromEuler({0.0f, 180.0f, 0.0f}), nullptr);
     firstEntity = spawned ? spawned->gameObject().GetComponent<PlayerEntity>() : nullptr;
-    if (!firstEntity) return;
+    if (!firstEntity) return false;
     firstEntity->SetSize(1.0f, 0.0f);
     const NewDataShop* shop = DataManager::Instance()->GetData<NewDataShop>();
     const AccessoryType accessory =
@@ -186,8 +199,7 @@ void Player::SpawnFirstEntity() {
     firstEntity->ChangeAccessory(accessory);
     if (static_cast<int>(accessory) <= static_cast<int>(AccessoryType::SET_0)) firstEntity->ChangeSkin(skinData);
     firstEntity->gameObject().SetActive(true);
-    AudioManager::Instance()->PlayOnceShot(AudioType::SFX_STOMP);
-    DropFirstEntity();
+    return true;
 }
 
 void Player::DropFirstEntity() {
