@@ -76,8 +76,14 @@ protected:
         StartScene::Build(app_->headless() ? nullptr : &app_->display()->backend());
     }
 
+    // Frames of a sixtieth of a second, drawn or not: a drawn app would
+    // otherwise step by the real time each frame takes.
     bool RunUntil(const std::function<bool()>& done, float seconds) {
-        return app_frames::RunUntil(*app_, done, seconds);
+        for (int frame = 0; frame < static_cast<int>(seconds * 60.0f); ++frame) {
+            if (done()) return true;
+            app_->Step(1.0f / 60.0f);
+        }
+        return done();
     }
 
     // Start-up, the play control, and a finger held still until the crowd
@@ -222,7 +228,7 @@ TEST_F(GameSceneCastle, DrawsTheBattleWithBothCountsAndItsResult) {
     RunToTheCastle();
     auto shot = [&](const char* name) {
         app_->RequestScreenshot((shots / (std::string("castle_") + name + ".png")).string());
-        app_->Step();
+        app_->Step(1.0f / 60.0f);
         EXPECT_TRUE(std::filesystem::exists(shots / (std::string("castle_") + name + ".png"))) << name;
     };
     ASSERT_TRUE(RunUntil([&] { return battle_->isStart; }, 20.0f));
