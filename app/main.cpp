@@ -18,9 +18,14 @@
 #include "game/scenes/RaceScene.h"
 #include "game/scenes/StartScene.h"
 
+#include <chrono>
 #include <iostream>
 
 namespace {
+
+// Taken as the program is loaded, before main: how long the player waits
+// for the home screen is counted from here.
+const auto kProcessStart = std::chrono::steady_clock::now();
 
 // The layout is drawn at the window's share of 1080 x 1920; at a third of it
 // the smallest captions (30 units) are 10 pixels high, the least that reads.
@@ -93,6 +98,10 @@ int main(int argc, char** argv) {
         [&] {
             if (app.quitRequested() || (options.frames && frame >= *options.frames)) return false;
             if (!reporting && GameReady()) {
+                // The frame that shows the home screen has just been drawn.
+                const auto waited = std::chrono::steady_clock::now() - kProcessStart;
+                std::cerr << "crowdrun: home screen after "
+                          << std::chrono::duration_cast<std::chrono::milliseconds>(waited).count() << " ms\n";
                 report.Begin();
                 GameManager::Instance()->AddLevelHandler(&report);
                 reporting = true;

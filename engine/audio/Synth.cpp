@@ -445,18 +445,54 @@ AudioClip MusicLoop() {
     return w.ToClip(std::string(Synth::kMusicLoop), 0.75f);
 }
 
+// A clip of `name` made by `make` when it is first played.
+template <typename Make>
+AudioClip Later(const char* name, Make make) {
+    return AudioClip::MadeOnFirstUse(name, [make] { return make().samples(); });
+}
+
 }  // namespace
 
 Synth::Synth() {
-    clips_ = {Click(),     Coin(),           CoinShower(),         Jump(),     Upgrade(),
-              Whoosh("whoosh", 0.35f),       Whoosh("whoosh_long", 0.8f),     Cheer(),    Win(),
-              Lose(),      FlyAway(),        Stomp(),              Yeehaw(),   SpeedBoost(),
-              Break(),     Pop(),            Collect(),            Thunder(),  Punch(),
-              Glass(),     Confetti(),       Merge(),              Key(),      BellRing(),
-              Boom(),      OpenBox(),        Bubble(),             Wee(),      CharLose(),
-              Unlock(),    Select(),         Reward(),             Clang(),    Footstep(),
-              Beep("beep", 81),              Beep("beep_high", 93),           FallDown(), Bounce(),
-              MusicLoop()};
+    clips_ = {Later("click", Click),
+              Later("coin", Coin),
+              Later("coin_shower", CoinShower),
+              Later("jump", Jump),
+              Later("upgrade", Upgrade),
+              Later("whoosh", [] { return Whoosh("whoosh", 0.35f); }),
+              Later("whoosh_long", [] { return Whoosh("whoosh_long", 0.8f); }),
+              Later("cheer", Cheer),
+              Later("win", Win),
+              Later("lose", Lose),
+              Later("fly_away", FlyAway),
+              Later("stomp", Stomp),
+              Later("yeehaw", Yeehaw),
+              Later("speed_boost", SpeedBoost),
+              Later("break", Break),
+              Later("pop", Pop),
+              Later("collect", Collect),
+              Later("thunder", Thunder),
+              Later("punch", Punch),
+              Later("glass", Glass),
+              Later("confetti", Confetti),
+              Later("merge", Merge),
+              Later("key", Key),
+              Later("bell", BellRing),
+              Later("boom", Boom),
+              Later("open_box", OpenBox),
+              Later("bubble", Bubble),
+              Later("wee", Wee),
+              Later("char_lose", CharLose),
+              Later("unlock", Unlock),
+              Later("select", Select),
+              Later("reward", Reward),
+              Later("clang", Clang),
+              Later("footstep", Footstep),
+              Later("beep", [] { return Beep("beep", 81); }),
+              Later("beep_high", [] { return Beep("beep_high", 93); }),
+              Later("fall_down", FallDown),
+              Later("bounce", Bounce),
+              Later(Synth::kMusicLoop.data(), MusicLoop)};
 }
 
 const AudioClip* Synth::Find(std::string_view name) const {

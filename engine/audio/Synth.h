@@ -7,8 +7,8 @@
 
 namespace rt {
 
-// Every sound of the game, made from tones, noise and envelopes when the
-// game starts instead of shipped as files. Clips are named for what they
+// Every sound of the game, made from tones, noise and envelopes the first
+// time it plays instead of shipped as files. Clips are named for what they
 // sound like ("coin", "punch", "glass", "music_loop", ...); the game decides
 // which of its events plays which. The clips live as long as the Synth.
 class Synth {

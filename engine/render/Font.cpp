@@ -67,7 +67,25 @@ int PackShelves(std::vector<BakedGlyph>& glyphs) {
 
 }  // namespace
 
+std::string_view Font::BakedPath() {
+#ifdef CROWDRUN_FONT_ATLAS
+    return CROWDRUN_FONT_ATLAS;
+#else
+    return {};
+#endif
+}
+
 bool Font::Load(TextureLibrary& textures, std::string* error, std::string_view regularPath, std::string_view boldPath) {
+    const bool defaultFaces = regularPath == kRegularPath && boldPath == kBoldPath;
+    const bool read = defaultFaces && !BakedPath().empty() && ReadBaked(std::string(BakedPath()));
+    if (!read && !Bake(error, regularPath, boldPath)) return false;
+    atlas_ = textures.Add("FontAtlas", std::move(picture_));
+    picture_ = Image();
+    loaded_ = true;
+    return true;
+}
+
+bool Font::Bake(std::string* error, std::string_view regularPath, std::string_view boldPath) {
     const std::string_view paths[2] = {regularPath, boldPath};
     std::vector<unsigned char> files[2];
     stbtt_fontinfo infos[2];
@@ -145,9 +163,104 @@ bool Font::Load(TextureLibrary& textures, std::string* error, std::string_view r
     for (FaceData& face : faces_) {
         std::sort(face.extra.begin(), face.extra.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     }
+    picture_ = std::move(atlas);
+    return true;
+}
 
-    atlas_ = textures.Add("FontAtlas", std::move(atlas));
-    loaded_ = true;
+namespace {
+
+// The baked file: this tag, then per face its metrics, its glyphs and its
+// kerning table, then the atlas picture; numbers as the machine holds them
+// (the desktop and the web both little-endian).
+constexpr char kBakedTag[8] = {'C', 'R', 'F', 'O', 'N', 'T', '0', '1'};
+
+class Writer {
+public:
+    explicit Writer(std::ofstream& out) : out_(out) {}
+    template <typename T>
+    void Put(const T& value) {
+        out_.write(reinterpret_cast<const char*>(&value), sizeof(T));
+    }
+    template <typename T>
+    void PutAll(const T* values, std::size_t count) {
+        out_.write(reinterpret_cast<const char*>(values), static_cast<std::streamsize>(sizeof(T) * count));
+    }
+
+private:
+    std::ofstream& out_;
+};
+
+class Reader {
+public:
+    explicit Reader(const std::vector<unsigned char>& bytes) : bytes_(bytes) {}
+    template <typename T>
+    bool Get(T& value) {
+        return GetAll(&value, 1);
+    }
+    template <typename T>
+    bool GetAll(T* values, std::size_t count) {
+        const std::size_t size = sizeof(T) * count;
+        if (count > bytes_.size() || bytes_.size() - at_ < size) return false;
+        std::memcpy(values, bytes_.data() + at_, size);
+        at_ += size;
+        return true;
+    }
+    bool AtEnd() const { return at_ == bytes_.size(); }
+
+private:
+    const std::vector<unsigned char>& bytes_;
+    std::size_t at_ = 0;
+};
+
+}  // namespace
+
+bool Font::Save(const std::string& path) const {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    Writer w(out);
+    w.PutAll(kBakedTag, sizeof(kBakedTag));
+    for (const FaceData& face : faces_) {
+        w.Put(face.ascent);
+        w.Put(face.lineHeight);
+        w.PutAll(face.direct.data(), face.direct.size());
+        w.Put(static_cast<std::uint32_t>(face.extra.size()));
+        for (const auto& [codepoint, glyph] : face.extra) {
+            w.Put(codepoint);
+            w.Put(glyph);
+        }
+        w.PutAll(face.kerning.data(), face.kerning.size());
+        w.Put(face.fallback);
+    }
+    w.Put(static_cast<std::int32_t>(picture_.width));
+    w.Put(static_cast<std::int32_t>(picture_.height));
+    w.PutAll(picture_.pixels.data(), picture_.pixels.size());
+    return static_cast<bool>(out);
+}
+
+bool Font::ReadBaked(const std::string& path) {
+    std::vector<unsigned char> bytes;
+    if (!ReadFile(path, bytes)) return false;
+    Reader r(bytes);
+    char tag[sizeof(kBakedTag)];
+    if (!r.GetAll(tag, sizeof(tag)) || std::memcmp(tag, kBakedTag, sizeof(tag)) != 0) return false;
+    std::array<FaceData, 2> faces;
+    for (FaceData& face : faces) {
+        std::uint32_t extras = 0;
+        if (!r.Get(face.ascent) || !r.Get(face.lineHeight) || !r.GetAll(face.direct.data(), face.direct.size()) ||
+            !r.Get(extras) || extras > 4096)
+            return false;
+        face.extra.resize(extras);
+        for (auto& [codepoint, glyph] : face.extra)
+            if (!r.Get(codepoint) || !r.Get(glyph)) return false;
+        face.kerning.resize(kKernCount * kKernCount);
+        if (!r.GetAll(face.kerning.data(), face.kerning.size()) || !r.Get(face.fallback)) return false;
+    }
+    std::int32_t width = 0, height = 0;
+    if (!r.Get(width) || !r.Get(height) || width <= 0 || height <= 0 || width > 8192 || height > 8192) return false;
+    Image picture(width, height, 1);
+    if (!r.GetAll(picture.pixels.data(), picture.pixels.size()) || !r.AtEnd()) return false;
+    faces_ = std::move(faces);
+    picture_ = std::move(picture);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Image.h"
 #include "engine/render/TextureLibrary.h"
 
 #include <glm/vec2.hpp>
@@ -29,19 +30,30 @@ struct Glyph {
 #define CROWDRUN_FONT_DIR "/usr/share/fonts/truetype/dejavu"
 #endif
 
-// DejaVu Sans, regular and bold, baked once at start into one atlas of
-// signed distances so large titles stay as sharp as small labels.
+// DejaVu Sans, regular and bold, baked into one atlas of signed distances
+// so large titles stay as sharp as small labels. The game's build bakes it
+// into a file (tools/font_atlas), so a start only reads it; without that
+// file the faces are baked at start, as the web build does.
 class Font {
 public:
     static constexpr float kBakeSize = 40.0f;      // atlas pixels per em
     static constexpr float kDistanceRange = 6.0f;  // atlas pixels from the edge to 0 or 1
     static constexpr std::string_view kRegularPath = CROWDRUN_FONT_DIR "/DejaVuSans.ttf";
     static constexpr std::string_view kBoldPath = CROWDRUN_FONT_DIR "/DejaVuSans-Bold.ttf";
+    // Where the build leaves the baked atlas; empty where it bakes none.
+    static std::string_view BakedPath();
 
-    // Bakes both faces and adds the atlas to textures. On failure (a missing
-    // font file) returns false with a message and draws nothing.
+    // Adds the atlas to textures: the baked file's when the default faces
+    // are asked for and the file reads, else both faces baked now. On failure
+    // (a missing font file) returns false with a message and draws nothing.
     bool Load(TextureLibrary& textures, std::string* error, std::string_view regularPath = kRegularPath,
               std::string_view boldPath = kBoldPath);
+    // Bakes both faces, keeping the atlas picture for Save or Load.
+    bool Bake(std::string* error, std::string_view regularPath = kRegularPath, std::string_view boldPath = kBoldPath);
+    // The baked faces and atlas to a file and back; a file of another
+    // layout or cut short reads as nothing.
+    bool Save(const std::string& path) const;
+    bool ReadBaked(const std::string& path);
 
     bool Loaded() const { return loaded_; }
     TextureId Atlas() const { return atlas_; }
@@ -74,6 +86,7 @@ private:
     const FaceData& GetFace(FontStyle style) const { return faces_[static_cast<std::size_t>(style)]; }
 
     std::array<FaceData, 2> faces_;
+    Image picture_;  // the atlas baked or read, until it goes to the textures
     TextureId atlas_ = kWhiteTexture;
     bool loaded_ = false;
 };

@@ -1,5 +1,6 @@
 #include "game/fight/Castle.h"
 
+#include "engine/render/WorldText.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "game/data/DataLevel.h"
@@ -25,6 +26,7 @@ void Castle::Initiate() {
     HideFlagEnemy();
     SetFirework1(false);
     SetFirework2(false);
+    if (resultLabel) resultLabel->gameObject().SetActive(false);
     if (!enemy) return;
     enemy->Idle();
     enemy->ChangeAnimatorSet(AccessoryType::SET_0);
@@ -97,15 +99,36 @@ std::span<const glm::vec3> Castle::GetEnemyPath(const glm::vec3& enemyPosition) 
     return enemyPoints_;
 }
 
+void Castle::ShowResult(const char* text, const glm::vec4& color) {
+    rt::WorldText* label = resultLabel.get();
+    if (!label) return;
+    label->SetText(text);
+    label->SetColor(color);
+    label->gameObject().SetActive(true);
+    // It bursts out over the gate and settles.
+    rt::Tweens::Kill(label);
+    label->SetSize(0.2f * kResultSize);
+    const rt::Ref<rt::WorldText> ref = label;
+    rt::Tween::To([ref] { return ref ? ref->size() : 0.0f; },
+                  [ref](const float& v) {
+                      if (ref) ref->SetSize(v);
+                  },
+                  kResultSize, 0.45f)
+        .SetEase(rt::Ease::OutBack)
+        .SetRealTime()
+        .SetTarget(label);
+}
+
 // --- The win: up to the flag, fireworks, the defender falls.
 
 void Castle::OnFightWin(PlayerEntity* winner) {
     player = winner;
     if (!player) return;
+    ShowResult(kWinText, kWinColor);
     if (player->characterAnimation)
         player->characterAnimation->ChangeAnimation(AnimationKeyHash::RUN_HASH, 1.0f, false, 0.0f);
     const rt::Ref<Castle> self = this;
-    rt::Tween::Path(&player->transform(), GetPlayerPath(), player->MoveSpeed(), true)
+    rt::Tween::Path(&player->transform(), GetPlayerPath(), player->MoveSpeed() * kClimbSpeedFactor, true)
         .SetSpeedBased()
         .SetEase(rt::Ease::Linear)
         .OnComplete([self] {
@@ -120,7 +143,7 @@ void Castle::OnWinnerClimbed() {
     if (playerFlagTransform) winner.SetLocalRotation(playerFlagTransform->localRotation());
     const glm::vec3 to = playerFlagTransform ? playerFlagTransform->position() : winner.position();
     const rt::Ref<Castle> self = this;
-    rt::Tween::Move(&winner, to, 1.0f).OnComplete([self] {
+    rt::Tween::Move(&winner, to, kToFlagTime).OnComplete([self] {
         if (self) self->OnWinnerAtFlag();
     });
 }
@@ -154,6 +177,7 @@ void Castle::OnDefenderLanded() {
 // --- The loss: the defender raises the enemy flag.
 
 void Castle::OnFightLose() {
+    ShowResult(kLoseText, kLoseColor);
     const rt::Ref<Castle> self = this;
     auto raise = [self] {
         if (!self) return;

@@ -6,6 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/WorldText.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "game/data/DataLevel.h"
@@ -21,6 +22,7 @@
 #include "game/foundation/PoolManager.h"
 #include "game/foundation/UIManager.h"
 #include "game/runner/AnimationKeyHash.h"
+#include "game/runner/CrowdCounter.h"
 #include "game/runner/Player.h"
 #include "game/runner/PlayerEntity.h"
 #include "game/ui/ScreenFight.h"
@@ -86,6 +88,16 @@ void CrowdFightController::OnLevelLoad(int level) {
     if (const rt::Transform* point = gameManager->GetCastleFightTransform()) PrepareCastle(*point);
 }
 
+void CrowdFightController::OnLevelSuccess(int level) {
+    (void)level;
+    HideCounters();
+}
+
+void CrowdFightController::OnLevelFail(int level) {
+    (void)level;
+    HideCounters();
+}
+
 void CrowdFightController::PrepareCastle(const rt::Transform& point) {
     if (!castle) return;
     castle->transform().SetPosition(point.position());
@@ -126,6 +138,40 @@ void CrowdFightController::ReturnFighters() {
     }
     isInit = isStart = isComplete = false;
     ready_ = 0;
+    HideCounters();
+}
+
+void CrowdFightController::ShowCounters() {
+    countsShown_ = true;
+    if (playerCounter && playerCounter->label && gameManager)
+        playerCounter->label->SetColor(gameManager->GetPlayerColor());
+    if (enemyCounter && enemyCounter->label && enemySkin) enemyCounter->label->SetColor(enemySkin->mainColor);
+    ShowCount(playerCounter.get(), playerEntityList);
+    ShowCount(enemyCounter.get(), enemyEntityList);
+}
+
+void CrowdFightController::HideCounters() {
+    countsShown_ = false;
+    for (CrowdCounter* counter : {playerCounter.get(), enemyCounter.get()})
+        if (counter) counter->Hide();
+}
+
+void CrowdFightController::ShowCount(CrowdCounter* counter, const std::vector<rt::Ref<PlayerEntity>>& side) {
+    if (!counter) return;
+    glm::vec3 sum(0.0f);
+    int living = 0;
+    for (const auto& member : side) {
+        if (!member) continue;
+        sum += member->transform().position();
+        ++living;
+    }
+    // The side that is gone leaves the field to the outcome over the gate.
+    if (living == 0) {
+        counter->Hide();
+        return;
+    }
+    counter->transform().SetPosition(sum / static_cast<float>(living) + glm::vec3(0.0f, kCountHeight, 0.0f));
+    counter->ShowCount(living);
 }
 
 void CrowdFightController::EnterCastle(Player* crowd, const std::string& castleKey) {
@@ -160,6 +206,7 @@ void CrowdFightController::EnterCastle(Player* crowd, const std::string& castleK
     }
     Initiate(players, enemies);
     RandomEnemyPosition();
+    ShowCounters();
     if (cameraController) cameraController->DoTransformCastle();
     OnFightPrepare();
 }
@@ -220,7 +267,8 @@ rt::Routine CrowdFightController::I_Prepare() {
             .OnComplete([self, ref, x, line] {
                 if (!ref) return;
                 const float z = line.z - 10.0f + static_cast<float>(rt::Random::Range(0, 5));
-                ref->Santo2({x, line.y, z}, [self, ref] {
+                ref->ChangeAnimation(AnimationKeyHash::JUMP_HASH);
+                rt::Tween::Jump(&ref->transform(), {x, line.y, z}, kHopHeight, 1, kHopTime).OnComplete([self, ref] {
                     if (self) ++self->ready_;
                     if (ref) ref->ChangeAnimation(AnimationKeyHash::IDLE_FIGHT_HASH);
                 });
@@ -301,6 +349,13 @@ rt::Routine CrowdFightController::I_Repeat(float first, float every, void (Crowd
         (this->*each)();
         co_await rt::WaitSeconds{every};
     }
+}
+
+void CrowdFightController::AfterFrame() {
+    // After the frame's delayed calls, so a death shows on its own frame.
+    if (!countsShown_) return;
+    ShowCount(playerCounter.get(), playerEntityList);
+    ShowCount(enemyCounter.get(), enemyEntityList);
 }
 
 void CrowdFightController::Frame() {

@@ -13,6 +13,7 @@
 class CameraController;
 class Castle;
 class Character;
+class CrowdCounter;
 class GameManager;
 class NewSkinAsset;
 class Player;
@@ -34,12 +35,19 @@ public:
     // The skin of every enemy member and of the defender.
     static constexpr int kEnemySkinId = 5;
     // Pairing: player i dies kFirstDeath + kDeathStep * i seconds after the
-    // start, its partner kPartnerDelay later.
-    static constexpr float kFirstDeath = 3.0f;
-    static constexpr float kDeathStep = 0.5f;
-    static constexpr float kPartnerDelay = 1.0f;
+    // start, its partner kPartnerDelay later. Nobody taps in this battle, so
+    // it is kept brisk: a garrison of ten falls within about four seconds.
+    static constexpr float kFirstDeath = 1.5f;
+    static constexpr float kDeathStep = 0.25f;
+    static constexpr float kPartnerDelay = 0.5f;
     // Game seconds the garrison waits for the crowd to start its approach.
-    static constexpr float kMarchDelay = 2.0f;
+    static constexpr float kMarchDelay = 0.3f;
+    // The crowd hops from the stage into its line low and quick, so it is
+    // seen arriving across the field rather than dropping out of the sky.
+    static constexpr float kHopHeight = 2.5f;
+    static constexpr float kHopTime = 0.6f;
+    // How high over a side's centre its head count floats.
+    static constexpr float kCountHeight = 3.4f;
     // The longest the approach may take, in game seconds, before the battle starts anyway.
     static constexpr float kApproachLimit = 15.0f;
 
@@ -49,6 +57,10 @@ public:
     rt::Ref<rt::Transform> enemyContainer;
     rt::Ref<Castle> castle;
     float radius = 4.0f;
+    // Each side's head count over it, from the moment the crowds meet until
+    // the side is gone, in the side's own colour; each fall pops it.
+    rt::Ref<CrowdCounter> playerCounter;
+    rt::Ref<CrowdCounter> enemyCounter;
 
     // The defender stands a head taller than the garrison.
     static constexpr float kDefenderSize = 1.3f;
@@ -85,8 +97,9 @@ public:
     void OnLevelLoad(int level) override;
     void OnLevelStart(int level) override { (void)level; }
     void OnLevelComplete(int level) override { (void)level; }
-    void OnLevelSuccess(int level) override { (void)level; }
-    void OnLevelFail(int level) override { (void)level; }
+    // The counts leave with the level: the result screen stands alone.
+    void OnLevelSuccess(int level) override;
+    void OnLevelFail(int level) override;
 
     // The castle goes up at `point`: a fresh look, flags down, a defender
     // from the pool in the enemy skin by the enemy flag.
@@ -98,6 +111,7 @@ public:
 protected:
     void Created() override;
     void Frame() override;
+    void AfterFrame() override;
 
 private:
     struct Side {
@@ -115,6 +129,11 @@ private:
                   const std::vector<rt::Ref<PlayerEntity>>& prey);
     void ChaseRandom(PlayerEntity* hunter, const std::vector<rt::Ref<PlayerEntity>>& prey);
     void Scatter(const std::vector<rt::Ref<PlayerEntity>>& members);
+    // Keeps `counter` over the middle of `side`, showing its size, while the
+    // side stands.
+    static void ShowCount(CrowdCounter* counter, const std::vector<rt::Ref<PlayerEntity>>& side);
+    void ShowCounters();
+    void HideCounters();
     void KillRandom(const std::vector<rt::Ref<PlayerEntity>>& members);
     void ReturnFighters();
     Side PlayerSide() { return {&playerEntityList, &playerSubscriptions_}; }
@@ -126,6 +145,7 @@ private:
     rt::RoutineHandle playerTargetTimer_;
     rt::RoutineHandle enemyTargetTimer_;
     int ready_ = 0;
+    bool countsShown_ = false;
     int approachCount_ = 0;        // members whose leap must land
     double approachEndsAt_ = 0.0;  // game time the battle starts anyway
 };

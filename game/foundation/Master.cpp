@@ -11,6 +11,7 @@
 #include "game/flow/LoadingManager.h"
 #include "game/foundation/PoolManager.h"
 #include "game/foundation/UIManager.h"
+#include "game/runner/Player.h"
 #include "game/services/AudioManager.h"
 #include "game/ui/ScreenHome.h"
 
@@ -67,7 +68,10 @@ void Master::OnGameSceneLoaded() {
 }
 
 void Master::ShowHome() {
-    GameManager::Instance()->LoadLevel(DataManager::Instance()->GetData<DataLevel>()->CurrentLevelId());
+    GameManager* game = GameManager::Instance();
+    game->LoadLevel(DataManager::Instance()->GetData<DataLevel>()->CurrentLevelId());
+    // The player's figure is there with the home screen, not dropped in after it.
+    if (Player* crowd = game->GetPlayer()) crowd->StandFirstEntity();
     UIManager::Instance()->ShowScreen<ScreenHome>();
 }
 

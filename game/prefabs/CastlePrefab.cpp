@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderAssets.h"
+#include "engine/render/WorldText.h"
 #include "game/fight/Castle.h"
 #include "game/prefabs/MapShapes.h"
 
@@ -222,6 +223,10 @@ Castle* CastlePrefab::Build(rt::Transform* parent) {
     builder.Points(at);
     castle->effectFirework1 = builder.Firework(at, "Firework1", {-6.0f, 17.0f, -3.0f});
     castle->effectFirework2 = builder.Firework(at, "Firework2", {6.0f, 19.0f, -2.0f});
+    // The outcome high over the gate, against the sky.
+    rt::GameObject* result = Node("Result", at, {0.0f, kWall + 11.0f, kFront - 1.0f});
+    castle->resultLabel = result->AddComponent<rt::WorldText>(std::string(), Castle::kResultSize);
+    result->SetActive(false);
     builder.Materials();
     return castle;
 }

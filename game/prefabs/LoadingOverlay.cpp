@@ -35,6 +35,13 @@ LoadingManager* BuildLoadingOverlay() {
     manager->groupProgress = group;
     manager->slider = bar;
     manager->imgBlur = imgBlur;
+    // The game scene is built within a frame, so the bar has nothing to wait
+    // for: it fills at once (a final fill that would last a second never
+    // starts) and a short fade reveals the home screen, well inside the
+    // second and a half a player should wait at launch.
+    manager->speedProgress = 120.0f;
+    manager->imgBlurFadeInTimes = 0.2f;
+    manager->imgBlurFadeOutTimes = 0.35f;
     root.SetActive(true);
     return manager;
 }

@@ -1,6 +1,7 @@
 #include "game/prefabs/MapPrefabs.h"
 
 #include "engine/core/Log.h"
+#include "game/data/DataManager.h"
 #include "game/levels/LevelLoader.h"
 #include "game/levels/MapAssetDocument.h"
 #include "game/prefabs/EffectPrefabs.h"
@@ -25,11 +26,12 @@ void LogFaults(const std::vector<std::string>& faults) {
     for (const std::string& fault : faults) rt::Log::Error("{}", fault);
 }
 
-LoadedMap Load(const std::filesystem::path& folder, std::string_view mode) {
+LoadedMap Load(const std::filesystem::path& folder, std::string_view mode, LevelCheckCache& checked) {
     LoadedMap loaded;
     std::vector<std::string> faults;
-    for (LevelDocument& document : LevelLoader::LoadMode(folder, mode, faults)) {
-        loaded.templates.push_back(MapPrefabs::MakeTemplate(std::move(document)));
+    for (LevelLoader::Listed& level : LevelLoader::ListMode(folder, mode, faults, checked)) {
+        loaded.templates.push_back(level.document ? MapPrefabs::MakeTemplate(std::move(*level.document))
+                                                  : MapPrefabs::MakeTemplate(level.file, level.sound));
         loaded.asset.levelsList.push_back(loaded.templates.back().get());
     }
     LogFaults(faults);
@@ -42,8 +44,10 @@ std::optional<std::array<LoadedMap, 2>> loadedMaps;
 std::array<LoadedMap, 2>& Maps() {
     if (loadedMaps) return *loadedMaps;
     const std::filesystem::path folder = MapPrefabs::LevelFolder();
-    loadedMaps.emplace(std::array<LoadedMap, 2>{Load(folder, MapAssetDocument::kModes[0]),
-                                                Load(folder, MapAssetDocument::kModes[1])});
+    LevelCheckCache checked(DataManager::SaveFolder() / MapPrefabs::kCheckedLevelsFile);
+    loadedMaps.emplace(std::array<LoadedMap, 2>{Load(folder, MapAssetDocument::kModes[0], checked),
+                                                Load(folder, MapAssetDocument::kModes[1], checked)});
+    checked.Save();
     for (std::size_t mode = 0; mode < 2; ++mode) {
         if (!(*loadedMaps)[mode].asset.levelsList.empty()) continue;
         const std::string list = (folder / MapAssetDocument::FileName(MapAssetDocument::kModes[mode])).string();
@@ -87,6 +91,22 @@ const MapAsset& MapPrefabs::Asset(int mode) {
 bool MapPrefabs::HasPlayableLevel() {
     const std::array<LoadedMap, 2>& maps = Maps();
     return !maps[0].asset.levelsList.empty() || !maps[1].asset.levelsList.empty();
+}
+
+std::unique_ptr<LevelTemplate> MapPrefabs::MakeTemplate(const std::filesystem::path& file,
+                                                        const LevelCheckCache::Sound& sound) {
+    // Read on the first build and kept: the file was sound when last checked
+    // and is unchanged since.
+    auto document = std::make_shared<std::optional<LevelDocument>>();
+    return std::make_unique<LevelTemplate>(
+        sound.levelName, sound.isBonusLevel, [file, document](rt::Transform* parent) -> rt::GameObject* {
+            if (!*document) {
+                std::vector<std::string> faults;
+                *document = LevelDocument::Load(file, faults);
+                LogFaults(faults);
+            }
+            return *document ? LevelBuilder::Build(**document, parent) : nullptr;
+        });
 }
 
 std::unique_ptr<LevelTemplate> MapPrefabs::MakeTemplate(LevelDocument document) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/levels/LevelCheckCache.h"
 #include "game/levels/LevelDocument.h"
 #include "game/flow/LevelTemplate.h"
 #include "game/flow/MapAsset.h"
@@ -16,6 +17,10 @@ void RegisterMapPrefabs(PoolAsset& poolAsset);
 // The two level lists of the game, read from content/levels.
 class MapPrefabs {
 public:
+    // In the save folder: the level files found sound on an earlier start,
+    // which a later one does not read and check again until they change.
+    static constexpr const char* kCheckedLevelsFile = "checked_levels.json";
+
     // content/levels unless set otherwise. Setting it drops the lists read so
     // far, so it is done before a game starts (tests with damaged levels).
     static std::filesystem::path LevelFolder();
@@ -28,4 +33,7 @@ public:
     static bool HasPlayableLevel();
     // A template that builds `document`'s level.
     static std::unique_ptr<LevelTemplate> MakeTemplate(LevelDocument document);
+    // A template that reads `file`, found `sound` before, when it is first built.
+    static std::unique_ptr<LevelTemplate> MakeTemplate(const std::filesystem::path& file,
+                                                       const LevelCheckCache::Sound& sound);
 };

@@ -28,7 +28,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/foundation/FrameworkUtility.h"
 #include <algorithm>
+#include <cmath>
 #include <exception>
+#include <glm/gtc/constants.hpp>
 #include <optional>
 
 namespace {
@@ -52,6 +54,17 @@ void SetTutorialHint(bool shown) {
 // wide enough for a hat and for the camera moving on before the frame is drawn.
 constexpr glm::vec3 kMemberMiddle{0.0f, 0.9f, 0.0f};
 constexpr float kMemberReach = 1.6f;
+
+// A crowd stands as a group: members farther from its centre than the disc
+// its members would cover packed shoulder to shoulder walk back in, at this
+// speed (m/s) at most, so a few runners taken one behind the other do not
+// trail after the first in single file.
+constexpr float kGatherSpeed = 2.0f;
+constexpr float kGatherRate = 3.0f;  // per second, of the distance beyond the disc
+
+// How high off the road a member must be to clear a fence: below that, the
+// fence holds it.
+constexpr float kFenceTop = 1.0f;
 
 // The ground of the level now on the road; nothing while no level is laid out.
 std::optional<RoadArea> CurrentRoadArea() {
@@ -162,18 +175,30 @@ void Player::ReturnMembers() {
 
 void Player::SpawnFirstEntity() {
     firstEntityTween = {};
+    if (!PlaceFirstEntity({0.0f, 20.0f, 0.0f})) return;
+    AudioManager::Instance()->PlayOnceShot(AudioType::SFX_STOMP);
+    DropFirstEntity();
+}
+
+void Player::StandFirstEntity() {
+    if (firstEntity) return;
+    firstEntityTween.Kill();
+    firstEntityTween = {};
+    PlaceFirstEntity(glm::vec3(0.0f));
+}
+
+bool Player::PlaceFirstEntity(const glm::vec3& at) {
     rt::Transform* spawned = PoolManager::Instance()->SpawnObject(
-        PoolType::Player_Entity, {0.0f, 20.0f, 0.0f}, rt::rotation::FromEuler({0.0f, 180.0f, 0.0f}), nullptr);
+        PoolType::Player_Entity, at, rt::rotation::FromEuler({0.0f, 180.0f, 0.0f}), nullptr);
     firstEntity = spawned ? spawned->gameObject().GetComponent<PlayerEntity>() : nullptr;
-    if (!firstEntity) return;
+    if (!firstEntity) return false;
     firstEntity->SetSize(1.0f, 0.0f);
     if (const NewDataShop* shop = DataManager::Instance()->GetData<NewDataShop>(); shop && shop->newShopSave)
         firstEntity->Wear(shop->newShopSave->wornOutfit, shop->newShopSave->wornHat);
     else
         firstEntity->ChangeSkin(skinData);
     firstEntity->gameObject().SetActive(true);
-    AudioManager::Instance()->PlayOnceShot(AudioType::SFX_STOMP);
-    DropFirstEntity();
+    return true;
 }
 
 void Player::DropFirstEntity() {
@@ -245,9 +270,13 @@ void Player::OnUpdate(float deltaTime) {
     if (strays) LoseStrays(*road);
     UpdateCounter(alive, tallest);
     if (alive == 0) return;
-    if (!isMerge) KeepMembersApart();
     // The crowd's own transform is its centre; the level progress is read on it.
     const glm::vec3 mean = sum / static_cast<float>(alive);
+    if (!isMerge) {
+        KeepMembersApart();
+        GatherAround(mean, alive, deltaTime);
+    }
+    if (road) HoldOnTheRoad(*road);
     const glm::vec3 position = cachedTransform->position();
     cachedTransform->SetPosition(position + (mean - position) * std::clamp(deltaTime * 10.0f, 0.0f, 1.0f));
 }
@@ -282,6 +311,49 @@ void Player::KeepMembersApart() {
         if (push == glm::vec2(0.0f)) continue;
         rt::Transform& t = entity->transform();
         t.SetPosition(t.position() + glm::vec3(push.x, 0.0f, push.y));
+    }
+}
+
+void Player::GatherAround(const glm::vec3& centre, int alive, float deltaTime) {
+    const float spacing = 2.0f * PlayerEntity::kBodyRadius;
+    const float disc = spacing * std::sqrt(static_cast<float>(alive) / glm::pi<float>());
+    std::size_t index = 0;
+    for (const rt::Ref<PlayerEntity>& member : entitiesList) {
+        PlayerEntity* entity = member.get();
+        if (!entity || entity->IsDead()) continue;
+        // Every other member steps aside to its own side as it comes in: one
+        // straight behind another would only be pushed back in line.
+        const float side = (index++ % 2 == 0) ? 1.0f : -1.0f;
+        if (entity->isJumping || entity->CachedRigidbody()->isKinematic()) continue;
+        rt::Transform& t = entity->transform();
+        const glm::vec3 at = t.position();
+        glm::vec2 toCentre{centre.x - at.x, centre.z - at.z};
+        const float distance = glm::length(toCentre);
+        if (distance <= disc) continue;
+        if (std::abs(toCentre.x) < PlayerEntity::kBodyRadius) toCentre.x += side * spacing;
+        const float step = std::min((distance - disc) * kGatherRate, kGatherSpeed) * deltaTime;
+        const glm::vec2 move = glm::normalize(toCentre) * step;
+        t.SetPosition(at + glm::vec3(move.x, 0.0f, move.y));
+    }
+}
+
+// The fences hold a member on its feet: pressed against one, however hard
+// the drag, it stays on the road. Only one thrown higher than the fence or
+// past it in one go (the strays above) leaves the road.
+void Player::HoldOnTheRoad(const RoadArea& road) {
+    for (const rt::Ref<PlayerEntity>& member : entitiesList) {
+        PlayerEntity* entity = member.get();
+        if (!entity || entity->IsDead() || entity->isJumping) continue;
+        rt::Transform& t = entity->transform();
+        const glm::vec3 at = t.position();
+        if (at.y > road.top + kFenceTop) continue;
+        const glm::vec3 inside = road.Inside(at, PlayerEntity::kBodyRadius);
+        if (inside.x == at.x) continue;
+        t.SetPosition(inside);
+        rt::Rigidbody* body = entity->CachedRigidbody();
+        const glm::vec3 velocity = body->velocity();
+        // No more push into the fence.
+        if ((inside.x - at.x) * velocity.x < 0.0f) body->SetVelocity({0.0f, velocity.y, velocity.z});
     }
 }
 

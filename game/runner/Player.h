@@ -51,6 +51,10 @@ public:
     bool IsSpeedUp() const { return isSpeedUp; }
     void SetIsSpeedUp(bool value) { isSpeedUp = value; }
     PlayerEntity* FirstEntity() const;
+    // The level's first member standing on the road at once, instead of
+    // dropping in a moment later: the home screen the game opens on shows
+    // it from its first frame.
+    void StandFirstEntity();
     void SetFirstEntity(PlayerEntity* value);
     const rt::Tween& FirstEntityTween() const { return firstEntityTween; }
     void SetFirstEntityTween(const rt::Tween& value) { firstEntityTween = value; }
@@ -94,9 +98,13 @@ protected:
 private:
     void SpawnFirstEntity();
     void DropFirstEntity();
+    // The first member in the crowd's colours and outfit at `at`; whether the pool gave one.
+    bool PlaceFirstEntity(const glm::vec3& at);
     void ReturnMembers();
     void LoseStrays(const RoadArea& road);
     void KeepMembersApart();
+    void GatherAround(const glm::vec3& centre, int alive, float deltaTime);
+    void HoldOnTheRoad(const RoadArea& road);
     void UpdateCounter(int alive, float tallest);
     rt::Routine I_ShowTutorial();
 

@@ -13,6 +13,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/NewInputManager.h"
 #include "game/foundation/FrameworkUtility.h"
+#include "engine/physics/Physics.h"
 #include "game/foundation/Layers.h"
 #include "game/foundation/PoolManager.h"
 #include "game/foundation/Tags.h"
@@ -47,6 +48,9 @@ void Tint(rt::Transform* effect, const glm::vec4& color) {
 
 // Effects face across the road, as the attack and burst effects were made.
 glm::quat EffectRotation() { return rt::rotation::FromEuler({0.0f, 90.0f, 0.0f}); }
+// A blow at the castle: at the fist of a figure of ordinary size, in front of it.
+constexpr glm::vec3 kCastleSparkOffset{0.0f, 1.2f, 0.8f};
+constexpr float kCastleSparkScale = 0.35f;
 }  // namespace
 
 rt::Transform* PlayerEntity::SpawnEffect(PoolType type, const glm::vec3& position, const glm::quat& rotation,
@@ -82,6 +86,7 @@ void PlayerEntity::SetIsControl(bool value) {
 // What spawn and despawn both put back.
 void PlayerEntity::ResetState() {
     StopDead();
+    skinColor_.reset();
     SetOnScreen(true);
     rt::Tweens::Kill(cachedTransform.get());
     if (body_TF) {
@@ -420,6 +425,7 @@ void PlayerEntity::Slide() {
 // --- looks ------------------------------------------------------------------
 
 void PlayerEntity::ChangeSkin(const NewSkinAssetData* skinData) {
+    if (skinData) skinColor_ = skinData->mainColor;
     if (skinData && characterAnimation && characterAnimation->currentAnimator)
         characterAnimation->currentAnimator->ChangeSkin(*skinData);
 }
@@ -479,7 +485,9 @@ void PlayerEntity::SetGloves(bool value) {
 // --- death ------------------------------------------------------------------
 
 void PlayerEntity::DeathEffects() {
-    const glm::vec4 color = GameManager::Instance()->GetPlayerColor();
+    // At the castle the garrison falls too: each side bursts in its own colour.
+    const GameManager* game = GameManager::Instance();
+    const glm::vec4 color = game->IsLevelCastle() && skinColor_ ? *skinColor_ : game->GetPlayerColor();
     const glm::vec3 at = cachedTransform->position() + glm::vec3(0.0f, 0.6f, 0.0f);
     Tint(SpawnEffect(PoolType::FX_6, at, kIdentity, nullptr, 2.0f), color);
     rt::Transform* splash = SpawnEffect(PoolType::FX_23, at, kIdentity, nullptr, 2.0f);
@@ -537,6 +545,14 @@ void PlayerEntity::OnAnimationEvent(int animationHash, std::string_view animatio
     if (animationEvent != AnimationEvent::ATTACK_POINT && animationEvent != AnimationEvent::ATTACK_POINT_SPECIAL) return;
     const glm::vec3 position = cachedTransform->position();
     const glm::quat turned = EffectRotation();
+    if (GameManager::Instance()->IsLevelCastle()) {
+        // A crowd fights at the castle, not one giant: a blow is a small spark
+        // at the fist, so the fighters and who falls stay in sight.
+        PlaySound(AudioType::SFX_PUNCH);
+        rt::Transform* spark = SpawnEffect(PoolType::FX_9, position + cachedTransform->rotation() * kCastleSparkOffset, turned, nullptr, 1.0f);
+        if (spark) spark->SetLocalScale(glm::vec3(kCastleSparkScale));
+        return;
+    }
     if (animationEvent == AnimationEvent::ATTACK_POINT) {
         rt::Haptics::Play(rt::HapticKind::MediumImpact);
         PlaySound(AudioType::SFX_PUNCH);
@@ -590,6 +606,24 @@ void PlayerEntity::Join() {
     });
     OnControl();
     UnGrayscale();
+    TakeTouchingRunners();
+}
+
+// A runner already touching this one when it joins never sees a new touch
+// (its sensor met this body while both were grey), so it is taken now, and
+// the ones touching it after it: a group standing together joins together.
+void PlayerEntity::TakeTouchingRunners() {
+    if (!isControl || !CanTrigger()) return;
+    std::vector<rt::Collider*> touching;
+    rt::Physics::Get().OverlapSphere(cachedTransform->position() + glm::vec3(0.0f, standingHeight * 0.5f, 0.0f),
+                                     kBodyRadius, Layers::PlayerToPlayer.Mask(), touching);
+    for (rt::Collider* sensor : touching) {
+        PlayerEntity* runner = sensor->gameObject().GetComponentInParent<PlayerEntity>();
+        if (runner && runner != this && !runner->isControl && !runner->isDead && runner->CanTrigger()) {
+            PlaySound(AudioType::SFX_BUBBLE);
+            runner->Join();
+        }
+    }
 }
 
 void PlayerEntity::CrossEndLine(rt::Component& endLine) {

@@ -7,6 +7,7 @@
 #include "game/foundation/PoolType.h"
 #include "game/runner/Character.h"
 #include <functional>
+#include <optional>
 
 class Player;
 struct NewSkinAssetData;
@@ -136,6 +137,7 @@ private:
     void ShowTrails();
     void ShowShadow(bool shown);
     void Join();
+    void TakeTouchingRunners();
     void CrossEndLine(rt::Component& endLine);
     // The two halves shared by the pad's jump and the jump to a target.
     void TakeOff();
@@ -151,6 +153,9 @@ private:
     rt::Ref<rt::Transform> popEffect_;
     bool trailsWanted_ = false;
     bool onScreen_ = true;
+    // The colour of the skin it wears, for the burst it leaves when it falls
+    // at the castle: a fallen enemy bursts red, not in the player's colour.
+    std::optional<glm::vec4> skinColor_;
     // Counts shields given, so that only the last one's timer takes it off.
     unsigned shields_ = 0;
 };

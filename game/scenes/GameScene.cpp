@@ -141,6 +141,16 @@ FightController* BuildFight(Player& crowd) {
     return fight;
 }
 
+// A head count over one side of the castle battle, read from the castle's far camera.
+CrowdCounter* BuildBattleCount(const char* name) {
+    rt::GameObject* holder = rt::GameObject::Create(name);
+    auto* counter = holder->AddComponent<CrowdCounter>();
+    counter->size = 1.9f;
+    counter->label = holder->AddComponent<rt::WorldText>("0", counter->size);
+    counter->Hide();
+    return counter;
+}
+
 // The castle battle: the castle waits hidden until a castle level; the
 // garrison musters in its courtyard.
 CrowdFightController* BuildCrowdFight() {
@@ -152,6 +162,8 @@ CrowdFightController* BuildCrowdFight() {
     rt::GameObject* courtyard = rt::GameObject::Create("EnemyContainer", &fight->castle->transform());
     courtyard->transform().SetLocalPosition({0.0f, 0.0f, 1.0f});
     fight->enemyContainer = &courtyard->transform();
+    fight->playerCounter = BuildBattleCount("PlayerCount");
+    fight->enemyCounter = BuildBattleCount("EnemyCount");
     holder->SetActive(true);
     return fight;
 }

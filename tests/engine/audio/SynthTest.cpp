@@ -36,6 +36,16 @@ TEST(Synth, MakesEveryNamedSound) {
     EXPECT_EQ(Sounds().Find("no such sound"), nullptr);
 }
 
+TEST(Synth, MakesEachSoundOnlyWhenItIsFirstAskedFor) {
+    const rt::Synth fresh;
+    for (const rt::AudioClip& clip : fresh.clips()) EXPECT_FALSE(clip.made()) << clip.name();
+    const rt::AudioClip* coin = fresh.Find("coin");
+    ASSERT_NE(coin, nullptr);
+    EXPECT_GT(coin->length(), 0.03f);
+    EXPECT_EQ(coin->samples(), Sounds().Find("coin")->samples()) << "made later, it sounds the same";
+    for (const rt::AudioClip& clip : fresh.clips()) EXPECT_EQ(clip.made(), &clip == coin) << clip.name();
+}
+
 TEST(Synth, EveryClipIsAudibleAndNamedOnce) {
     for (const rt::AudioClip& clip : Sounds().clips()) {
         SCOPED_TRACE(clip.name());

@@ -3,7 +3,10 @@
 #include "RenderTestSupport.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <unistd.h>
 
 namespace rt {
 namespace {
@@ -39,6 +42,36 @@ TEST(Font, AMissingFileFailsWithTheFileName) {
     EXPECT_NE(error.find("/nonexistent/font.ttf"), std::string::npos);
     EXPECT_FALSE(font.Loaded());
     EXPECT_EQ(font.Measure("text", FontStyle::Regular, 40.0f).x, 0.0f);
+}
+
+TEST(Font, ABakedAtlasReadsBackAsItWasBakedAndADamagedOneAsNothing) {
+    Font baked;
+    std::string error;
+    ASSERT_TRUE(baked.Bake(&error)) << error;
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("crowdrun-font-" + std::to_string(getpid()) + ".bin");
+    ASSERT_TRUE(baked.Save(file.string()));
+
+    Font read;
+    ASSERT_TRUE(read.ReadBaked(file.string()));
+    for (FontStyle style : {FontStyle::Regular, FontStyle::Bold}) {
+        for (char32_t c : {U'A', U'g', U'?', U'\u2605', U'\u00D7'}) {
+            EXPECT_EQ(read.Find(style, c).uvMin, baked.Find(style, c).uvMin);
+            EXPECT_EQ(read.Find(style, c).advance, baked.Find(style, c).advance);
+        }
+        EXPECT_EQ(read.Kerning(style, 'A', 'V'), baked.Kerning(style, 'A', 'V'));
+        EXPECT_EQ(read.LineHeight(style), baked.LineHeight(style));
+    }
+
+    // Cut short, or another kind of file: nothing is read.
+    const auto size = std::filesystem::file_size(file);
+    std::filesystem::resize_file(file, size - 1);
+    Font cut;
+    EXPECT_FALSE(cut.ReadBaked(file.string()));
+    std::ofstream(file, std::ios::trunc) << "not a font atlas at all";
+    EXPECT_FALSE(cut.ReadBaked(file.string()));
+    EXPECT_FALSE(cut.ReadBaked("/nonexistent/atlas.bin"));
+    std::filesystem::remove(file);
 }
 
 struct Bounds {

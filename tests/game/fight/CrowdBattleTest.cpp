@@ -148,13 +148,13 @@ TEST_P(CrowdBattleSchedule, DeathsFallOnTheScheduleAndTheHeadCountsDecide) {
 INSTANTIATE_TEST_SUITE_P(
     Battles, CrowdBattleSchedule,
     testing::Values(
-        // Two surplus players never die; the third enemy's death at 5 s wins.
-        Schedule{"FiveAgainstThreeWinsAtFive", 5, 3, {3.0, 3.5, 4.0}, {4.0, 4.5, 5.0}, true, 5.0, 2},
-        // The last player falls at 4 s with its partner: the rest of the garrison stands.
-        Schedule{"EqualCrowdsLose", 3, 3, {3.0, 3.5, 4.0}, {4.0}, false, 4.0, 2},
-        // The player falls at 3 s, the enemy's death due at 4 s is cancelled.
-        Schedule{"OneAgainstOneLosesAtThree", 1, 1, {3.0}, {}, false, 3.0, 1},
-        Schedule{"ThreeAgainstFiveLosesAtFour", 3, 5, {3.0, 3.5, 4.0}, {4.0}, false, 4.0, 4}),
+        // Two surplus players never die; the third enemy's death at 2.5 s wins.
+        Schedule{"FiveAgainstThreeWinsAtTwoAndAHalf", 5, 3, {1.5, 1.75, 2.0}, {2.0, 2.25, 2.5}, true, 2.5, 2},
+        // The last player falls at 2 s with its partner: the rest of the garrison stands.
+        Schedule{"EqualCrowdsLose", 3, 3, {1.5, 1.75, 2.0}, {2.0}, false, 2.0, 2},
+        // The player falls at 1.5 s, the enemy's death due at 2 s is cancelled.
+        Schedule{"OneAgainstOneLosesAtOneAndAHalf", 1, 1, {1.5}, {}, false, 1.5, 1},
+        Schedule{"ThreeAgainstFiveLosesAtTwo", 3, 5, {1.5, 1.75, 2.0}, {2.0}, false, 2.0, 4}),
     [](const testing::TestParamInfo<Schedule>& param) { return std::string(param.param.name); });
 
 TEST_F(CrowdBattle, AMemberWhoseLeapNeverLandsDoesNotHoldTheBattleBack) {
@@ -186,16 +186,16 @@ TEST_F(CrowdBattle, TheAttackersOfADeadMemberAreRetargetedAtOnce) {
     rt::Transform* second = &playerCrowd[1]->transform();
     EXPECT_EQ(enemyCrowd[0]->characterFight->GetTarget(), first);
     EXPECT_EQ(enemyCrowd[1]->characterFight->GetTarget(), second);
-    // The periodic draw first comes 2 s in; the first death is at 3 s. Hold
-    // enemy 1 on the second player, then watch the frame of the death.
-    ASSERT_TRUE(RunUntil([&] { return Elapsed() > 2.5; }, 3.0f));
+    // The enemies' periodic draw first comes 2 s in; the first death is at
+    // 1.5 s. Hold enemy 1 on the second player, then watch the frame of the death.
+    ASSERT_TRUE(RunUntil([&] { return Elapsed() > 1.2; }, 3.0f));
     enemyCrowd[1]->Fight(second);
     enemyCrowd[2]->Fight(first);
     ASSERT_TRUE(RunUntil([&] { return deaths.count(playerCrowd[0]) > 0; }, 1.0f));
     for (PlayerEntity* enemy : enemyCrowd) EXPECT_EQ(enemy->characterFight->GetTarget(), second);
 }
 
-TEST_F(CrowdBattle, AWinSendsTheWinnerUpToTheFlagAndWinsThreeSecondsAfterTheDefenderLands) {
+TEST_F(CrowdBattle, AWinSendsTheWinnerUpToTheFlagAndWinsShortlyAfterTheDefenderLands) {
     Start(3, 1);
     std::optional<double> flagUpAt, landedAt;
     ASSERT_TRUE(RunUntil(

@@ -21,6 +21,7 @@ struct LoadingManagerTest : ::testing::Test {
 TEST_F(LoadingManagerTest, BarWaitsForTheSceneThenFillsInASecondAndRevealsAfterTheFade) {
     LoadingManager* loading = BuildLoadingOverlay();
     loading->speedProgress = 0.0f;  // the bar cannot move while loading
+    loading->imgBlurFadeInTimes = 1.0f;
     EXPECT_TRUE(loading->isProgress);
 
     int frames = 0;
@@ -46,6 +47,20 @@ TEST_F(LoadingManagerTest, BarWaitsForTheSceneThenFillsInASecondAndRevealsAfterT
     EXPECT_FALSE(loading->isProgress);
     // The overlay survives the scene it loaded.
     EXPECT_EQ(loading->gameObject().scene(), &app.runtime().scenes().persistent());
+}
+
+TEST_F(LoadingManagerTest, AsAuthoredTheGameIsRevealedWithinAQuarterSecondOfItsScene) {
+    LoadingManager* loading = BuildLoadingOverlay();
+    int frames = 0;
+    for (; !built && frames < 10; ++frames) app.Step();
+    ASSERT_TRUE(built);
+    int revealed = 0;
+    while (loading->isProgress && revealed < 120) {
+        app.Step();
+        ++revealed;
+    }
+    EXPECT_LE(revealed, 15) << "frames from the scene's build to the reveal";
+    EXPECT_FLOAT_EQ(loading->slider->value(), 1.0f);
 }
 
 TEST_F(LoadingManagerTest, ProgressMovesAtMostAtItsSpeedAndNeverPastTheTarget) {

@@ -1,5 +1,8 @@
 #include "GameStart.h"
 
+#include "game/runner/Player.h"
+#include "game/runner/PlayerEntity.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -73,4 +76,13 @@ TEST(StartUpTest, NoScreenOrPopupIsDrawnBeforeTheBootstrapShowsTheHomeScreen) {
     }
     EXPECT_GT(framesWithTheInterface, 0) << "the scene was never seen before start-up ended";
     EXPECT_TRUE(UIManager::Instance()->GetScreen<ScreenHome>()->isShowing);
+}
+
+TEST(StartUpTest, ThePlayersFigureStandsOnTheRoadWhenTheHomeScreenFirstShows) {
+    GameStart game(kShippedTables);
+    ASSERT_TRUE(game.RunUntilReady(10.0f));
+    const PlayerEntity* figure = GameManager::Instance()->GetPlayer()->FirstEntity();
+    ASSERT_NE(figure, nullptr) << "the home screen came up without the figure";
+    EXPECT_TRUE(figure->gameObject().activeInHierarchy());
+    EXPECT_NEAR(figure->transform().position().y, 0.0f, 1e-3f) << "still dropping in";
 }

@@ -93,6 +93,41 @@ TEST(CrowdRunTest, ANeutralRunnerTouchedByAnotherNeutralStaysNeutral) {
     EXPECT_EQ(world.player->entitiesList.size(), 1u);
 }
 
+TEST(CrowdRunTest, RunnersStandingTogetherJoinTogetherWithTheOneTouched) {
+    CrowdWorld world;
+    world.Run();
+    // Three grey runners shoulder to shoulder across the road; the crowd's
+    // first member runs past the first of them only.
+    std::vector<PlayerEntity*> group;
+    for (float x : {0.0f, 0.6f, 1.2f}) group.push_back(world.Neutral({x, 0.0f, 5.0f}));
+    world.player->FirstEntity()->transform().SetPosition({-0.5f, 0.0f, 0.0f});
+    world.Steps(1);
+    world.Press();
+    for (int i = 0; i < 120 && !group[0]->IsControl(); ++i) world.Steps(1);
+    ASSERT_TRUE(group[0]->IsControl()) << "the touched runner did not join";
+    world.Steps(1);
+    for (std::size_t i = 1; i < group.size(); ++i) EXPECT_TRUE(Listed(world.player, group[i])) << "runner " << i;
+    EXPECT_EQ(world.player->entityCollected, 4);
+}
+
+TEST(CrowdRunTest, ASmallCrowdTakenOneBehindAnotherRunsAsAGroup) {
+    CrowdWorld world;
+    PlayerEntity* first = world.Run();
+    std::vector<PlayerEntity*> crowd{first};
+    for (float z : {-1.5f, -3.0f, -4.5f}) crowd.push_back(world.Member({0.0f, 0.0f, z}));
+    world.Press();
+    world.Seconds(2.0f);
+    float minX = 1e9f, maxX = -1e9f, minZ = 1e9f, maxZ = -1e9f;
+    for (PlayerEntity* member : crowd) {
+        const glm::vec3 at = member->GetPosition();
+        minX = std::min(minX, at.x), maxX = std::max(maxX, at.x);
+        minZ = std::min(minZ, at.z), maxZ = std::max(maxZ, at.z);
+    }
+    EXPECT_LE(maxZ - minZ, 2.0f) << "still strung out along the road";
+    EXPECT_GE(maxX - minX, 0.6f) << "still in single file";
+    world.Lift();
+}
+
 TEST(CrowdRunTest, TenMembersCrossingOneJumpPadAllJump) {
     CrowdWorld world;
     PlayerEntity* first = world.Run();

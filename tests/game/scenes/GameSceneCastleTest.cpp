@@ -1,7 +1,10 @@
-// A castle level of the real game scene, headless, played through the input
-// layer: the play control on the home screen, a finger held until the crowd
-// reaches the castle, then the battle and the castle's closing show.
+// A castle level of the real game scene, played through the input layer:
+// the play control on the home screen, a finger held until the crowd reaches
+// the castle, then the battle and the castle's closing show. Headless, and
+// once drawn, with pictures of the battle into the folder named by
+// CROWDRUN_SHOTS (else one removed afterwards).
 #include "../AppFrames.h"
+#include "../DrawingTest.h"
 #include "../data/DataTestSupport.h"
 #include "../LevelOutcomes.h"
 
@@ -9,6 +12,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/WorldText.h"
 #include "engine/save/SaveStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -23,6 +27,7 @@
 #include "game/flow/NewInputManager.h"
 #include "game/foundation/Master.h"
 #include "game/foundation/UIManager.h"
+#include "game/runner/CrowdCounter.h"
 #include "game/runner/Player.h"
 #include "game/runner/PlayerEntity.h"
 #include "game/scenes/GameScene.h"
@@ -34,8 +39,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -53,22 +61,29 @@ protected:
     }
 
     // A save that stands at the castle level; `garrison` > 0 leaves that many
-    // enemies in the castle from an earlier attempt.
-    void Start(int garrison) {
+    // enemies in the castle from an earlier attempt. Headless unless `drawn`
+    // is given, the app drawing into a window.
+    void Start(int garrison, std::unique_ptr<rt::App> drawn = nullptr) {
         nlohmann::json record{{"currentLevelId", kCastleLevel}, {"highestLevelId", 2}, {"lastestClaimed", 1},
                               {"latestKeyCollectted", 0}, {"dataList", nlohmann::json::array()}};
         if (garrison > 0) record["dataList"].push_back({{"id", 2}, {"enemyLeft", garrison}});
         rt::SaveStore(folder_.path()).Write("DataLevel", record);
         rt::AppOptions options;
         options.seed = 5;
-        app_.emplace(options);
+        app_ = drawn ? std::move(drawn) : std::make_unique<rt::App>(options);
         rt::Input::Reset();
         GameScene::Register(app_->runtime().scenes());
-        StartScene::Build(nullptr);
+        StartScene::Build(app_->headless() ? nullptr : &app_->display()->backend());
     }
 
+    // Frames of a sixtieth of a second, drawn or not: a drawn app would
+    // otherwise step by the real time each frame takes.
     bool RunUntil(const std::function<bool()>& done, float seconds) {
-        return app_frames::RunUntil(*app_, done, seconds);
+        for (int frame = 0; frame < static_cast<int>(seconds * 60.0f); ++frame) {
+            if (done()) return true;
+            app_->Step(1.0f / 60.0f);
+        }
+        return done();
     }
 
     // Start-up, the play control, and a finger held still until the crowd
@@ -102,17 +117,50 @@ protected:
         crowd_ = battle_->playerEntityList.size();
         garrison_ = battle_->enemyEntityList.size();
         EXPECT_GT(crowd_, 0u);
+        reachedAt_ = rt::Time::unscaledTime();
+        // Both sides' numbers are over them as they meet.
+        EXPECT_EQ(Shown(battle_->playerCounter.get()), static_cast<int>(crowd_));
+        EXPECT_EQ(Shown(battle_->enemyCounter.get()), static_cast<int>(garrison_));
     }
 
+    // The number a side's counter shows; -1 when it shows none.
+    static int Shown(const CrowdCounter* counter) {
+        if (!counter || !counter->IsShown()) return -1;
+        return std::stoi(counter->label->text());
+    }
+    // Frames until `done`, noting every frame of the level on which a side's
+    // counter showed another number than the side's size (none once it is gone).
+    bool RunCountingUntil(const std::function<bool()>& done, float seconds) {
+        return RunUntil(
+            [&] {
+                const bool ended = outcomes_.wonAt || outcomes_.lostAt;
+                auto expected = [](std::size_t size) { return size > 0 ? static_cast<int>(size) : -1; };
+                const bool wrong = Shown(battle_->playerCounter.get()) != expected(battle_->playerEntityList.size()) ||
+                                   Shown(battle_->enemyCounter.get()) != expected(battle_->enemyEntityList.size());
+                if (!ended && wrong) ++wrongCountFrames_;
+                return done();
+            },
+            seconds);
+    }
+    std::string Result() const {
+        const rt::WorldText* result = battle_->castle->resultLabel.get();
+        return result && result->gameObject().activeInHierarchy() ? result->text() : std::string();
+    }
+
+    // Nobody taps at the castle: from the crowd's arrival to the level's
+    // end it is a short watch, game seconds.
+    static constexpr double kLongestWatch = 13.0;
     static constexpr glm::vec2 kFinger{270.0f, 700.0f};
     TempFolder folder_;
-    std::optional<rt::App> app_;
+    std::unique_ptr<rt::App> app_;
     LevelOutcomes outcomes_;
     GameManager* game_ = nullptr;
     DataLevel* dataLevel_ = nullptr;
     CrowdFightController* battle_ = nullptr;
     std::size_t crowd_ = 0;
     std::size_t garrison_ = 0;
+    double reachedAt_ = 0.0;
+    int wrongCountFrames_ = 0;
 };
 
 TEST_F(GameSceneCastle, TheCrowdTakesTheCastleAndTheLevelIsWon) {
@@ -122,12 +170,18 @@ TEST_F(GameSceneCastle, TheCrowdTakesTheCastleAndTheLevelIsWon) {
     RunToTheCastle();
     EXPECT_EQ(garrison_, 4u);
     ASSERT_GT(crowd_, garrison_) << "this run should bring more than the garrison";
-    ASSERT_TRUE(RunUntil([&] { return battle_->isStart; }, 20.0f)) << "the crowd never formed its line";
-    ASSERT_TRUE(RunUntil([&] { return battle_->isComplete; }, 20.0f));
+    ASSERT_TRUE(RunCountingUntil([&] { return battle_->isStart; }, 20.0f)) << "the crowd never formed its line";
+    ASSERT_TRUE(RunCountingUntil([&] { return battle_->isComplete; }, 20.0f));
     EXPECT_TRUE(battle_->enemyEntityList.empty());
     EXPECT_EQ(battle_->playerEntityList.size(), crowd_ - garrison_);
+    EXPECT_EQ(Result(), Castle::kWinText);
     Castle* castle = battle_->castle.get();
-    ASSERT_TRUE(RunUntil([&] { return outcomes_.wonAt.has_value(); }, 30.0f)) << "the show never ended the level";
+    ASSERT_TRUE(RunCountingUntil([&] { return outcomes_.wonAt.has_value(); }, 30.0f)) << "the show never ended the level";
+    EXPECT_EQ(wrongCountFrames_, 0) << "a counter fell behind its side";
+    EXPECT_LE(*outcomes_.wonAt - reachedAt_, kLongestWatch);
+    // The result screen stands alone: the counts left with the level.
+    EXPECT_FALSE(battle_->playerCounter->IsShown());
+    EXPECT_FALSE(battle_->enemyCounter->IsShown());
     EXPECT_FLOAT_EQ(castle->flagPlayer->localPosition().y, Castle::kFlagHeight);
     EXPECT_TRUE(castle->effectFirework1->activeSelf());
     EXPECT_TRUE(UIManager::Instance()->GetScreen<ScreenWinGame>()->isShowing);
@@ -142,11 +196,14 @@ TEST_F(GameSceneCastle, ACrowdSmallerThanTheGarrisonLosesWithoutARevive) {
     EXPECT_EQ(garrison_, 70u);
     ASSERT_LT(crowd_, garrison_);
     ASSERT_GE(crowd_, 2u);
-    ASSERT_TRUE(RunUntil([&] { return outcomes_.lostAt.has_value(); }, 60.0f)) << "the garrison never won";
+    ASSERT_TRUE(RunCountingUntil([&] { return battle_->isComplete; }, 60.0f)) << "the garrison never won";
+    EXPECT_EQ(Result(), Castle::kLoseText);
+    ASSERT_TRUE(RunCountingUntil([&] { return outcomes_.lostAt.has_value(); }, 10.0f)) << "the show never ended";
+    EXPECT_EQ(wrongCountFrames_, 0) << "a counter fell behind its side";
     EXPECT_TRUE(battle_->playerEntityList.empty());
-    // Enemy i falls at 4 + 0.5 i s, the last player at 2.5 + 0.5 P s: the
-    // first P - 2 enemies fall (the last of them at the same moment), the
-    // rest of the deaths are cancelled.
+    // Enemy i falls two death steps after its partner, the last player with
+    // the enemy two places before it: the first P - 2 enemies fall (the last
+    // of them at the same moment), the rest of the deaths are cancelled.
     const std::size_t standing = garrison_ - (crowd_ - 2);
     EXPECT_EQ(battle_->enemyEntityList.size(), standing);
     EXPECT_FLOAT_EQ(battle_->castle->flagEnemy->localPosition().y, Castle::kFlagHeight);
@@ -158,6 +215,31 @@ TEST_F(GameSceneCastle, ACrowdSmallerThanTheGarrisonLosesWithoutARevive) {
     const nlohmann::json stored = (*rt::SaveStore(folder_.path()).Read("DataLevel"))["dataList"];
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0]["enemyLeft"], static_cast<int>(standing));
+}
+
+TEST_F(GameSceneCastle, DrawsTheBattleWithBothCountsAndItsResult) {
+    std::string error;
+    std::unique_ptr<rt::App> drawn = DrawingApp(540, 960, error);
+    if (!drawn) GTEST_SKIP() << "no display: " << error;
+    drawn->SetDrawOnlyScreenshots(true);
+    TempFolder pictures;
+    const std::filesystem::path shots = ShotsFolder(pictures.path() / "shots");
+    Start(4, std::move(drawn));
+    RunToTheCastle();
+    auto shot = [&](const char* name) {
+        app_->RequestScreenshot((shots / (std::string("castle_") + name + ".png")).string());
+        app_->Step(1.0f / 60.0f);
+        EXPECT_TRUE(std::filesystem::exists(shots / (std::string("castle_") + name + ".png"))) << name;
+    };
+    ASSERT_TRUE(RunUntil([&] { return battle_->isStart; }, 20.0f));
+    shot("1_met");
+    ASSERT_TRUE(RunUntil([&] { return battle_->enemyEntityList.size() < garrison_; }, 10.0f));
+    shot("2_falling");
+    ASSERT_TRUE(RunUntil([&] { return battle_->isComplete; }, 10.0f));
+    RunUntil([] { return false; }, 0.5f);
+    shot("3_result");
+    ASSERT_TRUE(RunUntil([&] { return battle_->castle->flagPlayer->localPosition().y >= Castle::kFlagHeight; }, 10.0f));
+    shot("4_flag");
 }
 
 }  // namespace

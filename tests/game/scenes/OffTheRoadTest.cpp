@@ -72,4 +72,46 @@ TEST(OffTheRoad, MembersOffTheRoadAreLostAtOnceAndACrowdThatAllLeavesLosesTheLev
     for (const auto& member : crowd.entitiesList) EXPECT_LE(member->GetPosition().x, road.maxX);
 }
 
+TEST(OffTheRoad, AHardDragPressesTheCrowdAgainstTheFenceAndLosesNobody) {
+    DuelWorld world(DuelWorld::Headless());
+    world.PressPlay();
+    Player& crowd = *world.game().GetPlayer();
+    rt::Input::PointerDown(DuelWorld::kFinger);
+    ASSERT_TRUE(world.RunUntil([&] { return crowd.entitiesList.size() >= 4; }, 30.0f));
+    // A dozen in all, standing round the crowd's centre as if just taken.
+    const glm::vec3 centre = crowd.transform().position();
+    for (int i = 0; crowd.entitiesList.size() < 12; ++i) {
+        const glm::vec3 at = centre + glm::vec3(static_cast<float>(i % 4) - 1.5f, 0.0f, static_cast<float>(i / 4) - 1.0f);
+        rt::Transform* spawned = PoolManager::Instance()->SpawnObject(PoolType::Player_Entity, at, {1, 0, 0, 0}, nullptr);
+        PlayerEntity* member = spawned->gameObject().GetComponent<PlayerEntity>();
+        member->gameObject().SetActive(true);
+        member->OnControl();
+    }
+    const std::size_t before = crowd.entitiesList.size();
+    std::vector<PlayerEntity*> members;
+    for (const auto& member : crowd.entitiesList) members.push_back(member.get());
+    const RoadArea road = world.game().GetMap()->road->Area();
+    // A steady drag to the right, far more than crossing the road takes,
+    // keeps pressing the crowd into the fence for a second.
+    rt::Input::PointerUp(DuelWorld::kFinger);
+    world.Step();
+    glm::vec2 finger{20.0f, DuelWorld::kFinger.y};
+    rt::Input::PointerDown(finger);
+    world.Step();
+    for (int frame = 0; frame < 60; ++frame) {
+        finger.x += 500.0f / 60.0f;
+        rt::Input::PointerMove(finger);
+        world.Step();
+    }
+    rt::Input::PointerUp(finger);
+    EXPECT_GE(crowd.entitiesList.size(), before);
+    for (PlayerEntity* member : members) {
+        EXPECT_FALSE(member->IsDead());
+        EXPECT_LE(member->GetPosition().x, road.maxX);
+    }
+    float farthest = road.minX;
+    for (const auto& member : crowd.entitiesList) farthest = std::max(farthest, member->GetPosition().x);
+    EXPECT_GT(farthest, road.maxX - 2.0f * PlayerEntity::kBodyRadius) << "the drag did not take the crowd to the fence";
+}
+
 }  // namespace
