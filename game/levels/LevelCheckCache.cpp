@@ -6,12 +6,35 @@
 #include <system_error>
 #include <vector>
 
-LevelCheckCache::LevelCheckCache(std::filesystem::path file) : file_(std::move(file)) {
+namespace {
+
+// Which build of the game made the verdicts: another build may check by
+// other rules, so it trusts none of them. Told by the program file's size and
+// time of writing; where the program has no file of its own (the web page),
+// the level files it packs carry the build's time themselves.
+std::string GameBuild() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return "";
+    const std::uintmax_t size = std::filesystem::file_size(program, error);
+    if (error) return "";
+    const auto written = std::filesystem::last_write_time(program, error);
+    if (error) return "";
+    return std::to_string(size) + "@" + std::to_string(written.time_since_epoch().count());
+}
+
+}  // namespace
+
+LevelCheckCache::LevelCheckCache(std::filesystem::path file) : file_(std::move(file)), build_(GameBuild()) {
     std::error_code error;
     if (!std::filesystem::exists(file_, error)) return;
     std::vector<std::string> ignored;
     const std::optional<nlohmann::json> json = JsonFile::Read(file_, ignored);
     if (!json || !json->is_object() || !json->contains("levels") || !(*json)["levels"].is_array()) return;
+    if (!json->contains("build") || !(*json)["build"].is_string() || (*json)["build"].get<std::string>() != build_) {
+        changed_ = true;  // written again for this build
+        return;
+    }
     for (const nlohmann::json& row : (*json)["levels"]) {
         if (!row.is_object()) continue;
         const auto text = [&row](const char* key) { return row.contains(key) && row[key].is_string(); };
@@ -67,7 +90,7 @@ void LevelCheckCache::Save() const {
     const std::filesystem::path written = file_.string() + ".new";
     {
         std::ofstream out(written, std::ios::trunc);
-        out << nlohmann::json{{"levels", levels}}.dump();
+        out << nlohmann::json{{"build", build_}, {"levels", levels}}.dump();
         if (!out) return;
     }
     std::filesystem::rename(written, file_, error);

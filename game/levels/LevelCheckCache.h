@@ -7,7 +7,8 @@
 
 // The level files already found sound, each with the size and time of
 // writing it had then, kept in a small file beside the save: a later start
-// does not read and check them again, only the ones new or changed since.
+// of the same build does not read and check them again, only the ones new or
+// changed since.
 class LevelCheckCache {
 public:
     // What the level lists need of a sound level before it is built.
@@ -42,6 +43,7 @@ private:
     static bool StampOf(const std::filesystem::path& level, Stamp& stamp);
 
     std::filesystem::path file_;
+    std::string build_;
     std::map<std::string, Entry> entries_;
     bool changed_ = false;
 };

@@ -7,6 +7,7 @@
 #include "game/levels/LevelLoader.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
@@ -62,6 +63,20 @@ TEST_F(LevelCheckCacheTest, ASecondStartReadsOnlyTheLevelsChangedSince) {
     EXPECT_EQ(third.size(), first.size() - 1);
     EXPECT_EQ(Read(third), 0u);
     EXPECT_FALSE(faults_.empty());
+}
+
+TEST_F(LevelCheckCacheTest, VerdictsOfAnotherBuildOfTheGameAreNotTrusted) {
+    Start();
+    std::ifstream in(cacheFile_);
+    nlohmann::json cache = nlohmann::json::parse(in);
+    in.close();
+    ASSERT_TRUE(cache.contains("build"));
+    cache["build"] = "another build";
+    std::ofstream(cacheFile_, std::ios::trunc) << cache.dump();
+
+    const std::vector<LevelLoader::Listed> listed = Start();
+    EXPECT_EQ(Read(listed), listed.size()) << "every level is checked again";
+    EXPECT_EQ(Read(Start()), 0u) << "and then trusted again";
 }
 
 TEST_F(LevelCheckCacheTest, ADamagedCacheFileIsOnlyACacheThatKnowsNothing) {
