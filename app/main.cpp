@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/LocalNotifications.h"
+#include "engine/save/SaveFolderLock.h"
 #include "game/data/DataManager.h"
 #include "game/flow/GameManager.h"
 #include "game/foundation/Master.h"
@@ -25,6 +26,10 @@ namespace {
 // the smallest captions (30 units) are 10 pixels high, the least that reads.
 constexpr glm::ivec2 kSmallestReadableWindow{360, 640};
 
+// The exit codes the README lists.
+constexpr int kExitNoSaveStore = 3;
+constexpr int kExitAlreadyRunning = 5;
+
 bool GameReady() {
     const Master* master = rt::Runtime::Get().scenes().FindComponent<Master>();
     return master && master->isMasterReady;
@@ -36,6 +41,20 @@ int main(int argc, char** argv) {
     CommandLine options;
     if (auto exitCode = options.Parse(argc, argv)) return *exitCode;
     if (options.deliverNotifications) return DeliverNotifications(options.saveDir);
+
+    // Before anything reads or writes the save, and before a window opens:
+    // a second copy (a double launch, a click on a reminder while the game
+    // runs) leaves without touching anything.
+    const rt::SaveFolderLock lock(options.saveDir);
+    if (lock.outcome() == rt::SaveFolderLock::Outcome::HeldByAnother) {
+        std::cerr << "crowdrun: the game is already running on the save folder " << options.saveDir.string() << " ("
+                  << lock.detail() << "); only one copy can play a save\n";
+        return kExitAlreadyRunning;
+    }
+    if (lock.outcome() == rt::SaveFolderLock::Outcome::Failed) {
+        std::cerr << "crowdrun: no save store can be opened, so progress could not be kept: " << lock.detail() << "\n";
+        return kExitNoSaveStore;
+    }
     rt::LocalNotifications::SetOpenedFrom(options.fromNotification);
 
     DataManager::SetSaveFolder(options.saveDir);
@@ -43,7 +62,7 @@ int main(int argc, char** argv) {
     // and stop before the game begins.
     if (std::string problem; !DataManager::CheckSaveStore(problem)) {
         std::cerr << "crowdrun: no save store can be opened, so progress could not be kept: " << problem << "\n";
-        return 3;
+        return kExitNoSaveStore;
     }
     if (!MapPrefabs::HasPlayableLevel()) {
         std::cerr << "crowdrun: no level of either mode can be played (see the lines above), so the game cannot start\n";
