@@ -9,6 +9,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/LocalNotifications.h"
+#include "engine/core/Log.h"
+#include "engine/save/DiskFaults.h"
 #include "engine/save/SaveFolderLock.h"
 #include "game/data/DataManager.h"
 #include "game/flow/GameManager.h"
@@ -29,6 +31,7 @@ constexpr glm::ivec2 kSmallestReadableWindow{360, 640};
 // The exit codes the README lists.
 constexpr int kExitNoSaveStore = 3;
 constexpr int kExitAlreadyRunning = 5;
+constexpr int kExitFinalSaveFailed = 6;
 
 bool GameReady() {
     const Master* master = rt::Runtime::Get().scenes().FindComponent<Master>();
@@ -40,6 +43,7 @@ bool GameReady() {
 int main(int argc, char** argv) {
     CommandLine options;
     if (auto exitCode = options.Parse(argc, argv)) return *exitCode;
+    rt::DiskFaults::InstallFromEnvironment();
     if (options.deliverNotifications) return DeliverNotifications(options.saveDir);
 
     // Before anything reads or writes the save, and before a window opens:
@@ -55,6 +59,9 @@ int main(int argc, char** argv) {
         std::cerr << "crowdrun: no save store can be opened, so progress could not be kept: " << lock.detail() << "\n";
         return kExitNoSaveStore;
     }
+    // Only the copy that holds the lock writes the file, so two never rotate it at once.
+    const std::filesystem::path problemLog = options.saveDir / "crowdrun.log";
+    if (!rt::Log::KeepProblemsIn(problemLog)) std::cerr << "crowdrun: cannot write " << problemLog.string() << "\n";
     rt::LocalNotifications::SetOpenedFrom(options.fromNotification);
 
     DataManager::SetSaveFolder(options.saveDir);
@@ -126,5 +133,10 @@ int main(int argc, char** argv) {
             else if (reporting && (options.autoplay || options.levels)) report.PrintSummary();
             app.Quit();
         });
+    if (DataManager::FinalSaveFailed()) {
+        std::cerr << "crowdrun: the last save failed, so what was played since the last good save is lost (see "
+                  << problemLog.string() << ")\n";
+        return kExitFinalSaveFailed;
+    }
     return 0;
 }
