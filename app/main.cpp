@@ -129,6 +129,8 @@ int main(int argc, char** argv) {
             return true;
         },
         [&] {
+            // A win left unclaimed is paid at quit: the summary counts what was paid.
+            if (reporting) DataManager::Instance()->PayWhatIsOwed();
             if (options.race) raceReport.PrintSummary();
             else if (reporting && (options.autoplay || options.levels)) report.PrintSummary();
             app.Quit();

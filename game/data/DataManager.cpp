@@ -218,7 +218,7 @@ void DataManager::AppPaused() { SaveAllData(); }
 void DataManager::AppResumed() { SaveAllData(); }
 
 void DataManager::Quitting() {
-    OnBeforeFinalSave.Invoke();
+    PayWhatIsOwed();
     CommitSaves();
     finalSaveFailed_ = saveFailing_;
     SceneSingleton<DataManager>::Quitting();

@@ -126,7 +126,10 @@ public:
     bool HoldingSaves() const { return holding_; }
     // Raised at quit before the last save, so that what is owed to the player
     // (a win not yet claimed) is paid into the records that are then saved.
+    // A handler pays each debt once, however often it is raised.
     Multicast<> OnBeforeFinalSave;
+    // Pays what OnBeforeFinalSave would at quit, now (before a closing summary).
+    void PayWhatIsOwed() { OnBeforeFinalSave.Invoke(); }
 
     // Writes that fail after start-up (a full disk, an I/O error, a file
     // system gone read-only) lose nothing while the game runs: the records
