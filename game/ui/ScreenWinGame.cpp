@@ -169,7 +169,14 @@ void ScreenWinGame::OnClaim(int mul) {
     const int claim = static_cast<int>(std::clamp<std::int64_t>(static_cast<std::int64_t>(mul) * totalCoin, 0,
                                                                 std::numeric_limits<int>::max()));
     totalCoin = 0;
-    claimInFlight = claim;
+    if (claim > 0) {  // a second claim pays nothing and leaves the first one's debt alone
+        claimInFlight = claim;
+        // Owed at the chosen multiplier from now on: a game killed while the
+        // coin flies is paid it at the next start.
+        DataLevel* level = DataManager::Instance()->GetData<DataLevel>();
+        level->SetUnclaimedWinGold(claim);
+        level->SaveData();
+    }
     rt::Transform* from = mul == 1 ? tfCoinNext.get() : tfCoinAds.get();
     AudioManager::Instance()->PlayOnceShot(AudioType::SFX_OPEN_BOX);
     rt::Ref<ScreenWinGame> self = this;
