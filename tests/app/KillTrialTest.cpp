@@ -240,7 +240,8 @@ TEST(KillTrialAtTheClaim, AWinIsNeverReplayedAndItsGoldIsPaidOnceWhateverWriteTh
             EXPECT_EQ(killed.owed, 0);
         } else if (!claimed) {
             EXPECT_EQ(killed.levelId, 2);
-            EXPECT_EQ(killed.owed, won.owed) << "the debt is whole";
+            // The plain gold, or the multiplied one once a video claim is pressed.
+            EXPECT_GE(killed.owed, won.owed) << "the debt is whole";
             EXPECT_EQ(killed.gold, won.gold) << "and nothing of it is paid yet";
         } else {
             EXPECT_GE(killed.gold, won.gold + won.owed) << "claimed: the gold is paid";
