@@ -28,7 +28,7 @@ std::optional<int> CommandLine::Parse(int argc, char** argv) {
     cli.add_option("--levels", levels, "stop after N levels have ended, print a summary")->check(count);
     cli.add_option("--frames", frames, "stop after N frames")->check(count);
     cli.add_option("--seed", seed, "seed every random draw");
-    cli.add_option("--save-dir", saveDirText, "the save folder (default: $XDG_DATA_HOME/crowdrun)");
+    CLI::Option* saveDirOption = cli.add_option("--save-dir", saveDirText, "the save folder (default: $XDG_DATA_HOME/crowdrun)");
     cli.add_option("--screenshot", screenshot, "write a PNG of the last frame (windowed runs)");
     cli.add_option("--window", window, "window size WxH (default 540x960)");
     cli.add_flag("--deliver-notifications", deliverNotifications,
@@ -47,6 +47,10 @@ std::optional<int> CommandLine::Parse(int argc, char** argv) {
             "N"));
     try {
         cli.parse(argc, argv);
+        // An empty folder name would quietly become the default save: the
+        // player's own progress, which a script meant to keep apart.
+        if (saveDirOption->count() > 0 && saveDirText.empty())
+            throw CLI::ValidationError("--save-dir", "expected a folder, got an empty path");
         if (!window.empty()) {
             std::smatch m;
             static const std::regex size(R"((\d{2,5})x(\d{2,5}))");

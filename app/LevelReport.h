@@ -10,7 +10,8 @@
 // closing summary, e.g.
 //   level 3 NORMAL won crowd=27 coins=14 factor=3.4 gold=+126 time=31.2s
 // (a bonus level, which shares the number of the level before it, says so,
-// and so does a castle level: "level 3 NORMAL castle won ...").
+// and so does a castle level: "level 3 NORMAL castle won ..."), and every
+// message shown to the player, as "notice: Ads not ready yet.".
 // A level has ended once the player has moved on from its result and starts
 // the next level (or the same one again). A loss that is revived is not an end.
 // The crowd is the one that reached the merge line (the end line on a bonus

@@ -7,9 +7,12 @@
 #include "engine/app/Display.h"
 #include "engine/app/MainLoop.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Host.h"
 #include "engine/platform/LocalNotifications.h"
+#include "engine/save/DiskFaults.h"
+#include "engine/save/SaveFolderLock.h"
 #include "game/data/DataManager.h"
 #include "game/flow/GameManager.h"
 #include "game/foundation/Master.h"
@@ -31,6 +34,11 @@ const auto kProcessStart = std::chrono::steady_clock::now();
 // the smallest captions (30 units) are 10 pixels high, the least that reads.
 constexpr glm::ivec2 kSmallestReadableWindow{360, 640};
 
+// The exit codes the README lists.
+constexpr int kExitNoSaveStore = 3;
+constexpr int kExitAlreadyRunning = 5;
+constexpr int kExitFinalSaveFailed = 6;
+
 bool GameReady() {
     const Master* master = rt::Runtime::Get().scenes().FindComponent<Master>();
     return master && master->isMasterReady;
@@ -41,7 +49,25 @@ bool GameReady() {
 int main(int argc, char** argv) {
     CommandLine options;
     if (auto exitCode = options.Parse(argc, argv)) return *exitCode;
+    rt::DiskFaults::InstallFromEnvironment();
     if (options.deliverNotifications) return DeliverNotifications(options.saveDir);
+
+    // Before anything reads or writes the save, and before a window opens:
+    // a second copy (a double launch, a click on a reminder while the game
+    // runs) leaves without touching anything.
+    const rt::SaveFolderLock lock(options.saveDir);
+    if (lock.outcome() == rt::SaveFolderLock::Outcome::HeldByAnother) {
+        std::cerr << "crowdrun: the game is already running on the save folder " << options.saveDir.string() << " ("
+                  << lock.detail() << "); only one copy can play a save\n";
+        return kExitAlreadyRunning;
+    }
+    if (lock.outcome() == rt::SaveFolderLock::Outcome::Failed) {
+        std::cerr << "crowdrun: no save store can be opened, so progress could not be kept: " << lock.detail() << "\n";
+        return kExitNoSaveStore;
+    }
+    // Only the copy that holds the lock writes the file, so two never rotate it at once.
+    const std::filesystem::path problemLog = options.saveDir / "crowdrun.log";
+    if (!rt::Log::KeepProblemsIn(problemLog)) std::cerr << "crowdrun: cannot write " << problemLog.string() << "\n";
     rt::LocalNotifications::SetOpenedFrom(options.fromNotification);
 
     DataManager::SetSaveFolder(options.saveDir);
@@ -49,7 +75,7 @@ int main(int argc, char** argv) {
     // and stop before the game begins.
     if (std::string problem; !DataManager::CheckSaveStore(problem)) {
         std::cerr << "crowdrun: no save store can be opened, so progress could not be kept: " << problem << "\n";
-        return 3;
+        return kExitNoSaveStore;
     }
     if (!MapPrefabs::HasPlayableLevel()) {
         std::cerr << "crowdrun: no level of either mode can be played (see the lines above), so the game cannot start\n";
@@ -117,9 +143,16 @@ int main(int argc, char** argv) {
             return true;
         },
         [&] {
+            // A win left unclaimed is paid at quit: the summary counts what was paid.
+            if (reporting) DataManager::Instance()->PayWhatIsOwed();
             if (options.race) raceReport.PrintSummary();
             else if (reporting && (options.autoplay || options.levels)) report.PrintSummary();
             app.Quit();
         });
+    if (DataManager::FinalSaveFailed()) {
+        std::cerr << "crowdrun: the last save failed, so what was played since the last good save is lost (see "
+                  << problemLog.string() << ")\n";
+        return kExitFinalSaveFailed;
+    }
     return 0;
 }

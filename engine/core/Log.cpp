@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 
+#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
 namespace rt {
@@ -12,5 +13,22 @@ spdlog::logger& Log::Logger() {
     }();
     return *logger;
 }
+
+bool Log::KeepProblemsIn(const std::filesystem::path& file, std::size_t maxBytes, std::size_t keptFiles) {
+    try {
+        auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file.string(), maxBytes, keptFiles);
+        auto logger = std::make_shared<spdlog::logger>("crowdrun-problems", std::move(sink));
+        logger->set_pattern("%Y-%m-%d %H:%M:%S [%l] %v");
+        logger->set_level(spdlog::level::warn);
+        // Each line reaches the file at once: the game may be killed next.
+        logger->flush_on(spdlog::level::warn);
+        problems_ = std::move(logger);
+        return true;
+    } catch (const spdlog::spdlog_ex&) {
+        return false;
+    }
+}
+
+void Log::StopKeepingProblems() { problems_.reset(); }
 
 }  // namespace rt

@@ -60,6 +60,14 @@ public:
         value = kept;
     }
 
+    // A field that records written before it was added lack: missing, it
+    // keeps its default without a word; present, it is read as Field reads it.
+    template <class T>
+        requires std::is_integral_v<T>
+    void FieldAddedLater(const char* name, T& value, T min, T max) const {
+        if (record_.find(name) != record_.end()) Field(name, value, min, max);
+    }
+
     // The log line of a stored value out of its range, replaced by `kept`; for
     // ranges known only outside the record (the days of a calendar).
     static void LogOutOfRange(std::string_view key, const std::string& field, long long found, long long kept);

@@ -180,4 +180,13 @@ void SaveStore::Remove(std::string_view key) {
     remove.Step();
 }
 
+void SaveStore::ProveWritable() {
+    database_.Transaction([this] {
+        database_.Exec("CREATE TABLE IF NOT EXISTS store_check(id INTEGER PRIMARY KEY, checked TEXT NOT NULL)");
+        auto check = database_.Prepare("INSERT OR REPLACE INTO store_check(id, checked) VALUES(1, ?1)");
+        check.Bind(1, DateTime::Now().ToIso());
+        check.Step();
+    });
+}
+
 }  // namespace rt

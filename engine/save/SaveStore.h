@@ -41,6 +41,10 @@ public:
     // All records in one transaction: all of them land or none does.
     void WriteAll(const std::vector<std::pair<std::string, nlohmann::json>>& records);
     bool Has(std::string_view key) const;
+    // Commits a small write beside the records (table store_check), so that
+    // a store that opens but cannot take a write (a full disk) shows now
+    // rather than at the first save. Throws SaveError.
+    void ProveWritable();
     void Remove(std::string_view key);
 
     // The same connection, for other tables kept beside the records.

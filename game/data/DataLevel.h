@@ -28,6 +28,9 @@ public:
     void SetLastestClaimed(int id) { levelSave->lastestClaimed = id; }
     int LatestKeyCollectted() const { return levelSave->latestKeyCollectted; }
     void SetLatestKeyCollectted(int id) { levelSave->latestKeyCollectted = id; }
+    // The plain gold of a win not yet claimed (not saved here: it lands with the win).
+    int UnclaimedWinGold() const { return levelSave->unclaimedWinGold; }
+    void SetUnclaimedWinGold(int gold) { levelSave->unclaimedWinGold = gold; }
 
     void LoadData() override;
     void SaveData() override;

@@ -147,11 +147,20 @@ void DataManager::WriteEverything() {
                 if (Data* data = entry.get()) data->SaveData();
         });
         held_.clear();
+        if (saveFailing_) rt::Log::Warning("Saving works again: everything kept since the failure is saved");
+        saveFailing_ = false;
     } catch (const rt::SaveError& error) {
         // What was held stays held for the next try; the records are in memory.
-        rt::Log::Error("Saving all records failed: {}", error.what());
+        SaveFailed("Saving all records", error);
     }
     writingEverything_ = false;
+}
+
+void DataManager::SaveFailed(std::string_view what, const rt::SaveError& error) {
+    rt::Log::Error("{} failed, kept to be saved again: {}", what, error.what());
+    if (saveFailing_) return;  // told once a spell, not at every save
+    saveFailing_ = true;
+    OnNotifyPlayer.Invoke(kSaveFailedNotice);
 }
 
 bool DataManager::OnShowRewardedAds(const std::string& adValue, AdType adType) {
@@ -209,14 +218,16 @@ void DataManager::AppPaused() { SaveAllData(); }
 void DataManager::AppResumed() { SaveAllData(); }
 
 void DataManager::Quitting() {
-    OnBeforeFinalSave.Invoke();
+    PayWhatIsOwed();
     CommitSaves();
+    finalSaveFailed_ = saveFailing_;
     SceneSingleton<DataManager>::Quitting();
 }
 
 bool DataManager::CheckSaveStore(std::string& problem) {
     try {
         rt::SaveStore store(SaveFolder());
+        store.ProveWritable();
         return true;
     } catch (const rt::SaveError& error) {
         problem = error.what();
@@ -240,8 +251,11 @@ void DataManager::Write(std::string_view key, const nlohmann::json& value) {
     }
     try {
         Store().Write(key, value);
+        // An older try of this key that failed is outdated now.
+        if (const auto kept = held_.find(key); kept != held_.end()) held_.erase(kept);
     } catch (const rt::SaveError& error) {
-        rt::Log::Error("Save record \"{}\" was not written: {}", key, error.what());
+        held_.insert_or_assign(std::string(key), value);
+        SaveFailed("Writing save record \"" + std::string(key) + "\"", error);
     }
 }
 

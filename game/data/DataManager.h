@@ -81,8 +81,9 @@ public:
     }
 
     // Opens the store of SaveFolder() once, as the game will (a broken file is
-    // moved aside there). False, with the reason, when no store can be had:
-    // the folder or the file cannot be created or written.
+    // moved aside there), and commits a write to it. False, with the reason,
+    // when no store can be had: the folder or the file cannot be created or
+    // written.
     static bool CheckSaveStore(std::string& problem);
 
     // The value under key; nothing if it was never written or cannot be read
@@ -103,7 +104,8 @@ public:
     }
 
     // Writes at once, in one transaction, unless saves are held (HoldSaves).
-    // A failed write is logged, not thrown: losing one save must not end the game.
+    // A failed write is not thrown: losing one save must not end the game. It
+    // is kept and written again with the next commit (see SaveFailing).
     template <class T>
     void SaveData(std::string_view key, const T& value) {
         Write(key, rt::JsonWriter::ToValue(value));
@@ -124,7 +126,23 @@ public:
     bool HoldingSaves() const { return holding_; }
     // Raised at quit before the last save, so that what is owed to the player
     // (a win not yet claimed) is paid into the records that are then saved.
+    // A handler pays each debt once, however often it is raised.
     Multicast<> OnBeforeFinalSave;
+    // Pays what OnBeforeFinalSave would at quit, now (before a closing summary).
+    void PayWhatIsOwed() { OnBeforeFinalSave.Invoke(); }
+
+    // Writes that fail after start-up (a full disk, an I/O error, a file
+    // system gone read-only) lose nothing while the game runs: the records
+    // stay in memory, whatever single write failed is kept, and every later
+    // commit and the save at quit try them all again. The first failure of a
+    // spell is told to the player (OnNotifyPlayer, kSaveFailedNotice) and each
+    // one goes to the log; a commit that lands ends the spell.
+    static constexpr const char* kSaveFailedNotice =
+        "Could not save your progress. Is the device full? The game will try again.";
+    bool SaveFailing() const { return saveFailing_; }
+    // Whether the save at the last quit failed, so the program can say so
+    // with its exit code after the manager is gone.
+    static bool FinalSaveFailed() { return finalSaveFailed_; }
     rt::DateTime GetFirstStartTime() const { return firstTimeOnTheGame; }
 
     // --- rewarded videos -----------------------------------------------------
@@ -168,10 +186,13 @@ private:
     std::optional<nlohmann::json> ReadRecord(std::string_view key);
     // Copies the stored text of key aside, once per run, with one log line.
     void KeepAside(std::string_view key, std::string_view why);
+    void SaveFailed(std::string_view what, const rt::SaveError& error);
 
     std::unique_ptr<rt::SaveStore> store_;
     bool holding_ = false;
     bool writingEverything_ = false;  // a failed write then fails the whole transaction
+    bool saveFailing_ = false;
+    static inline bool finalSaveFailed_ = false;
     std::map<std::string, nlohmann::json, std::less<>> held_;
     std::set<std::string, std::less<>> keptAside_;
     std::map<AdType, std::function<void()>> rewardHandlers_;

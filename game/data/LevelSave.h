@@ -4,6 +4,7 @@
 #include "engine/save/JsonWriter.h"
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 // Enemies left in one castle, keyed by the boss counter at which it was fought.
@@ -32,6 +33,10 @@ struct LevelSave {
     std::int32_t lastestClaimed = 1;
     std::int32_t latestKeyCollectted = 0;
     std::vector<LevelSaveData> dataList;
+    // The plain gold of the last win, owed until its win screen is claimed:
+    // the win lands in the store when it is won, so a game killed on that
+    // screen pays this at its next start.
+    std::int32_t unclaimedWinGold = 0;
 
     LevelSave() = default;
     LevelSave(std::int32_t current, std::int32_t highest, std::int32_t claimed)
@@ -43,6 +48,7 @@ struct LevelSave {
         w.Field("lastestClaimed", lastestClaimed);
         w.Field("latestKeyCollectted", latestKeyCollectted);
         w.Field("dataList", dataList);
+        w.Field("unclaimedWinGold", unclaimedWinGold);
     }
     void FromJson(const rt::JsonReader& r) {
         r.Field("currentLevelId", currentLevelId, 1, kMaxLevelId);
@@ -50,5 +56,6 @@ struct LevelSave {
         r.Field("lastestClaimed", lastestClaimed, 1, kMaxLevelId);
         r.Field("latestKeyCollectted", latestKeyCollectted, 0, kMaxLevelId);
         r.Field("dataList", dataList);
+        r.FieldAddedLater("unclaimedWinGold", unclaimedWinGold, 0, std::numeric_limits<std::int32_t>::max());
     }
 };

@@ -151,6 +151,12 @@ rt::Routine GameManager::I_CountSeconds() {
 }
 
 void GameManager::WinLevel(int level) {
+    // The win lands in the store whole the moment it is won: the run's coins
+    // and keys, the next level id, the boss counter, the outfit progress and
+    // the gold the win screen owes (ScreenWinGame). A game killed on the win
+    // screen then neither replays the level nor loses its gold.
+    DataManager* data = DataManager::Instance();
+    data->HoldSaves();
     try {
         AnalyticsReporter* analytics = AnalyticsReporter::Instance();
         const rt::DateTime firstTime = DataManager::Instance()->GetFirstStartTime();
@@ -159,12 +165,6 @@ void GameManager::WinLevel(int level) {
         analytics->LogPassedLevelOnFirstDayEvent(firstTime, levelToLog);
         analytics->LogTimeToPassLevelOnFirstDayEvent(firstTime, levelToLog, amountSeconds);
         analytics->LogTimePlayPerLevel(levelToLog, amountSeconds);
-        // The run's coins and keys are banked now; the outcome of the win (the
-        // next level id, the gold the win screen pays, the outfit progress)
-        // is held until the win screen pays it, and then lands whole.
-        DataManager* data = DataManager::Instance();
-        data->CommitSaves();
-        data->HoldSaves();
         dataLevel->PassLevel();
         Broadcast([level](ILevelHandler& h) { h.OnLevelSuccess(level); });
         UIManager* ui = UIManager::Instance();
@@ -176,6 +176,7 @@ void GameManager::WinLevel(int level) {
     } catch (const std::exception& e) {
         FrameworkUtility::Log(e);
     }
+    data->CommitSaves();
 }
 
 void GameManager::LoseLevel(int level, bool canRevive) {

@@ -4,6 +4,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
+#include "game/data/DataCurrency.h"
 #include "game/data/DataLevel.h"
 #include "game/data/DataManager.h"
 #include "game/data/DataPlayer.h"
@@ -13,6 +14,7 @@
 #include "game/foundation/UIManager.h"
 #include "game/runner/Player.h"
 #include "game/services/AudioManager.h"
+#include "game/ui/PopupCurrency.h"
 #include "game/ui/ScreenHome.h"
 
 namespace {
@@ -51,6 +53,7 @@ rt::Routine Master::I_StartUp() {
     rt::Log::SetEnabled(false);
     isMasterReady = true;
     ShowHome();
+    PayUnclaimedWin();
     AddSoundButton();
 }
 
@@ -83,6 +86,18 @@ void Master::ApplyStartPoint() {
         level.SetCurrentLevelId(*startPoint_.levelId);
         level.SaveData();
     }
+}
+
+void Master::PayUnclaimedWin() {
+    DataManager& data = *DataManager::Instance();
+    DataLevel& level = *data.GetData<DataLevel>();
+    const int owed = level.UnclaimedWinGold();
+    if (owed <= 0) return;
+    UIManager::Instance()->ShowPopup<PopupCurrency>();  // where the gold is seen landing
+    data.HoldSaves();  // paid and settled together, as a claim is
+    data.GetData<DataCurrency>()->Credit(CurrencyType::Gold, owed, true, "unclaimed win");
+    level.SetUnclaimedWinGold(0);
+    data.CommitSaves();
 }
 
 void Master::Frame() {

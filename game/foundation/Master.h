@@ -46,6 +46,9 @@ private:
     void ShowHome();
     void AddSoundTo(rt::Button& button);
     static void ApplyStartPoint();
+    // The gold of a win whose screen was never claimed (the game was killed
+    // on it) is paid at the next start, at its plain amount.
+    static void PayUnclaimedWin();
 
     static inline StartPoint startPoint_;
 

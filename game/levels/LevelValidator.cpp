@@ -51,6 +51,13 @@ public:
         // authored size is refused before they run.
         if (!CheckSizes()) return;
         CheckName();
+        // Everything on the road is placed against its width: on a road too
+        // narrow to steer each placement would be named off the road, a line
+        // apiece for one fault.
+        if (road_.width < LevelValidator::kNarrowestRoad) {
+            Fault("road.width", "narrower than 6 m leaves no room to steer");
+            return;
+        }
         CheckRoad();
         CheckBossArea();
         CheckContents();
@@ -154,7 +161,6 @@ private:
     }
 
     void CheckRoad() {
-        if (road_.width < 6.0f) Fault("road.width", "narrower than 6 m leaves no room to steer");
         if (road_.length <= 0.0f) Fault("road.length", "must be positive");
         if (road_.startZ > 0.0f) Fault("road.startZ", "the crowd lands at z 0, so the road must start there or behind");
         const LevelLane& lane = road_.lane;

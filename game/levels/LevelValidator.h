@@ -26,6 +26,7 @@
 // garrison the crowd a player brings can beat.
 class LevelValidator {
 public:
+    static constexpr float kNarrowestRoad = 6.0f;  // metres; narrower leaves no room to steer
     static constexpr float kMinGap = 2.5f;         // narrowest way through a row, metres
     static constexpr float kCrowdStartZ = 15.0f;   // where the first member stands when the run begins
     static constexpr float kClearStartZ = 30.0f;   // no obstacle reaches nearer the start

@@ -116,6 +116,8 @@ void ScreenWinGame::OnShow() {
     if (uiAnimator) uiAnimator->SetTrigger(rt::Animator::StringToHash("Show"));
 
     totalCoin = static_cast<int>((factor > 0.0f ? factor : 1.0f) * (3.0f * static_cast<float>(entities)));
+    // Owed from now on, landing with the win (GameManager::WinLevel).
+    DataManager::Instance()->GetData<DataLevel>()->SetUnclaimedWinGold(totalCoin);
     if (tmpCoinNormal) tmpCoinNormal->SetText("COLLECT <color=yellow>" + std::to_string(totalCoin) + "</color>");
 
     if (CanShowSpecialGroup()) {
@@ -173,7 +175,14 @@ void ScreenWinGame::OnClaim(int mul) {
     const int claim = static_cast<int>(std::clamp<std::int64_t>(static_cast<std::int64_t>(mul) * totalCoin, 0,
                                                                 std::numeric_limits<int>::max()));
     totalCoin = 0;
-    claimInFlight = claim;
+    if (claim > 0) {  // a second claim pays nothing and leaves the first one's debt alone
+        claimInFlight = claim;
+        // Owed at the chosen multiplier from now on: a game killed while the
+        // coin flies is paid it at the next start.
+        DataLevel* level = DataManager::Instance()->GetData<DataLevel>();
+        level->SetUnclaimedWinGold(claim);
+        level->SaveData();
+    }
     rt::Transform* from = mul == 1 ? tfCoinNext.get() : tfCoinAds.get();
     AudioManager::Instance()->PlayOnceShot(AudioType::SFX_OPEN_BOX);
     rt::Ref<ScreenWinGame> self = this;
@@ -189,13 +198,16 @@ void ScreenWinGame::OnClaim(int mul) {
 
 void ScreenWinGame::FinishClaim(int claim) {
     DataManager* data = DataManager::Instance();
+    // The gold paid and the debt it settles land in one transaction: a kill
+    // leaves either the debt (paid at the next start) or the gold, never both.
+    data->HoldSaves();
     try {
         UIManager::Instance()->HideScreen<ScreenWinGame>();
         SetvisibilityEffect(false);
         GameManager::Instance()->NextLevel();
         data->GetData<DataCurrency>()->Credit(CurrencyType::Gold, claim);
         claimInFlight = 0;
-        // The level's outcome, held since the win, lands in one transaction.
+        data->GetData<DataLevel>()->SetUnclaimedWinGold(0);
         data->CommitSaves();
         AudioManager::Instance()->PlayOnceShot(AudioType::SFX_WG_COIN);
         if (DataManager::Instance()->GetData<DataPlayer>()->KeyCollect() > 2)
@@ -216,7 +228,10 @@ void ScreenWinGame::PayOwed() {
     const int owed = claimInFlight > 0 ? claimInFlight : totalCoin;
     claimInFlight = 0;
     totalCoin = 0;
-    if (owed > 0) DataManager::Instance()->GetData<DataCurrency>()->Credit(CurrencyType::Gold, owed);
+    if (owed <= 0) return;
+    DataManager* data = DataManager::Instance();
+    data->GetData<DataCurrency>()->Credit(CurrencyType::Gold, owed);
+    data->GetData<DataLevel>()->SetUnclaimedWinGold(0);
 }
 
 void ScreenWinGame::ShowCoinEffect(rt::Transform* from, std::function<void()> OnCoinEffectCallback) {

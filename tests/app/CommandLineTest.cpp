@@ -62,7 +62,7 @@ TEST(CommandLine, ABadOptionOrValueEndsWithExitCodeTwo) {
     const std::vector<std::vector<std::string>> bad = {
         {"--bogus"}, {"--levels", "ten"}, {"--levels", "-3"}, {"--window", "big"}, {"--window", "540x"}, {"--seed"},
         {"--from-notification", "x"}, {"--from-notification", "-1"}, {"--mode", "hard"}, {"--mode", "EASY"},
-        {"--level", "0"}, {"--level", "-2"}, {"--level", "x"}};
+        {"--level", "0"}, {"--level", "-2"}, {"--level", "x"}, {"--save-dir", ""}};
     for (const auto& args : bad) {
         CommandLine options;
         EXPECT_EQ(Parse(options, args), 2) << args.front();

@@ -8,6 +8,11 @@
 //
 // Seeded and bounded: CROWDRUN_KILL_TRIALS (default 6 per signal) sets the
 // number of trials; each lasts at most kLongestRun of wall-clock time.
+//
+// Then the win screen: the program is killed at each write to the store from
+// the win to its claim (CROWDRUN_SAVE_KILL_AT_WRITE), one trial per write,
+// and started again. A won level is never played again, and its gold is paid
+// exactly once: the store holds the debt or the gold, never both or neither.
 #include "../game/data/DataTestSupport.h"
 
 #include "engine/save/SaveStore.h"
@@ -169,6 +174,86 @@ TEST_P(KillTrial, TheStoreHoldsWhatThePrintedLinesPromised) {
     }
     std::cout << c.name << ": " << Trials() << " trials, " << printed << " level lines, final gold " << before.gold
               << ", level id " << before.levelId << ", " << ahead << " trials one win ahead of their lines\n";
+}
+
+// The level, wallet and debt of a save folder after a kill.
+struct WinState {
+    int levelId = 1;
+    std::int64_t gold = 0;
+    std::int64_t owed = 0;
+};
+
+WinState ReadWinState(const std::filesystem::path& saveDir) {
+    rt::SaveStore store(saveDir);
+    WinState state;
+    if (auto currency = store.Read("DataCurrency")) state.gold = (*currency)["dataList"][1].get<std::int64_t>();
+    if (auto level = store.Read("DataLevel")) {
+        state.levelId = (*level)["currentLevelId"].get<int>();
+        state.owed = level->value("unclaimedWinGold", 0);
+    }
+    return state;
+}
+
+int RunProgram(const std::string& environment, const std::string& arguments) {
+    const std::string command = environment + " " + CROWDRUN_BINARY + " " + arguments + " >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : (WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1);
+}
+
+// The first level of a fresh save, killed just before the store's write number `write`.
+WinState KilledAtWrite(const std::filesystem::path& saveDir, long write) {
+    std::filesystem::remove_all(saveDir);
+    RunProgram("CROWDRUN_SAVE_KILL_AT_WRITE=" + std::to_string(write),
+               "--headless --autoplay --seed 1 --levels 1 --save-dir '" + saveDir.string() + "'");
+    return ReadWinState(saveDir);
+}
+
+TEST(KillTrialAtTheClaim, AWinIsNeverReplayedAndItsGoldIsPaidOnceWhateverWriteTheKillHits) {
+    TempFolder folder;
+    const std::filesystem::path save = folder.path() / "save";
+    // Writes are counted from the start, so where the win lands is found, not
+    // assumed: the start-up's own writes depend on the date (the reminders
+    // planned for the rest of the month).
+    long before = 0, after = 64;
+    while (KilledAtWrite(save, after).levelId == 1) {
+        before = after;
+        after *= 2;
+        ASSERT_LT(after, 1L << 16) << "the first level was never won";
+    }
+    while (after - before > 1) {
+        const long middle = (before + after) / 2;
+        (KilledAtWrite(save, middle).levelId == 1 ? before : after) = middle;
+    }
+    // Killed before write `after`, the win has landed; before `before`, not yet.
+    const WinState won = KilledAtWrite(save, after);
+    ASSERT_GT(won.owed, 0) << "the win lands with its gold owed";
+
+    std::cout << "kill before write | level | gold | owed | after a restart: level | gold\n";
+    bool claimed = false;
+    for (long write = before; !claimed; ++write) {
+        SCOPED_TRACE("killed before write " + std::to_string(write));
+        ASSERT_LT(write, after + 400) << "the win was never claimed";
+        const WinState killed = KilledAtWrite(save, write);
+        claimed = killed.levelId == 2 && killed.owed == 0;
+        if (write == before) {
+            EXPECT_EQ(killed.levelId, 1);  // the win had not landed: the level is played again, rightly
+            EXPECT_EQ(killed.owed, 0);
+        } else if (!claimed) {
+            EXPECT_EQ(killed.levelId, 2);
+            // The plain gold, or the multiplied one once a video claim is pressed.
+            EXPECT_GE(killed.owed, won.owed) << "the debt is whole";
+            EXPECT_EQ(killed.gold, won.gold) << "and nothing of it is paid yet";
+        } else {
+            EXPECT_GE(killed.gold, won.gold + won.owed) << "claimed: the gold is paid";
+        }
+        EXPECT_EQ(RunProgram("", "--headless --frames 400 --save-dir '" + save.string() + "'"), 0);
+        const WinState restarted = ReadWinState(save);
+        std::cout << write << " | " << killed.levelId << " | " << killed.gold << " | " << killed.owed << " | "
+                  << restarted.levelId << " | " << restarted.gold << "\n";
+        EXPECT_EQ(restarted.levelId, killed.levelId) << "a start never takes a win back";
+        EXPECT_EQ(restarted.owed, 0) << "a start pays what is owed";
+        EXPECT_EQ(restarted.gold, killed.gold + killed.owed) << "paid exactly once";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, KillTrial,

@@ -259,6 +259,15 @@ INSTANTIATE_TEST_SUITE_P(
                    "mapObstacle.cachedObstacleList[{n}]"}),
     [](const testing::TestParamInfo<BrokenCase>& param) { return std::string(param.param.name); });
 
+// Everything on a road is placed against its width; a road too narrow (0 m)
+// is one fault, not one line for each lane line, runner and obstacle.
+TEST(LevelValidator, ARoadTooNarrowToSteerIsOneFault) {
+    Json level = LevelJson("NORMAL", 7);
+    level["road"]["width"] = 0.0;
+    EXPECT_EQ(LevelValidator::ValidateJson(level, "NORMAL_07.json", &ShippedCastles()),
+              std::vector<std::string>{"NORMAL_07.json: road.width: narrower than 6 m leaves no room to steer"});
+}
+
 class LevelFolder : public testing::Test {
 protected:
     void SetUp() override {

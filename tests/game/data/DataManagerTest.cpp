@@ -12,8 +12,11 @@
 #include "engine/app/App.h"
 #include "engine/routine/Routines.h"
 
+#include "engine/save/DiskFaults.h"
+
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 
 namespace {
@@ -278,6 +281,35 @@ TEST_F(DataManagerTest, HeldSavesLandTogetherAtTheCommitAndAQuitPaysWhatIsOwedFi
     world.runtime().lifecycle().SendQuitting();
     EXPECT_EQ((*world.Stored("DataLevel"))["currentLevelId"], 3);
     EXPECT_EQ((*world.Stored("DataCurrency"))["dataList"][1], 100);
+}
+
+// The disk fills up mid-game, through the program's disk-fault setting under
+// SQLite. Installed once for this test program, it passes every write on
+// while its switch file is absent, as it is for every other test.
+TEST_F(DataManagerTest, AFailedWriteIsToldOnceKeptAndLandsWithTheNextCommitThatWorks) {
+    const std::filesystem::path full =
+        std::filesystem::temp_directory_path() / ("crowdrun-disk-full-" + std::to_string(getpid()));
+    setenv("CROWDRUN_SAVE_WRITES_FAIL_WHILE", full.c_str(), 1);
+    rt::DiskFaults::InstallFromEnvironment();
+    unsetenv("CROWDRUN_SAVE_WRITES_FAIL_WHILE");
+    DataManager& manager = world.Start();
+    std::vector<std::string> told;
+    DataManager::OnNotifyPlayer.Add([&](const std::string& text) { told.push_back(text); });
+
+    std::ofstream(full).put('x');
+    manager.SaveData("RATED", true);     // a key of no data object: kept by the manager alone
+    world.Get<DataLevel>().PassLevel();  // saved at once
+    manager.SaveAllData();
+    EXPECT_TRUE(manager.SaveFailing());
+    EXPECT_EQ(told, std::vector<std::string>{DataManager::kSaveFailedNotice}) << "told once, not at every write";
+
+    std::filesystem::remove(full);
+    EXPECT_FALSE(world.Stored("RATED"));
+    manager.SaveAllData();
+    EXPECT_FALSE(manager.SaveFailing());
+    EXPECT_EQ(*world.Stored("RATED"), true);
+    EXPECT_EQ((*world.Stored("DataLevel"))["currentLevelId"], 2);
+    EXPECT_EQ(told.size(), 1u);
 }
 
 TEST_F(DataManagerTest, ARecordThatCannotBeUsedIsCopiedAsideBeforeAFreshOneReplacesIt) {

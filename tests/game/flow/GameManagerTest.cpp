@@ -240,7 +240,7 @@ TEST(GameManagerTest, AHandlerDestroyedOrRemovedMidBroadcastIsToldNothingMoreAnd
     EXPECT_TRUE(world.game->RemoveLevelHandler(&last));
 }
 
-TEST(GameManagerTest, AWinSavesTheNextLevelAndAfterAFightTheBossCounterTooOnceItIsPaid) {
+TEST(GameManagerTest, AWinSavesTheNextLevelAndAfterAFightTheBossCounterTooAsItIsWonAndItsGoldOnceItIsPaid) {
     for (bool fought : {false, true}) {
         LifecycleWorld world;
         world.Play(1);
@@ -251,9 +251,11 @@ TEST(GameManagerTest, AWinSavesTheNextLevelAndAfterAFightTheBossCounterTooOnceIt
 
         world.game->WinLevel(1);
         EXPECT_EQ(world.Progress().CurrentLevelId(), 2) << fought;
-        // The outcome waits for the win screen's claim, so that the next level
-        // id never reaches the store without the gold that goes with it.
-        EXPECT_EQ((*world.Stored("DataLevel"))["currentLevelId"], 1) << fought;
+        // The win is stored as it is won (its gold owed until the claim), so a
+        // game killed on the win screen never plays the level again.
+        const nlohmann::json won = *world.Stored("DataLevel");
+        EXPECT_EQ(won["currentLevelId"], 2) << fought;
+        EXPECT_EQ(won["highestLevelId"], fought ? 2 : 1) << fought;
         EXPECT_FALSE(world.inGame->isShowing) << fought;
         EXPECT_TRUE(world.win->isShowing) << fought;
 

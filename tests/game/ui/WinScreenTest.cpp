@@ -225,7 +225,7 @@ TEST_P(WinScreenQuitTest, AGameClosedOnTheWinScreenIsPaidWhatItShowsWithTheLevel
     const auto stored = [this](const char* key) { return *rt::SaveStore(folder.path()).Read(key); };
     const int before = Gold();
     const int storedLevel = stored("DataLevel")["currentLevelId"];
-    data->HoldSaves();  // as a win does: its outcome waits for the claim
+    data->HoldSaves();  // so that only the save at quit can land what the screen owes
     Win(4, 10, 1.5f);
     if (claimed) {
         win->OnClaim(3);
