@@ -53,7 +53,8 @@ TEST(FailingSave, IsToldOnceAndLoggedTheGamePlaysOnAndTheNextCommitHoldsEverythi
     disk.Work();
 
     EXPECT_EQ(game.Finish(), 0);
-    EXPECT_EQ(game.Count("notice: "), 1) << "told once, not at every save";
+    // Other notices (a video offer not ready, say) may come too; this one comes once.
+    EXPECT_EQ(game.Count(std::string("notice: ") + DataManager::kSaveFailedNotice), 1) << "told once, not at every save";
     ExpectProgressWhole(save, game.lines(), 4);
     const std::string log = Contents(save / "crowdrun.log");
     EXPECT_NE(log.find("failed, kept to be saved again: COMMIT: database or disk is full"), std::string::npos) << log;
