@@ -6,6 +6,7 @@
 #include "engine/app/App.h"
 #include "engine/app/Display.h"
 #include "engine/app/MainLoop.h"
+#include "engine/app/QuitSignals.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/LocalNotifications.h"
@@ -36,6 +37,9 @@ int main(int argc, char** argv) {
     CommandLine options;
     if (auto exitCode = options.Parse(argc, argv)) return *exitCode;
     if (options.deliverNotifications) return DeliverNotifications(options.saveDir);
+    // Before the start-up checks, which read every level and take a while on
+    // a slow machine: a quit asked for meanwhile is kept for the first frame.
+    rt::QuitSignals::Install();
     rt::LocalNotifications::SetOpenedFrom(options.fromNotification);
 
     DataManager::SetSaveFolder(options.saveDir);
