@@ -13,8 +13,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "game/data/DataLevel.h"
-#include "game/data/DataManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Level.h"
 #include "game/flow/LoadingManager.h"
@@ -229,10 +227,9 @@ bool Autoplay::HandleResultScreens() {
         return Answer(win, {win->btnNext.get()});
     }
     if (auto* lose = ui.GetScreen<ScreenLoseGame>(); Showing(lose)) {
-        const int level = DataManager::Instance()->GetData<DataLevel>()->CurrentLevelId();
-        if (level == revivedLevel_ || !Visible(lose->btnReviveByAds.get())) return Answer(lose, {lose->btnReset.get()});
+        if (revivedThisTry_ || !Visible(lose->btnReviveByAds.get())) return Answer(lose, {lose->btnReset.get()});
         const bool shown = !FirstSight(lose);
-        if (shown && TapControl(lose->btnReviveByAds.get())) revivedLevel_ = level;
+        if (shown && TapControl(lose->btnReviveByAds.get())) revivedThisTry_ = true;
         return true;
     }
     return false;
@@ -247,6 +244,8 @@ void Autoplay::HandleHome() {
     }
     Tap(CentreOf(*home->cvg_Play));
     Wait(kDecisionPause);
+    // Every try of a level, a retry of the same one included, has a revive of its own.
+    revivedThisTry_ = false;
 }
 
 void Autoplay::HandleRace(ScreenRun& screen) {

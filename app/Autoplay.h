@@ -27,7 +27,7 @@ class Component;
 // away from obstacles and from jump pads (which throw only the members that
 // touch them, and so tear the crowd apart), taps in the boss fight at a human rhythm, claims on
 // the win screen (now and then through the video offer), opens key-box
-// boxes, revives once through the video after a loss, and otherwise goes
+// boxes, revives once a try through the video after a loss, and otherwise goes
 // home. Between two presses it leaves a human pause.
 //
 // Told to play the race, it presses the home screen's race control instead
@@ -124,7 +124,7 @@ private:
     float nextTap_ = 0.0f;
     float laneX_ = 0.0f;
     float nextLaneChoice_ = 0.0f;
-    int revivedLevel_ = -1;
+    bool revivedThisTry_ = false;
     const rt::Component* lastSurface_ = nullptr;
     bool takeVideo_ = false;
     const CrowdRunController* revivedRace_ = nullptr;

@@ -6,6 +6,7 @@
 #include "engine/app/App.h"
 #include "engine/app/Display.h"
 #include "engine/app/MainLoop.h"
+#include "engine/app/QuitSignals.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -68,6 +69,9 @@ int main(int argc, char** argv) {
     // Only the copy that holds the lock writes the file, so two never rotate it at once.
     const std::filesystem::path problemLog = options.saveDir / "crowdrun.log";
     if (!rt::Log::KeepProblemsIn(problemLog)) std::cerr << "crowdrun: cannot write " << problemLog.string() << "\n";
+    // Before the start-up checks, which read every level and take a while on
+    // a slow machine: a quit asked for meanwhile is kept for the first frame.
+    rt::QuitSignals::Install();
     rt::LocalNotifications::SetOpenedFrom(options.fromNotification);
 
     DataManager::SetSaveFolder(options.saveDir);

@@ -207,21 +207,35 @@ void Lifecycle::FlushDestroyed() {
 }
 
 void Lifecycle::DestroyNow(GameObject* object) {
-    object->destroying_ = true;
     DestroyTree(object);
 }
 
 void Lifecycle::DestroyTree(GameObject* object) {
+    // All of the subtree leaves the active hierarchy before any of it is
+    // freed, so a Disabled hook that reaches into its children finds them whole.
+    DeactivateTree(*object);
+    FreeTree(object);
+}
+
+void Lifecycle::DeactivateTree(GameObject& object) {
+    object.destroying_ = true;
+    if (object.activeInHierarchy_) {
+        object.activeInHierarchy_ = false;
+        ++object.activationEpoch_;
+        ObjectDeactivated(object);
+    }
+    // Children copy in order; a hook above may have reparented one.
+    const std::vector<Transform*> children = object.transform().children();
+    for (Transform* child : children) DeactivateTree(child->gameObject());
+}
+
+void Lifecycle::FreeTree(GameObject* object) {
     // Children first, so a parent's Destroyed hook never sees a half-gone child.
     while (!object->transform().children().empty()) {
         GameObject* child = &object->transform().children().back()->gameObject();
-        child->destroying_ = true;
-        DestroyTree(child);
-    }
-    if (object->activeInHierarchy_) {
-        object->activeInHierarchy_ = false;
-        ++object->activationEpoch_;
-        ObjectDeactivated(*object);
+        // A hook may have put a new child under the dying object.
+        DeactivateTree(*child);
+        FreeTree(child);
     }
     for (auto& c : object->components_)
         if (c->created_) c->Destroyed();

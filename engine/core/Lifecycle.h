@@ -83,6 +83,8 @@ private:
     void Compact();
     void MarkDestroying(GameObject& object);
     void DestroyTree(GameObject* object);
+    void DeactivateTree(GameObject& object);
+    void FreeTree(GameObject* object);
 
     Slots live_{[](Component& c) -> int& { return LiveIndex(c); }};
     Slots passes_[kPassCount]{Slots{[](Component& c) -> int& { return PassIndex(c, kStepPass); }},

@@ -390,6 +390,9 @@ bool CrowdFightController::Leave(Character* character, Side side) {
         PlayerEntity* member = list[i].get();
         if (!member || member != character) continue;
         member->Fight(nullptr);
+        // A fallen fighter's attacks must not go on chaining into the next
+        // battle or duel it is handed out for.
+        if (member->characterFight) member->characterFight->OnFightComplete();
         member->OnCharacterDead.Remove((*side.subscriptions)[i]);
         list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
         side.subscriptions->erase(side.subscriptions->begin() + static_cast<std::ptrdiff_t>(i));

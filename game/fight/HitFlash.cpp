@@ -27,12 +27,13 @@ void HitFlash::Flash() {
 }
 
 void HitFlash::Restore() {
-    // The renderers are the figure's own parts and live as long as it does.
     for (const Saved& saved : saved_) {
-        if (saved.hasColor) saved.renderer->SetColor(saved.color);
-        else saved.renderer->ClearColor();
-        if (saved.hasTexture) saved.renderer->SetTexture(saved.texture);
-        else saved.renderer->ClearTexture();
+        rt::MeshRenderer* renderer = saved.renderer.get();
+        if (!renderer) continue;
+        if (saved.hasColor) renderer->SetColor(saved.color);
+        else renderer->ClearColor();
+        if (saved.hasTexture) renderer->SetTexture(saved.texture);
+        else renderer->ClearTexture();
     }
     saved_.clear();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/render/TextureLibrary.h"
 
 #include <glm/vec4.hpp>
@@ -28,7 +29,8 @@ protected:
 
 private:
     struct Saved {
-        rt::MeshRenderer* renderer;
+        // A part may be gone before the flash ends (the figure torn down).
+        rt::Ref<rt::MeshRenderer> renderer;
         bool hasColor;
         glm::vec4 color;
         bool hasTexture;

@@ -102,6 +102,8 @@ void PlayerEntity::ResetState() {
     isFighting = false;
     isJumping = false;
     isSliding = false;
+    // Whatever fight it was in is over: no attack chains on from it.
+    if (characterFight) characterFight->OnFightComplete();
     if (FX_Shield) FX_Shield->SetActive(false);
     cachedRigidbody->SetIsKinematic(true);
     cachedRigidbody->SetVelocity(glm::vec3(0.0f));

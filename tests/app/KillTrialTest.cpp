@@ -26,11 +26,13 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <ostream>
 #include <random>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -39,6 +41,7 @@ using Clock = std::chrono::steady_clock;
 using Millis = std::chrono::milliseconds;
 
 constexpr Millis kLongestRun{2500};
+constexpr Millis kLongestLoad{60000};
 
 struct Stopped {
     std::vector<std::string> levelLines;
@@ -47,7 +50,18 @@ struct Stopped {
     int signal = 0;
 };
 
-// Runs the autoplay on `saveDir` and sends `signal` after `delay`.
+// Whether `pid` has a handler of its own for `signal` (its caught-signals mask).
+bool Catches(pid_t pid, int signal) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("SigCgt:", 0) == 0) return ((std::stoull(line.substr(7), nullptr, 16) >> (signal - 1)) & 1u) != 0;
+    return false;
+}
+
+// Runs the autoplay on `saveDir` and sends `signal` after `delay`. A signal
+// the game catches is timed from when its handler is in place: before that
+// the process is still being loaded (slow under the sanitizers on a busy
+// machine), and the system's default action, not the game, would answer it.
 Stopped RunAndStop(const std::filesystem::path& saveDir, int seed, Millis delay, int signal) {
     int out[2];
     if (pipe(out) != 0) return {};
@@ -64,6 +78,9 @@ Stopped RunAndStop(const std::filesystem::path& saveDir, int seed, Millis delay,
     }
     close(out[1]);
     std::string text;
+    const auto loadedBy = Clock::now() + kLongestLoad;
+    while (signal != SIGKILL && !Catches(child, signal) && Clock::now() < loadedBy)
+        std::this_thread::sleep_for(Millis(5));
     const auto deadline = Clock::now() + delay;
     bool sent = false;
     for (;;) {

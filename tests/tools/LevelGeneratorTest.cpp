@@ -41,6 +41,8 @@ struct FootprintCase {
     LevelArea expected;
 };
 
+void PrintTo(const FootprintCase& c, std::ostream* out) { *out << c.name; }
+
 class Footprint : public testing::TestWithParam<FootprintCase> {};
 
 TEST_P(Footprint, CoversWhatTheObstacleCanHurt) {

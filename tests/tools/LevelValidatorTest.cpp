@@ -82,6 +82,8 @@ const LevelValidator::CastleTable& ShippedCastles() {
     return table;
 }
 
+void PrintTo(const BrokenCase& c, std::ostream* out) { *out << c.name; }
+
 class BrokenLevel : public testing::TestWithParam<BrokenCase> {};
 
 TEST_P(BrokenLevel, NamesFileAndField) {

@@ -228,3 +228,46 @@ TEST_F(LifecycleTest, APassStopsVisitingAComponentWhoseHookForItIsNotOverridden)
     Frame();
     EXPECT_EQ(worker->frames, 4);
 }
+
+namespace {
+// A figure that reaches into its parts when it goes dark, as a hit flash
+// putting their colours back does.
+class Figure : public Component {
+public:
+    std::vector<Ref<GameObject>> parts;
+
+protected:
+    void Disabled() override {
+        for (const Ref<GameObject>& part : parts) journal.push_back(part ? "sees " + part->name() : "part gone");
+    }
+};
+}  // namespace
+
+// Deferred (end of frame) and at once (a scene unloading): the whole figure
+// goes dark top-down before any of it is freed, and is freed bottom-up.
+TEST_F(LifecycleTest, ADestroyedFigureGoesDarkWholeBeforeAnyPartIsFreed) {
+    const std::vector<std::pair<const char*, std::function<void(GameObject*)>>> ways = {
+        {"deferred",
+         [this](GameObject* root) {
+             GameObject::Destroy(root);
+             runtime.lifecycle().FlushDestroyed();
+         }},
+        {"at once", [this](GameObject* root) { runtime.lifecycle().DestroyNow(root); }},
+    };
+    for (const auto& [way, destroy] : ways) {
+        SCOPED_TRACE(way);
+        GameObject* root = GameObject::Create("p");
+        auto* figure = root->AddComponent<Figure>();
+        GameObject* arm = GameObject::Create("arm", &root->transform());
+        arm->AddComponent<Probe>("arm");
+        GameObject* hand = GameObject::Create("hand", &arm->transform());
+        hand->AddComponent<Probe>("hand");
+        figure->parts = {arm, hand};
+        const Ref<GameObject> handHandle = hand;
+        journal.clear();
+        destroy(root);
+        EXPECT_FALSE(handHandle);
+        EXPECT_EQ(journal, (Journal{"sees arm", "sees hand", "arm.Disabled", "hand.Disabled", "hand.Destroyed",
+                                    "arm.Destroyed"}));
+    }
+}

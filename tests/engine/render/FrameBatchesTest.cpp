@@ -93,6 +93,8 @@ struct FillCase {
     glm::vec2 min, max;  // expected quad, in the 200 x 100 element at (0, 0)
 };
 
+void PrintTo(const FillCase& c, std::ostream* out) { *out << c.name; }
+
 class UiFill : public ::testing::TestWithParam<FillCase> {};
 
 TEST_P(UiFill, CropsTheQuadFromItsOrigin) {

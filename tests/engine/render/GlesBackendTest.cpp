@@ -64,6 +64,8 @@ struct SkyCase {
     int which;  // 0 top, 1 horizon, 2 bottom
 };
 
+void PrintTo(const SkyCase& c, std::ostream* out) { *out << c.name; }
+
 class SkyGradients : public GlesFrames, public ::testing::WithParamInterface<SkyCase> {};
 
 TEST_P(SkyGradients, ShowTheColourOfTheViewDirection) {
@@ -335,6 +337,8 @@ struct FillPixelsCase {
     glm::ivec2 covered;    // a point that the half fill covers
     glm::ivec2 uncovered;  // and one it leaves
 };
+
+void PrintTo(const FillPixelsCase& c, std::ostream* out) { *out << c.name; }
 
 class UiFillPixels : public GlesFrames, public ::testing::WithParamInterface<FillPixelsCase> {};
 

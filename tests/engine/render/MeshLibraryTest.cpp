@@ -16,6 +16,8 @@ struct ShapeCase {
     glm::vec3 extent;  // full size along each axis
 };
 
+void PrintTo(const ShapeCase& c, std::ostream* out) { *out << c.name; }
+
 class MeshShapes : public ::testing::TestWithParam<ShapeCase> {};
 
 // Every face must wind outwards, or back-face culling eats the shape.

@@ -18,6 +18,8 @@ const glm::vec4 kBase{0.1f, 0.2f, 0.3f, 1.0f};
 const glm::vec4 kRed{1, 0, 0, 1};
 const glm::vec4 kYellow{1, 1, 0, 1};
 
+void PrintTo(const RunCase& c, std::ostream* out) { *out << c.name; }
+
 class RichTextRuns : public ::testing::TestWithParam<RunCase> {};
 
 TEST_P(RichTextRuns, SplitsIntoColouredRuns) {

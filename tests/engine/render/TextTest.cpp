@@ -94,6 +94,8 @@ struct AlignCase {
     float side;  // -1 start, 0 middle, +1 end of the box, for both axes
 };
 
+void PrintTo(const AlignCase& c, std::ostream* out) { *out << c.name; }
+
 class TextAlignment : public ::testing::TestWithParam<AlignCase> {};
 
 TEST_P(TextAlignment, PlacesTheBlockInsideTheBox) {

@@ -15,6 +15,9 @@
 #include "game/prefabs/CrowdMemberPrefab.h"
 #include "game/prefabs/EffectPrefabs.h"
 #include "game/prefabs/ScreenLoseGameLayout.h"
+#include "game/runner/AnimationEvent.h"
+#include "game/runner/AnimationKeyHash.h"
+#include "game/runner/CharacterAnimation.h"
 #include "game/ui/ScreenLoseGame.h"
 
 #include "engine/tween/Tweens.h"
@@ -193,6 +196,27 @@ TEST_F(CrowdBattle, TheAttackersOfADeadMemberAreRetargetedAtOnce) {
     enemyCrowd[2]->Fight(first);
     ASSERT_TRUE(RunUntil([&] { return deaths.count(playerCrowd[0]) > 0; }, 1.0f));
     for (PlayerEntity* enemy : enemyCrowd) EXPECT_EQ(enemy->characterFight->GetTarget(), second);
+}
+
+// Whether the end of an attack of `member`'s starts another one by itself,
+// as it does for a fighter still in the battle.
+bool ChainsAttacks(PlayerEntity* member) {
+    member->ChangeAnimation(AnimationKeyHash::IDLE_FIGHT_HASH);
+    member->characterAnimation->AnimationEvent(AnimationKeyHash::ATTACK_1_HASH, AnimationEvent::ATTACK_COMPLETE);
+    return member->characterAnimation->currentAnimator->curAnimationHash != AnimationKeyHash::IDLE_FIGHT_HASH;
+}
+
+// A fighter that falls, and one handed back to the pool while it fights,
+// chain no more attacks: the pool hands them out again, to the next battle
+// or as the leader of a boss duel, where every tap would chain into more.
+TEST_F(CrowdBattle, FallenAndPooledFightersChainNoMoreAttacks) {
+    Start(3, 1);
+    ASSERT_TRUE(ChainsAttacks(enemyCrowd[0]));
+    battle->OnPlayerDead(playerCrowd[0]);
+    EXPECT_FALSE(ChainsAttacks(playerCrowd[0])) << "fallen";
+    world.pool->DespawnObject(&playerCrowd[1]->transform());
+    EXPECT_FALSE(ChainsAttacks(playerCrowd[1])) << "pooled";
+    EXPECT_TRUE(ChainsAttacks(playerCrowd[2])) << "still fighting";
 }
 
 TEST_F(CrowdBattle, AWinSendsTheWinnerUpToTheFlagAndWinsShortlyAfterTheDefenderLands) {

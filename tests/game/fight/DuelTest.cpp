@@ -89,6 +89,21 @@ TEST_F(DuelTest, TapsFasterThanEveryThirtyFiveHundredthsAreIgnored) {
     EXPECT_FLOAT_EQ(world.screen->currentValueBoss, 1.0f - 0.105f - 0.105f);
 }
 
+// A level load while the boss still flashes from a punch takes the boss away
+// whole: its flash ending on the way out finds its parts intact or gone,
+// never freed under it.
+TEST_F(DuelTest, ABossTakenAwayWhileItFlashesFromAPunchGoesCleanly) {
+    world.OpenDuel(1);
+    world.Tap();
+    const rt::Ref<Boss> before = world.fight->boss;
+    ASSERT_TRUE(before->hitFlash->IsFlashing());
+    world.fight->OnLevelLoad(2);
+    world.app->Step();
+    EXPECT_FALSE(before);
+    ASSERT_TRUE(world.fight->boss);
+    world.Seconds(0.2f);  // the flash's own end comes and finds nothing to do
+}
+
 TEST_F(DuelTest, TheFirstTapStartsTheBossAtOnceAndTheTimerRestartsIt) {
     world.OpenDuel(1);
     world.Seconds(1.0f);

@@ -31,6 +31,9 @@ const CrowdRow kRows[] = {
     {180, 1.0f, 2, 1, false, 25.0f, 50.0f, 3.0f, 88},
 };
 
+std::string Label(const CrowdRow& row) { return "Crowd" + std::to_string(row.crowd); }
+void PrintTo(const CrowdRow& row, std::ostream* out) { *out << Label(row); }
+
 class FightRulesTest : public ::testing::TestWithParam<CrowdRow> {};
 
 // The bar is the real fight screen's: taps take hpPercentage off it in
@@ -74,9 +77,7 @@ TEST_P(FightRulesTest, CrowdSizeSetsEveryNumberOfTheFight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Crowds, FightRulesTest, ::testing::ValuesIn(kRows),
-                         [](const ::testing::TestParamInfo<CrowdRow>& param) {
-                             return "Crowd" + std::to_string(param.param.crowd);
-                         });
+                         [](const ::testing::TestParamInfo<CrowdRow>& param) { return Label(param.param); });
 
 TEST(FightRules, TapsAlternatePunchesUntilTheFinishingBlow) {
     EXPECT_EQ(FightController::AttackFor(1, 4), 1);

@@ -51,6 +51,9 @@ const KillCase kKillCases[] = {
 
 const char* const kToucherNames[] = {"CanDie", "Immortal", "SpeedingUp"};
 
+std::string Label(const KillCase& c) { return std::string(c.kind) + kToucherNames[static_cast<int>(c.toucher)]; }
+void PrintTo(const KillCase& c, std::ostream* out) { *out << Label(c); }
+
 class KillingObstacle : public ::testing::TestWithParam<KillCase> {};
 
 TEST_P(KillingObstacle, KillsWhoCanDieAndIsSmashedByWhoCannot) {
@@ -72,9 +75,7 @@ TEST_P(KillingObstacle, KillsWhoCanDieAndIsSmashedByWhoCannot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, KillingObstacle, ::testing::ValuesIn(kKillCases),
-                         [](const ::testing::TestParamInfo<KillCase>& param) {
-                             return std::string(param.param.kind) + kToucherNames[static_cast<int>(param.param.toucher)];
-                         });
+                         [](const ::testing::TestParamInfo<KillCase>& param) { return Label(param.param); });
 
 TEST(Obstacles, ABombIsUsedUpByItsFirstContactAndExplodesOnce) {
     MapWorld world;

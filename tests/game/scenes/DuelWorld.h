@@ -37,6 +37,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 
 // One duel to play: the crowd that reaches it, and whether the player taps it won.
@@ -49,9 +50,11 @@ inline auto DuelCases() {
     return ::testing::Values(DuelCase{1, true}, DuelCase{20, true}, DuelCase{150, true}, DuelCase{1, false},
                              DuelCase{20, false}, DuelCase{150, false});
 }
-inline std::string DuelCaseName(const ::testing::TestParamInfo<DuelCase>& param) {
-    return "Crowd" + std::to_string(param.param.crowd) + (param.param.win ? "Won" : "Lost");
+inline std::string DuelCaseLabel(const DuelCase& c) {
+    return "Crowd" + std::to_string(c.crowd) + (c.win ? "Won" : "Lost");
 }
+inline void PrintTo(const DuelCase& c, std::ostream* out) { *out << DuelCaseLabel(c); }
+inline std::string DuelCaseName(const ::testing::TestParamInfo<DuelCase>& param) { return DuelCaseLabel(param.param); }
 
 // (Also the run itself, for what the crowd shows on the way.)
 class DuelWorld : public ILevelHandler {
