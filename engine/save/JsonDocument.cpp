@@ -1,7 +1,5 @@
 #include "engine/save/JsonDocument.h"
 
-#include <utility>
-
 namespace rt {
 
 namespace {
@@ -11,8 +9,7 @@ struct TooDeep {};
 
 }  // namespace
 
-template <class Input>
-std::optional<nlohmann::json> JsonDocument::ParseBounded(Input&& input, std::string& error) {
+std::optional<nlohmann::json> JsonDocument::Parse(std::string_view text, std::string& error) {
     using Event = nlohmann::json::parse_event_t;
     // `depth` counts the containers already open around the one starting.
     const nlohmann::json::parser_callback_t bound = [](int depth, Event event, nlohmann::json&) {
@@ -21,7 +18,7 @@ std::optional<nlohmann::json> JsonDocument::ParseBounded(Input&& input, std::str
     };
     nlohmann::json value;
     try {
-        value = nlohmann::json::parse(std::forward<Input>(input), bound, false);
+        value = nlohmann::json::parse(text, bound, false);
     } catch (const TooDeep&) {
         error = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
         return std::nullopt;
@@ -31,14 +28,6 @@ std::optional<nlohmann::json> JsonDocument::ParseBounded(Input&& input, std::str
         return std::nullopt;
     }
     return value;
-}
-
-std::optional<nlohmann::json> JsonDocument::Parse(std::string_view text, std::string& error) {
-    return ParseBounded(text, error);
-}
-
-std::optional<nlohmann::json> JsonDocument::Parse(std::istream& in, std::string& error) {
-    return ParseBounded(in, error);
 }
 
 }  // namespace rt

@@ -12,6 +12,7 @@
 #include "game/services/ServicesConfig.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -141,6 +142,65 @@ TEST(BadInputStart, AContentTableOutOfShapeIsNamedByFileAndFieldAndTheGameStarts
             ASSERT_TRUE(game.RunUntilReady(10.0f)) << c.name;
             ServicesConfig::Current();
             EXPECT_EQ(log.Count(c.logged), 1) << c.name;
+            game.ExpectPlays(c.name);
+        }
+        ServicesConfig::ResetCurrent();
+    }
+}
+
+TEST(BadInputStart, AContentFileThatCannotBeReadIsNamedAndSkippedAsBrokenContentIs) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        const char* file;  // in the tables folder, or a level file
+        std::function<void(const fs::path&)> damage;
+        std::string logged;
+    };
+    const auto folder = [](const fs::path& file) {
+        fs::remove(file);
+        fs::create_directory(file);
+    };
+    const auto fifo = [](const fs::path& file) {
+        fs::remove(file);
+        ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    };
+    // A regular file by its status whose first read fails with an I/O error.
+    const auto failingRead = [](const fs::path& file) {
+        fs::remove(file);
+        fs::create_symlink("/proc/self/mem", file);
+    };
+    const Case cases[] = {
+        {"a folder in place of a level", "NORMAL_05.json", folder, "NORMAL_05.json: (file): not a regular file"},
+        {"a FIFO in place of a level", "NORMAL_05.json", fifo, "NORMAL_05.json: (file): not a regular file"},
+        {"a level whose read fails", "NORMAL_05.json", failingRead, "NORMAL_05.json: (file): a read failed"},
+        {"a folder in place of a table", "LevelAsset.json", folder,
+         "LevelAsset.json could not be opened (not a regular file)"},
+        {"a FIFO in place of a table", "LevelConfig.json", fifo,
+         "LevelConfig.json could not be opened (not a regular file)"},
+        {"a table whose read fails", "CrowdRunAsset.json", failingRead,
+         "CrowdRunAsset.json could not be opened (a read failed)"},
+        {"a FIFO in place of the service settings", "services.json", fifo,
+         "services.json could not be opened (not a regular file)"},
+    };
+    for (const Case& c : cases) {
+        TempFolder tables, levels;
+        for (const auto& entry : fs::directory_iterator(kShippedTables))
+            fs::copy_file(entry.path(), tables.path() / entry.path().filename());
+        for (const auto& entry : fs::directory_iterator(kShippedLevels))
+            fs::copy_file(entry.path(), levels.path() / entry.path().filename());
+        const bool level = std::string(c.file).starts_with("NORMAL_");
+        c.damage((level ? levels.path() : tables.path()) / c.file);
+        ServicesConfig::ResetCurrent();
+        LogCapture log;
+        {
+            GameStart game(tables.path(), levels.path());
+            ASSERT_TRUE(game.RunUntilReady(10.0f)) << c.name;
+            ServicesConfig::Current();
+            EXPECT_EQ(log.Count(c.logged), 1) << c.name;
+            if (level) {
+                EXPECT_EQ(log.Count(std::string(c.file) + ": (file): left out of the NORMAL levels"), 1) << c.name;
+                EXPECT_EQ(MapPrefabs::Asset(0).levelsList.size(), 29u) << c.name;
+            }
             game.ExpectPlays(c.name);
         }
         ServicesConfig::ResetCurrent();
