@@ -25,13 +25,15 @@ void DataLevel::NewData() {
     SaveData();
 }
 
+// The last id the save keeps is played again after a win: one step past it
+// would be stored, then cut back at the next start, taking the win away.
 void DataLevel::PassLevel() {
-    ++levelSave->currentLevelId;
+    levelSave->currentLevelId = std::min(levelSave->currentLevelId + 1, LevelSave::kMaxLevelId);
     SaveData();
 }
 
 void DataLevel::PassHighestLevel() {
-    ++levelSave->highestLevelId;
+    levelSave->highestLevelId = std::min(levelSave->highestLevelId + 1, LevelSave::kMaxLevelId);
     SaveData();
 }
 
