@@ -4,6 +4,7 @@
 
 #include "engine/save/JsonReader.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -29,6 +30,10 @@ struct CrowdRunAssetData {
 // kept in memory only: a new run of the app starts the race at stage 1.
 class CrowdRunAsset : public DataAsset {
 public:
+    // Five lanes of runners on one screen; every runner is a body on the track.
+    static constexpr std::int32_t kMaxRunners = 100;
+    static constexpr std::size_t kMaxStages = 1000;
+
     std::vector<CrowdRunAssetData> dataList;
     std::int32_t currentStage = 1;
 
@@ -46,5 +51,8 @@ public:
     void FailStage() { currentStage = 1; }
     void ResetStage() { currentStage = 1; }
 
-    void FromJson(const rt::JsonReader& r) { r.Field("dataList", dataList); }
+    // A row that cannot be raced (no runners, more than kMaxRunners, a target
+    // below 1 or above its runners: it could never end) is named in one line
+    // and left out.
+    void FromJson(const rt::JsonReader& r);
 };

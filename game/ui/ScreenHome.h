@@ -78,6 +78,8 @@ private:
     void OnClickShop();
     void OnClickDailyReward();
     void OnClickRace();
+    // The RACE control shows only while the race table has a stage to race.
+    void ShowRaceIfRaceable();
     void OnClickChangeColor();
     void OnClickHealth();
     void OnClickStrength();

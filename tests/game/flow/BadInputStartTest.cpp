@@ -4,11 +4,14 @@
 #include "GameStart.h"
 
 #include "engine/save/SaveStore.h"
+#include "game/data/CrowdRunAsset.h"
+#include "game/data/DataCurrency.h"
 #include "game/data/DataPlayer.h"
 #include "game/data/DataReward.h"
 #include "game/data/LevelSave.h"
 #include "game/data/NewDataShop.h"
 #include "game/flow/MapAsset.h"
+#include "game/services/NotificationManager.h"
 #include "game/services/ServicesConfig.h"
 
 #include <gtest/gtest.h>
@@ -98,6 +101,74 @@ TEST(BadInputStart, ASaveRecordOutOfShapeOrRangeIsNamedItsGoodFieldsKeptAndTheGa
         StoreRaw(save.path(), c.key, c.text);
         LogCapture log;
         GameStart game(kShippedTables, kShippedLevels, &save.path());
+        ASSERT_TRUE(game.RunUntilReady(10.0f)) << c.name;
+        for (const std::string& line : c.logged) EXPECT_EQ(log.Count(line), 1) << c.name << ": " << line;
+        c.expectKept();
+        game.ExpectPlays(c.name);
+    }
+}
+
+// Counts and rows of the castle and race tables that the game could not play.
+TEST(BadInputStart, ACountOrRowOfATableBeyondWhatCanBePlayedIsNamedAndTheGameStarts) {
+    using Json = nlohmann::json;
+    struct Case {
+        const char* name;
+        const char* file;
+        std::function<void(Json&)> damage;
+        std::vector<std::string> logged;  // each in one line
+        std::function<void()> expectKept;
+    };
+    const auto stages = [] { return Manager().GetDataConfig<CrowdRunAsset>()->dataList; };
+    const auto raceShown = [] { return UIManager::Instance()->GetScreen<ScreenHome>()->btnRace->gameObject().activeSelf(); };
+    const Case cases[] = {
+        {"a garrison of two billion", "LevelAsset.json", [](Json& j) { j["dataList"][2]["enemyTotal"] = 2000000000; },
+         {R"(LevelAsset.json": field "dataList[2].enemyTotal" is 2000000000, out of its range; using 2000)"},
+         [] { EXPECT_EQ(Manager().GetData<DataLevel>()->GetEnemyLeftInAsset("3"), LevelAssetData::kMaxEnemyTotal); }},
+        {"a race stage of 100,000 runners", "CrowdRunAsset.json",
+         [](Json& j) { j["dataList"][1]["totalEntity"] = 100000; },
+         {"CrowdRunAsset.json: dataList[1].totalEntity is 100000, not from 1 to 100 runners; stage 2 is left out"},
+         [&] {
+             EXPECT_EQ(stages().size(), 6u);
+             EXPECT_TRUE(raceShown());
+         }},
+        {"stages of no and of fewer runners", "CrowdRunAsset.json",
+         [](Json& j) {
+             j["dataList"][0]["totalEntity"] = 0;
+             j["dataList"][3]["totalEntity"] = -4;
+         },
+         {"dataList[0].totalEntity is 0, not from 1 to 100 runners; stage 1 is left out",
+          "dataList[3].totalEntity is -4, not from 1 to 100 runners; stage 4 is left out"},
+         [&] { EXPECT_EQ(stages().size(), 5u); }},
+        {"targets above the runners and below one", "CrowdRunAsset.json",
+         [](Json& j) {
+             j["dataList"][2]["winEntity"] = 13;
+             j["dataList"][4]["winEntity"] = 0;
+         },
+         {"dataList[2].winEntity is 13, not from 1 to the stage's 12 runners; stage 3 is left out",
+          "dataList[4].winEntity is 0, not from 1 to the stage's 16 runners; stage 5 is left out"},
+         [&] {
+             EXPECT_EQ(stages().size(), 5u);
+             for (const CrowdRunAssetData& row : stages()) EXPECT_LE(row.winEntity, row.totalEntity);
+         }},
+        {"an empty race table", "CrowdRunAsset.json", [](Json& j) { j["dataList"] = Json::array(); },
+         {"The race table has no stage that can be raced; the RACE control is hidden"},
+         [&] { EXPECT_FALSE(raceShown()); }},
+        {"a race table with no good row", "CrowdRunAsset.json",
+         [](Json& j) {
+             for (Json& row : j["dataList"]) row["winEntity"] = -1;
+         },
+         {"dataList[6].winEntity is -1", "The race table has no stage that can be raced; the RACE control is hidden"},
+         [&] { EXPECT_FALSE(raceShown()); }},
+    };
+    for (const Case& c : cases) {
+        TempFolder tables;
+        for (const auto& entry : std::filesystem::directory_iterator(kShippedTables))
+            std::filesystem::copy_file(entry.path(), tables.path() / entry.path().filename());
+        Json json = Json::parse(ReadText(tables.path() / c.file));
+        c.damage(json);
+        WriteText(tables.path() / c.file, json.dump());
+        LogCapture log;
+        GameStart game(tables.path());
         ASSERT_TRUE(game.RunUntilReady(10.0f)) << c.name;
         for (const std::string& line : c.logged) EXPECT_EQ(log.Count(line), 1) << c.name << ": " << line;
         c.expectKept();
