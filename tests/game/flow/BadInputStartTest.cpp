@@ -108,6 +108,54 @@ TEST(BadInputStart, ASaveRecordOutOfShapeOrRangeIsNamedItsGoodFieldsKeptAndTheGa
     }
 }
 
+// The clock was set ahead, something was saved, and the clock was put right.
+TEST(BadInputStart, ASavedDateLaterThanTheClockIsTakenAsWrongAndPlanningGoesOnFromToday) {
+    struct Case {
+        const char* name;
+        const std::string& key;
+        std::string text;
+        std::string logged;
+        std::function<void()> expectKept;
+    };
+    static const std::string kReward = "DataReward";
+    const Case cases[] = {
+        {"reminders planned for January 2038", NotificationManager::SAVE_KEY, R"({"month": 1, "year": 2038})",
+         "The reminders were planned for 1/2038, later than the clock's",
+         [] {
+             const auto plan = rt::SaveStore(DataManager::SaveFolder()).Read(NotificationManager::SAVE_KEY);
+             ASSERT_TRUE(plan);
+             EXPECT_EQ((*plan)["month"], rt::DateTime::Now().Month());
+             EXPECT_EQ((*plan)["year"], rt::DateTime::Now().Year());
+         }},
+        {"the daily reward claimed in 2038", kReward,
+         R"({"dataList": [{"id": 1, "amount": 100, "canClaim": false}], "ClaimDay": 1,
+             "LastClaimDate": "2038-01-19T03:14:07", "isShow": true})",
+         "The daily reward was last claimed on 2038-01-19T03:14:07, later than the clock",
+         [] {
+             const auto reward = rt::SaveStore(DataManager::SaveFolder()).Read(kReward);
+             ASSERT_TRUE(reward);
+             const auto claimed = rt::DateTime::FromIso((*reward)["LastClaimDate"].get<std::string>());
+             ASSERT_TRUE(claimed);
+             EXPECT_EQ(claimed->Date(), rt::DateTime::Now().Date()) << "tomorrow's day can be claimed tomorrow";
+         }},
+        {"the daily reward claimed in year 9999", kReward,
+         R"({"dataList": [{"id": 1, "amount": 100, "canClaim": false}], "ClaimDay": 1,
+             "LastClaimDate": "9999-12-31T23:59:59", "isShow": true})",
+         "The daily reward was last claimed on 9999-12-31T23:59:59, later than the clock",
+         [] { EXPECT_LE(Manager().GetData<DataReward>()->GetClaimDay(), 7); }},
+    };
+    for (const Case& c : cases) {
+        TempFolder save;
+        StoreRaw(save.path(), c.key, c.text);
+        LogCapture log;
+        GameStart game(kShippedTables, kShippedLevels, &save.path());
+        ASSERT_TRUE(game.RunUntilReady(10.0f)) << c.name;
+        EXPECT_EQ(log.Count(c.logged), 1) << c.name;
+        c.expectKept();
+        game.ExpectPlays(c.name);
+    }
+}
+
 // Counts and rows of the castle and race tables that the game could not play.
 TEST(BadInputStart, ACountOrRowOfATableBeyondWhatCanBePlayedIsNamedAndTheGameStarts) {
     using Json = nlohmann::json;
