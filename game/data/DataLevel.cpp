@@ -69,10 +69,12 @@ RewardType DataLevel::GetReward() const {
 
 void DataLevel::SetEnemyLeft(int level, int value) {
     auto& records = levelSave->dataList;
-    auto found = std::find_if(records.begin(), records.end(), [level](const LevelSaveData& r) { return r.id == level; });
-    if (found == records.end()) found = records.insert(records.end(), LevelSaveData{});
-    found->id = level;
-    found->enemyLeft = value;
+    const auto found =
+        std::find_if(records.begin(), records.end(), [level](const LevelSaveData& r) { return r.id == level; });
+    if (found == records.end())
+        AddCastle({level, value});
+    else
+        found->enemyLeft = value;
     // Saved at once: a battle lost or won just before the app is closed
     // must still count when the castle is fought again.
     SaveData();
@@ -84,8 +86,15 @@ int DataLevel::GetEnemyLeft(int level, const std::string& levelKey) {
         std::find_if(records.begin(), records.end(), [level](const LevelSaveData& r) { return r.id == level; });
     if (found != records.end()) return found->enemyLeft;
     const int total = GetEnemyLeftInAsset(levelKey);
-    records.push_back({level, total});
+    AddCastle({level, total});
     return total;
+}
+
+void DataLevel::AddCastle(const LevelSaveData& record) {
+    auto& records = levelSave->dataList;
+    if (records.size() >= LevelSave::kMaxCastles)
+        records.erase(records.begin(), records.end() - static_cast<std::ptrdiff_t>(LevelSave::kMaxCastles - 1));
+    records.push_back(record);
 }
 
 int DataLevel::GetEnemyLeftInAsset(const std::string& levelKey) const {

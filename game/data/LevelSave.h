@@ -1,8 +1,11 @@
 #pragma once
 
+#include "game/data/LevelAsset.h"
+
 #include "engine/save/JsonReader.h"
 #include "engine/save/JsonWriter.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -17,7 +20,7 @@ struct LevelSaveData {
     }
     void FromJson(const rt::JsonReader& r) {
         r.Field("id", id);
-        r.Field("enemyLeft", enemyLeft);
+        r.Field("enemyLeft", enemyLeft, 0, LevelAssetData::kMaxEnemyTotal);
     }
 };
 
@@ -26,6 +29,9 @@ struct LevelSave {
     // No one plays this many levels; the bound keeps every count over level
     // ids, and the id's own growth, far from the end of an int32.
     static constexpr std::int32_t kMaxLevelId = 100'000'000;
+    // Only the castle being fought matters; the others are history, of which
+    // the newest are kept.
+    static constexpr std::size_t kMaxCastles = 1000;
 
     std::int32_t currentLevelId = 1;
     std::int32_t highestLevelId = 1;
@@ -49,6 +55,6 @@ struct LevelSave {
         r.Field("highestLevelId", highestLevelId, 1, kMaxLevelId);
         r.Field("lastestClaimed", lastestClaimed, 1, kMaxLevelId);
         r.Field("latestKeyCollectted", latestKeyCollectted, 0, kMaxLevelId);
-        r.Field("dataList", dataList);
+        r.Field("dataList", dataList, kMaxCastles);
     }
 };

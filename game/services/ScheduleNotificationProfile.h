@@ -16,7 +16,7 @@ struct ScheduleNotificationProfile {
         w.Field("year", year);
     }
     void FromJson(const rt::JsonReader& r) {
-        r.Field("month", month);
-        r.Field("year", year);
+        r.Field("month", month, 1, 12);
+        r.Field("year", year, 1, 9999);
     }
 };

@@ -95,6 +95,62 @@ TEST(BadInputStart, ASaveRecordOutOfShapeOrRangeIsNamedItsGoodFieldsKeptAndTheGa
              "LastClaimDate": "2026-12-24T10:00:00", "isShow": true})",
          {R"("DataReward": field "ClaimDay" is 999, out of its range; using 7)"},
          [] { EXPECT_LE(Manager().GetData<DataReward>()->GetClaimDay(), 7); }},
+        {"amounts below nothing", "DataCurrency", R"({"dataList": [0, -2147483648, -7, 5]})",
+         {R"("DataCurrency": field "dataList[1]" is -2147483648, out of its range; using 0)",
+          R"(field "dataList[2]" is -7, out of its range; using 0)"},
+         [] {
+             EXPECT_EQ(Manager().GetData<DataCurrency>()->GetCurrency(CurrencyType::Gold), 0);
+             EXPECT_EQ(Manager().GetData<DataCurrency>()->GetCurrency(CurrencyType::Gem), 0);
+         }},
+        {"upgrade levels and keys out of range", "DataPlayer",
+         R"({"speedLevel": -5, "strengthLevel": 2147483647, "healthLevel": 3, "coinLevel": 2, "keyCollect": 1000,
+             "skinId": 2, "mode": 0})",
+         {R"(field "speedLevel" is -5, out of its range; using 1)",
+          R"(field "strengthLevel" is 2147483647, out of its range; using 10000)",
+          R"(field "keyCollect" is 1000, out of its range; using 3)"},
+         [] {
+             const DataPlayer& player = *Manager().GetData<DataPlayer>();
+             EXPECT_EQ(player.SpeedLevel(), 1);
+             EXPECT_EQ(player.StrengthLevel(), PlayerSave::kMaxUpgradeLevel);
+             EXPECT_EQ(player.HealthLevel(), 3);
+             EXPECT_EQ(player.KeyCollect(), 3);
+         }},
+        {"keys below none", "DataPlayer",
+         R"({"speedLevel": 1, "strengthLevel": 1, "healthLevel": 1, "coinLevel": 1, "keyCollect": -7, "skinId": 1,
+             "mode": 0})",
+         {R"(field "keyCollect" is -7, out of its range; using 0)"},
+         [] { EXPECT_EQ(Manager().GetData<DataPlayer>()->KeyCollect(), 0); }},
+        {"castles with enemies below none and beyond any garrison", "DataLevel",
+         R"({"currentLevelId": 4, "highestLevelId": 4, "lastestClaimed": 1, "latestKeyCollectted": 0,
+             "dataList": [{"id": 3, "enemyLeft": -3}, {"id": 4, "enemyLeft": 2147483647}]})",
+         {R"(field "dataList[0].enemyLeft" is -3, out of its range; using 0)",
+          R"(field "dataList[1].enemyLeft" is 2147483647, out of its range; using 2000)"},
+         [] { EXPECT_EQ(Manager().GetData<DataLevel>()->GetEnemyLeft(4, "1"), LevelAssetData::kMaxEnemyTotal); }},
+        {"a hundred thousand castles", "DataLevel",
+         [] {
+             std::string castles;
+             for (int id = 1; id <= 100000; ++id)
+                 castles += (id > 1 ? "," : "") + std::string(R"({"id": )") + std::to_string(id) + R"(, "enemyLeft": 5})";
+             return R"({"currentLevelId": 9, "highestLevelId": 9, "lastestClaimed": 1, "latestKeyCollectted": 0,
+                        "dataList": [)" + castles + "]}";
+         }(),
+         {R"("DataLevel": field "dataList" has 100000 entries, more than 1000; the first 1000 are kept)"},
+         [] {
+             DataLevel& level = *Manager().GetData<DataLevel>();
+             EXPECT_EQ(level.GetEnemyLeft(1000, "1"), 5);
+             level.SetEnemyLeft(200000, 7);
+             EXPECT_EQ(level.GetEnemyLeft(200000, "1"), 7) << "a new castle is kept, the oldest dropped";
+             EXPECT_EQ(level.GetEnemyLeft(1, "1"), 10) << "the oldest castle starts again from the table";
+         }},
+        {"the reminder plan at month 13 of year 9999", NotificationManager::SAVE_KEY.c_str(),
+         R"({"month": 13, "year": 9999})",
+         {R"("NotificationManager": field "month" is 13, out of its range; using 12)",
+          "The reminders were planned for 12/9999, later than the clock's"},
+         [] {
+             const auto plan = rt::SaveStore(DataManager::SaveFolder()).Read(NotificationManager::SAVE_KEY);
+             ASSERT_TRUE(plan);
+             EXPECT_EQ((*plan)["year"], rt::DateTime::Now().Year()) << "planned again for this month";
+         }},
     };
     for (const Case& c : cases) {
         TempFolder save;
