@@ -62,8 +62,8 @@ DateTime DateTime::Now() { return FromClock(std::time(nullptr)); }
 
 DateTime DateTime::FromClock(std::time_t clock) {
     std::tm local{};
+    // localtime_r fails where the year would not fit tm_year's int.
     const bool split = localtime_r(&clock, &local) != nullptr;
-    // tm_year counts from 1900 in an int; the year itself is taken in 64 bits.
     const std::int64_t year = split ? std::int64_t{local.tm_year} + 1900 : (clock < 0 ? 0 : 10000);
     // Said once each time the clock goes wrong: it is read every frame and
     // stays wrong until someone sets it.
@@ -71,8 +71,8 @@ DateTime DateTime::FromClock(std::time_t clock) {
     if (year < 1 || year > 9999) {
         const DateTime kept(year < 1 ? 0 : kMaxSeconds);
         if (!wrong.exchange(true))
-            Log::Error("The clock reads a time in year {}, outside 1 to 9999; the game takes it as {}", year,
-                       kept.ToIso());
+            Log::Error("The clock reads {} s from 1970, outside years 1 to 9999; the game takes it as {}",
+                       static_cast<std::int64_t>(clock), kept.ToIso());
         return kept;
     }
     wrong = false;

@@ -72,7 +72,7 @@ TEST(DateTime, AClockOutsideTheCalendarIsBroughtToItsNearerEndWithOneLine) {
         EXPECT_EQ(DateTime::FromClock(c.clock).ToIso(), c.read) << c.name;
         const std::vector<std::string> lines = log.Lines();
         ASSERT_EQ(lines.size(), 1u) << c.name << ": said once while the clock stays wrong";
-        EXPECT_NE(lines[0].find("outside 1 to 9999; the game takes it as " + std::string(c.read)), std::string::npos)
+        EXPECT_NE(lines[0].find("outside years 1 to 9999; the game takes it as " + std::string(c.read)), std::string::npos)
             << lines[0];
     }
     EXPECT_EQ(DateTime::FromClock(kYear10000 - 1).ToIso(), "9999-12-31T23:59:59");

@@ -202,6 +202,7 @@ TEST_F(ProgressDataTest, AWinAtTheLastIdTheSaveKeepsStaysWonAfterARestart) {
         level().PassLevel();
         level().PassHighestLevel();
     }
+    EXPECT_EQ(level().CurrentLevelId(), LevelSave::kMaxLevelId) << "the level the game goes on with";
     for (int restart = 0; restart < 2; ++restart) {
         world.Start();
         EXPECT_EQ(level().CurrentLevelId(), LevelSave::kMaxLevelId) << "no restart takes the win back";
