@@ -29,8 +29,9 @@ struct LevelSave {
     // No one plays this many levels; the bound keeps every count over level
     // ids, and the id's own growth, far from the end of an int32.
     static constexpr std::int32_t kMaxLevelId = 100'000'000;
-    // Only the castle being fought matters; the others are history, of which
-    // the newest are kept.
+    // Only the castle being fought matters; the others are history. Play
+    // drops the oldest past the bound; a longer list written by hand keeps
+    // its first entries.
     static constexpr std::size_t kMaxCastles = 1000;
 
     std::int32_t currentLevelId = 1;
