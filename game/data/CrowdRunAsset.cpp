@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 
+#include <optional>
 #include <string>
 
 const CrowdRunAssetData& CrowdRunAsset::FindById(int stageId) const {
@@ -33,6 +34,8 @@ void CrowdRunAsset::FromJson(const rt::JsonReader& r) {
 }
 
 void CrowdRunAsset::SuccessStage() {
-    ++currentStage;
-    if (currentStage > static_cast<int>(dataList.size())) currentStage = 1;
+    std::optional<int> next;
+    for (const CrowdRunAssetData& row : dataList)
+        if (row.stage > currentStage && (!next || row.stage < *next)) next = row.stage;
+    currentStage = next.value_or(1);
 }

@@ -45,7 +45,8 @@ public:
     int GetLoseCurrenyValue() const { return GetLoseCurrenyValue(currentStage); }
     int GetLoseCurrenyValue(int stage) const { return FindById(stage).loseCurrency; }
 
-    // The next stage, wrapping to 1 after the last row.
+    // The next stage the table holds (a stage left out when it was read is
+    // stepped over), wrapping to 1 after the last.
     void SuccessStage();
     void PassStage() { SuccessStage(); }
     void FailStage() { currentStage = 1; }

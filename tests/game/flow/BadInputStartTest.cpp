@@ -234,6 +234,9 @@ TEST(BadInputStart, ACountOrRowOfATableBeyondWhatCanBePlayedIsNamedAndTheGameSta
          [&] {
              EXPECT_EQ(stages().size(), 6u);
              EXPECT_TRUE(raceShown());
+             CrowdRunAsset& races = *Manager().GetDataConfig<CrowdRunAsset>();
+             races.SuccessStage();
+             EXPECT_EQ(races.currentStage, 3) << "a win of stage 1 steps over the stage left out";
          }},
         {"stages of no and of fewer runners", "CrowdRunAsset.json",
          [](Json& j) {
