@@ -21,7 +21,7 @@ struct LevelAssetData {
     void FromJson(const rt::JsonReader& r) {
         r.Field("key", key);
         r.Field("id", id);
-        r.Field("enemyTotal", enemyTotal, 1, kMaxEnemyTotal);
+        r.Field("enemyTotal", enemyTotal, 0, kMaxEnemyTotal);
     }
 };
 
