@@ -46,6 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const CrowdRunAsset races = Read<CrowdRunAsset>(*json);
     fuzz::Require(races.dataList.size() <= CrowdRunAsset::kMaxStages);
     for (const CrowdRunAssetData& row : races.dataList)
-        fuzz::Require(row.winEntity >= 1 && row.winEntity <= row.totalEntity && row.totalEntity <= CrowdRunAsset::kMaxRunners);
+        fuzz::Require(row.winEntity >= 1 && row.winEntity <= row.totalEntity &&
+                      row.totalEntity <= CrowdRunAsset::kMaxRunners);
     return 0;
 }

@@ -72,8 +72,8 @@ TEST(DateTime, AClockOutsideTheCalendarIsBroughtToItsNearerEndWithOneLine) {
         EXPECT_EQ(DateTime::FromClock(c.clock).ToIso(), c.read) << c.name;
         const std::vector<std::string> lines = log.Lines();
         ASSERT_EQ(lines.size(), 1u) << c.name << ": said once while the clock stays wrong";
-        EXPECT_NE(lines[0].find("outside years 1 to 9999; the game takes it as " + std::string(c.read)), std::string::npos)
-            << lines[0];
+        const std::string said = "outside years 1 to 9999; the game takes it as " + std::string(c.read);
+        EXPECT_NE(lines[0].find(said), std::string::npos) << lines[0];
     }
     EXPECT_EQ(DateTime::FromClock(kYear10000 - 1).ToIso(), "9999-12-31T23:59:59");
     EXPECT_EQ(DateTime::FromClock(kYear1).ToIso(), "0001-01-01T00:00:00");

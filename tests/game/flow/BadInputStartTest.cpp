@@ -130,7 +130,8 @@ TEST(BadInputStart, ASaveRecordOutOfShapeOrRangeIsNamedItsGoodFieldsKeptAndTheGa
          [] {
              std::string castles;
              for (int id = 1; id <= 100000; ++id)
-                 castles += (id > 1 ? "," : "") + std::string(R"({"id": )") + std::to_string(id) + R"(, "enemyLeft": 5})";
+                 castles += (id > 1 ? "," : "") + std::string(R"({"id": )") + std::to_string(id) +
+                            R"(, "enemyLeft": 5})";
              return R"({"currentLevelId": 9, "highestLevelId": 9, "lastestClaimed": 1, "latestKeyCollectted": 0,
                         "dataList": [)" + castles + "]}";
          }(),
@@ -223,7 +224,9 @@ TEST(BadInputStart, ACountOrRowOfATableBeyondWhatCanBePlayedIsNamedAndTheGameSta
         std::function<void()> expectKept;
     };
     const auto stages = [] { return Manager().GetDataConfig<CrowdRunAsset>()->dataList; };
-    const auto raceShown = [] { return UIManager::Instance()->GetScreen<ScreenHome>()->btnRace->gameObject().activeSelf(); };
+    const auto raceShown = [] {
+        return UIManager::Instance()->GetScreen<ScreenHome>()->btnRace->gameObject().activeSelf();
+    };
     const Case cases[] = {
         {"a garrison of two billion", "LevelAsset.json", [](Json& j) { j["dataList"][2]["enemyTotal"] = 2000000000; },
          {R"(LevelAsset.json": field "dataList[2].enemyTotal" is 2000000000, out of its range; using 2000)"},
