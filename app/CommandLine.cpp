@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "game/data/LevelSave.h"
+
 #include <CLI/CLI.hpp>
 
 #include <cstdlib>
@@ -44,7 +46,10 @@ std::optional<int> CommandLine::Parse(int argc, char** argv) {
                 return std::regex_match(text, std::regex(R"([1-9]\d{0,8})")) ? std::string()
                                                                               : "expected a level id from 1";
             },
-            "N"));
+            "N"))
+        // The save keeps no id above its bound; one taken here would be cut
+        // back at the next start.
+        ->check(CLI::Range(1, LevelSave::kMaxLevelId));
     try {
         cli.parse(argc, argv);
         // An empty folder name would quietly become the default save: the

@@ -1,6 +1,7 @@
 // The authored tables of content/config, read from any text. A table reads
 // what it can and keeps its defaults for the rest; nothing it reads may be a
-// number beyond a float.
+// number beyond a float, a garrison beyond its bound or a race stage that
+// could never end.
 #include "FuzzInput.h"
 
 #include "engine/save/JsonReader.h"
@@ -33,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!json) return 0;
     for (const LevelConfigData& row : Read<LevelConfig>(*json).dataArray)
         fuzz::Require(std::isfinite(row.rewardpercent));
-    Read<LevelAsset>(*json);
+    for (const LevelAssetData& row : Read<LevelAsset>(*json).dataList)
+        fuzz::Require(row.enemyTotal >= 0 && row.enemyTotal <= LevelAssetData::kMaxEnemyTotal);
     Read<PlayerConfig>(*json);
     Read<AccessoryAsset>(*json);
     Read<NewSkinAsset>(*json);
@@ -41,6 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Read<DailyRewardConfig>(*json);
     Read<AbilityAsset>(*json);
     Read<NotificationConfig>(*json);
-    Read<CrowdRunAsset>(*json);
+    const CrowdRunAsset races = Read<CrowdRunAsset>(*json);
+    fuzz::Require(races.dataList.size() <= CrowdRunAsset::kMaxStages);
+    for (const CrowdRunAssetData& row : races.dataList)
+        fuzz::Require(row.winEntity >= 1 && row.winEntity <= row.totalEntity &&
+                      row.totalEntity <= CrowdRunAsset::kMaxRunners);
     return 0;
 }

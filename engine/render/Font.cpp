@@ -3,6 +3,8 @@
 #include "engine/render/RichText.h"
 #include "engine/render/Utf8.h"
 
+#include "engine/core/TextFile.h"
+
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
 #pragma GCC diagnostic ignored "-Wsign-compare"
@@ -14,8 +16,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <optional>
+#include <string>
 
 namespace rt {
 namespace {
@@ -37,9 +39,12 @@ struct BakedGlyph {
 };
 
 bool ReadFile(std::string_view path, std::vector<unsigned char>& bytes) {
-    std::ifstream in(std::string(path), std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // The largest face we ship is a few megabytes.
+    constexpr std::uintmax_t kMaxBytes = 64u << 20;
+    std::string error;
+    const std::optional<std::string> text = TextFile::Read(std::string(path), kMaxBytes, error);
+    if (!text) return false;
+    bytes.assign(text->begin(), text->end());
     return !bytes.empty();
 }
 

@@ -1,6 +1,9 @@
 #include "engine/save/DateTime.h"
 
+#include "engine/core/Log.h"
+
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -55,12 +58,26 @@ DateTime::Fields DateTime::Split() const {
             static_cast<int>(static_cast<unsigned>(date.day())), inDay / 3600, inDay / 60 % 60, inDay % 60};
 }
 
-DateTime DateTime::Now() {
-    const std::time_t now = std::time(nullptr);
+DateTime DateTime::Now() { return FromClock(std::time(nullptr)); }
+
+DateTime DateTime::FromClock(std::time_t clock) {
     std::tm local{};
-    localtime_r(&now, &local);
+    // localtime_r fails where the year would not fit tm_year's int.
+    const bool split = localtime_r(&clock, &local) != nullptr;
+    const std::int64_t year = split ? std::int64_t{local.tm_year} + 1900 : (clock < 0 ? 0 : 10000);
+    // Said once each time the clock goes wrong: it is read every frame and
+    // stays wrong until someone sets it.
+    static std::atomic<bool> wrong = false;
+    if (year < 1 || year > 9999) {
+        const DateTime kept(year < 1 ? 0 : kMaxSeconds);
+        if (!wrong.exchange(true))
+            Log::Error("The clock reads {} s from 1970, outside years 1 to 9999; the game takes it as {}",
+                       static_cast<std::int64_t>(clock), kept.ToIso());
+        return kept;
+    }
+    wrong = false;
     // A leap second (tm_sec 60) folds into the last second of the minute.
-    return *FromFields({local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+    return *FromFields({static_cast<int>(year), local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
                         std::min(local.tm_sec, 59)});
 }
 

@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,7 +20,12 @@ public:
     // Throws std::invalid_argument for a date or time that does not exist.
     DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 
+    // What the device's clock shows now, in its time zone.
     static DateTime Now();
+    // The local date and time of a clock value (seconds since 1970 UTC). A
+    // clock outside years 1 to 9999 (set by hand, or a broken battery) is
+    // brought to the nearer end, with one log line each time it goes wrong.
+    static DateTime FromClock(std::time_t clock);
     // Nothing for text that is not exactly "YYYY-MM-DDTHH:MM:SS" of a real date.
     static std::optional<DateTime> FromIso(std::string_view text);
     std::string ToIso() const;

@@ -1,44 +1,51 @@
 #include "engine/save/JsonDocument.h"
 
-#include <utility>
-
 namespace rt {
 
 namespace {
 
-// Thrown from the parser's callback to stop at the first bracket too deep.
-struct TooDeep {};
+// Whether brackets nest deeper than `bound` anywhere in the text, counted
+// outside strings. For text that is not JSON the answer may be anything; its
+// parse fails on its own.
+bool DeeperThan(std::string_view text, int bound) {
+    int depth = 0;
+    bool inString = false, escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > bound) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
 
 }  // namespace
 
-template <class Input>
-std::optional<nlohmann::json> JsonDocument::ParseBounded(Input&& input, std::string& error) {
-    using Event = nlohmann::json::parse_event_t;
-    // `depth` counts the containers already open around the one starting.
-    const nlohmann::json::parser_callback_t bound = [](int depth, Event event, nlohmann::json&) {
-        if ((event == Event::object_start || event == Event::array_start) && depth >= kMaxDepth) throw TooDeep{};
-        return true;
-    };
-    nlohmann::json value;
-    try {
-        value = nlohmann::json::parse(std::forward<Input>(input), bound, false);
-    } catch (const TooDeep&) {
+// The depth is checked on the text rather than through the parser's callback:
+// with a callback, the parser looks through the whole enclosing list at the
+// end of every object in it, which makes a list of a million records take
+// minutes.
+std::optional<nlohmann::json> JsonDocument::Parse(std::string_view text, std::string& error) {
+    if (DeeperThan(text, kMaxDepth)) {
         error = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
         return std::nullopt;
     }
+    nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
     if (value.is_discarded()) {
         error = "not valid JSON";
         return std::nullopt;
     }
     return value;
-}
-
-std::optional<nlohmann::json> JsonDocument::Parse(std::string_view text, std::string& error) {
-    return ParseBounded(text, error);
-}
-
-std::optional<nlohmann::json> JsonDocument::Parse(std::istream& in, std::string& error) {
-    return ParseBounded(in, error);
 }
 
 }  // namespace rt

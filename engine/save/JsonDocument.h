@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <istream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,11 +20,6 @@ public:
     // The value, or nothing with `error` saying why ("not valid JSON", "nested
     // deeper than 64 levels").
     static std::optional<nlohmann::json> Parse(std::string_view text, std::string& error);
-    static std::optional<nlohmann::json> Parse(std::istream& in, std::string& error);
-
-private:
-    template <class Input>
-    static std::optional<nlohmann::json> ParseBounded(Input&& input, std::string& error);
 };
 
 }  // namespace rt

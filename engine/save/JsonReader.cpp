@@ -20,6 +20,11 @@ void JsonReader::LogOutOfRange(std::string_view key, const std::string& field, l
     Log::Error("Save record \"{}\": field \"{}\" is {}, out of its range; using {}", key, field, found, kept);
 }
 
+void JsonReader::LogTooLong(const std::string& field, std::size_t size, std::size_t kept) const {
+    Log::Error("Save record \"{}\": field \"{}\" has {} entries, more than {}; the first {} are kept", key_, field,
+               size, kept, kept);
+}
+
 namespace {
 
 // A wrong value in a few words. Containers are named, never printed: printing

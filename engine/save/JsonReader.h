@@ -13,6 +13,7 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace rt {
 
@@ -66,6 +67,17 @@ public:
         requires std::is_integral_v<T>
     void FieldAddedLater(const char* name, T& value, T min, T max) const {
         if (record_.find(name) != record_.end()) Field(name, value, min, max);
+    }
+
+    // A list that must hold at most `maxSize` entries (one a player's play
+    // adds to, or a table's rows): the entries past it are left out, with a
+    // log line, so a hand-grown list cannot make every later start slow.
+    template <class T>
+    void Field(const char* name, std::vector<T>& list, std::size_t maxSize) const {
+        Field(name, list);
+        if (list.size() <= maxSize) return;
+        LogTooLong(path_ + name, list.size(), maxSize);
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(maxSize), list.end());
     }
 
     // The log line of a stored value out of its range, replaced by `kept`; for
@@ -182,6 +194,7 @@ private:
     static std::string Element(const std::string& field, std::size_t index);
     static std::string FloatText(double value);
     void LogMissing(const std::string& field) const;
+    void LogTooLong(const std::string& field, std::size_t size, std::size_t kept) const;
     bool WrongType(const std::string& field, std::string_view expected, const nlohmann::json& found) const;
 
     const nlohmann::json& record_;

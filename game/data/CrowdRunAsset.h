@@ -4,6 +4,7 @@
 
 #include "engine/save/JsonReader.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -29,6 +30,10 @@ struct CrowdRunAssetData {
 // kept in memory only: a new run of the app starts the race at stage 1.
 class CrowdRunAsset : public DataAsset {
 public:
+    // Five lanes of runners on one screen; every runner is a body on the track.
+    static constexpr std::int32_t kMaxRunners = 100;
+    static constexpr std::size_t kMaxStages = 1000;
+
     std::vector<CrowdRunAssetData> dataList;
     std::int32_t currentStage = 1;
 
@@ -40,11 +45,15 @@ public:
     int GetLoseCurrenyValue() const { return GetLoseCurrenyValue(currentStage); }
     int GetLoseCurrenyValue(int stage) const { return FindById(stage).loseCurrency; }
 
-    // The next stage, wrapping to 1 after the last row.
+    // The next stage the table holds (a stage left out when it was read is
+    // stepped over), wrapping to 1 after the last.
     void SuccessStage();
     void PassStage() { SuccessStage(); }
     void FailStage() { currentStage = 1; }
     void ResetStage() { currentStage = 1; }
 
-    void FromJson(const rt::JsonReader& r) { r.Field("dataList", dataList); }
+    // A row that cannot be raced (no runners, more than kMaxRunners, a target
+    // below 1 or above its runners: it could never end) is named in one line
+    // and left out.
+    void FromJson(const rt::JsonReader& r);
 };

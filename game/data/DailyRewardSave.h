@@ -4,6 +4,7 @@
 #include "engine/save/JsonReader.h"
 #include "engine/save/JsonWriter.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -27,6 +28,9 @@ struct DailyRewardSaveData {
 
 // The calendar's record, saved under "DataReward".
 struct DailyRewardSave {
+    // A calendar of a week; a year of days is far past any calendar we make.
+    static constexpr std::size_t kMaxDays = 366;
+
     std::vector<DailyRewardSaveData> dataList;  // one per day, in table order
     std::int32_t ClaimDay = 1;                  // the day reached
     rt::DateTime LastClaimDate;                 // zero date: never claimed
@@ -39,7 +43,7 @@ struct DailyRewardSave {
         w.Field("isShow", isShow);
     }
     void FromJson(const rt::JsonReader& r) {
-        r.Field("dataList", dataList);
+        r.Field("dataList", dataList, kMaxDays);
         r.Field("ClaimDay", ClaimDay);
         r.Field("LastClaimDate", LastClaimDate);
         r.Field("isShow", isShow);

@@ -3,6 +3,7 @@
 #include "engine/save/JsonReader.h"
 #include "game/foundation/SceneSingleton.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -30,5 +31,8 @@ public:
     }
 
 private:
+    // A table is a few kilobytes; one far larger is refused unread.
+    static constexpr std::uintmax_t kMaxBytes = 4u << 20;
+
     static std::optional<nlohmann::json> ReadFile(const std::filesystem::path& file);
 };

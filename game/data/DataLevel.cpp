@@ -25,13 +25,15 @@ void DataLevel::NewData() {
     SaveData();
 }
 
+// The last id the save keeps is played again after a win: one step past it
+// would be stored, then cut back at the next start, taking the win away.
 void DataLevel::PassLevel() {
-    ++levelSave->currentLevelId;
+    levelSave->currentLevelId = std::min(levelSave->currentLevelId + 1, LevelSave::kMaxLevelId);
     SaveData();
 }
 
 void DataLevel::PassHighestLevel() {
-    ++levelSave->highestLevelId;
+    levelSave->highestLevelId = std::min(levelSave->highestLevelId + 1, LevelSave::kMaxLevelId);
     SaveData();
 }
 
@@ -67,10 +69,12 @@ RewardType DataLevel::GetReward() const {
 
 void DataLevel::SetEnemyLeft(int level, int value) {
     auto& records = levelSave->dataList;
-    auto found = std::find_if(records.begin(), records.end(), [level](const LevelSaveData& r) { return r.id == level; });
-    if (found == records.end()) found = records.insert(records.end(), LevelSaveData{});
-    found->id = level;
-    found->enemyLeft = value;
+    const auto found =
+        std::find_if(records.begin(), records.end(), [level](const LevelSaveData& r) { return r.id == level; });
+    if (found == records.end())
+        AddCastle({level, value});
+    else
+        found->enemyLeft = value;
     // Saved at once: a battle lost or won just before the app is closed
     // must still count when the castle is fought again.
     SaveData();
@@ -82,8 +86,15 @@ int DataLevel::GetEnemyLeft(int level, const std::string& levelKey) {
         std::find_if(records.begin(), records.end(), [level](const LevelSaveData& r) { return r.id == level; });
     if (found != records.end()) return found->enemyLeft;
     const int total = GetEnemyLeftInAsset(levelKey);
-    records.push_back({level, total});
+    AddCastle({level, total});
     return total;
+}
+
+void DataLevel::AddCastle(const LevelSaveData& record) {
+    auto& records = levelSave->dataList;
+    if (records.size() >= LevelSave::kMaxCastles)
+        records.erase(records.begin(), records.end() - static_cast<std::ptrdiff_t>(LevelSave::kMaxCastles - 1));
+    records.push_back(record);
 }
 
 int DataLevel::GetEnemyLeftInAsset(const std::string& levelKey) const {

@@ -58,5 +58,8 @@ public:
     int GetEnemyLeftInAsset(const std::string& levelKey) const;
 
 private:
+    // Adds the record of a castle not yet fought, dropping the oldest past
+    // the bound a save keeps.
+    void AddCastle(const LevelSaveData& record);
     const LevelConfigData* CurrentRow() const;
 };

@@ -9,7 +9,7 @@ constexpr const char* kKey = "DataPlayer";
 }
 
 void DataPlayer::SetKeyCollect(int value) {
-    saveData->keyCollect = std::clamp(value, 0, 3);
+    saveData->keyCollect = std::clamp(value, 0, PlayerSave::kMaxKeys);
     SaveData();
     OnKeyCollectChanged.Invoke(value);
 }

@@ -32,7 +32,7 @@ public:
     void SetMode(int mode) { Set(saveData->mode, mode); }
     bool IsHardMode() const { return Mode() != 0; }
     int KeyCollect() const { return saveData->keyCollect; }
-    // Stores value clamped to 0..3, saves, then raises OnKeyCollectChanged(value).
+    // Stores value clamped to 0..PlayerSave::kMaxKeys, saves, then raises OnKeyCollectChanged(value).
     void SetKeyCollect(int value);
 
     // The argument is the level to be bought (current + 1).

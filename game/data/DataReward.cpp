@@ -2,6 +2,8 @@
 
 #include "game/data/DataManager.h"
 
+#include "engine/core/Log.h"
+
 #include <algorithm>
 
 namespace {
@@ -46,7 +48,17 @@ void DataReward::UpdateData() {
 
 void DataReward::InitData() {
     DailyRewardSave& save = *dailyRewardSaveData;
-    const auto days = rt::DateTime::DaysBetweenCalendarDates(DataManager::Now(), save.LastClaimDate);
+    const rt::DateTime now = DataManager::Now();
+    // A claim dated later than the clock was made while the clock was set
+    // ahead; kept, no day would be claimable until that date comes.
+    if (save.LastClaimDate > now) {
+        rt::Log::Error("The daily reward was last claimed on {}, later than the clock ({}); the calendar goes on "
+                       "from today",
+                       save.LastClaimDate.ToIso(), now.ToIso());
+        save.LastClaimDate = now;
+        SaveData();
+    }
+    const auto days = rt::DateTime::DaysBetweenCalendarDates(now, save.LastClaimDate);
     if (days > 0) {
         save.isShow = true;
         const int dayCount = static_cast<int>(Days().size());

@@ -10,6 +10,10 @@
 
 // How many enemies the castle with this key holds.
 struct LevelAssetData {
+    // As many as the runners a level can hand out (its markers): a garrison
+    // larger could never be beaten, and each enemy is a body in the battle.
+    static constexpr std::int32_t kMaxEnemyTotal = 2000;
+
     std::string key;
     std::int32_t id = 0;
     std::int32_t enemyTotal = 0;
@@ -17,7 +21,7 @@ struct LevelAssetData {
     void FromJson(const rt::JsonReader& r) {
         r.Field("key", key);
         r.Field("id", id);
-        r.Field("enemyTotal", enemyTotal);
+        r.Field("enemyTotal", enemyTotal, 0, kMaxEnemyTotal);
     }
 };
 

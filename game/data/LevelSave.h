@@ -1,8 +1,11 @@
 #pragma once
 
+#include "game/data/LevelAsset.h"
+
 #include "engine/save/JsonReader.h"
 #include "engine/save/JsonWriter.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -18,7 +21,7 @@ struct LevelSaveData {
     }
     void FromJson(const rt::JsonReader& r) {
         r.Field("id", id);
-        r.Field("enemyLeft", enemyLeft);
+        r.Field("enemyLeft", enemyLeft, 0, LevelAssetData::kMaxEnemyTotal);
     }
 };
 
@@ -27,6 +30,10 @@ struct LevelSave {
     // No one plays this many levels; the bound keeps every count over level
     // ids, and the id's own growth, far from the end of an int32.
     static constexpr std::int32_t kMaxLevelId = 100'000'000;
+    // Only the castle being fought matters; the others are history. Play
+    // drops the oldest past the bound; a longer list written by hand keeps
+    // its first entries.
+    static constexpr std::size_t kMaxCastles = 1000;
 
     std::int32_t currentLevelId = 1;
     std::int32_t highestLevelId = 1;
@@ -55,7 +62,7 @@ struct LevelSave {
         r.Field("highestLevelId", highestLevelId, 1, kMaxLevelId);
         r.Field("lastestClaimed", lastestClaimed, 1, kMaxLevelId);
         r.Field("latestKeyCollectted", latestKeyCollectted, 0, kMaxLevelId);
-        r.Field("dataList", dataList);
+        r.Field("dataList", dataList, kMaxCastles);
         r.FieldAddedLater("unclaimedWinGold", unclaimedWinGold, 0, std::numeric_limits<std::int32_t>::max());
     }
 };

@@ -10,12 +10,16 @@ struct PlayerSave {
     // The player's crowd wears skins 1 to 4 (0 is the grey of the neutral runners).
     static constexpr std::int32_t kFirstSkinId = 1;
     static constexpr std::int32_t kLastSkinId = 4;
+    // Far beyond what gold buys (a level costs 75 more than the one before),
+    // and far from where a price or the next level would overflow.
+    static constexpr std::int32_t kMaxUpgradeLevel = 10'000;
+    static constexpr std::int32_t kMaxKeys = 3;
 
     std::int32_t speedLevel = 1;
     std::int32_t strengthLevel = 1;
     std::int32_t healthLevel = 1;
     std::int32_t coinLevel = 1;
-    std::int32_t keyCollect = 0;  // 0 to 3
+    std::int32_t keyCollect = 0;  // 0 to kMaxKeys
     std::int32_t skinId = 1;
     std::int32_t mode = 0;  // 0 NORMAL, anything else HARD
 
@@ -29,11 +33,11 @@ struct PlayerSave {
         w.Field("mode", mode);
     }
     void FromJson(const rt::JsonReader& r) {
-        r.Field("speedLevel", speedLevel);
-        r.Field("strengthLevel", strengthLevel);
-        r.Field("healthLevel", healthLevel);
-        r.Field("coinLevel", coinLevel);
-        r.Field("keyCollect", keyCollect);
+        r.Field("speedLevel", speedLevel, 1, kMaxUpgradeLevel);
+        r.Field("strengthLevel", strengthLevel, 1, kMaxUpgradeLevel);
+        r.Field("healthLevel", healthLevel, 1, kMaxUpgradeLevel);
+        r.Field("coinLevel", coinLevel, 1, kMaxUpgradeLevel);
+        r.Field("keyCollect", keyCollect, 0, kMaxKeys);
         r.Field("skinId", skinId, kFirstSkinId, kLastSkinId);
         r.Field("mode", mode);
         // Any mode but 0 plays HARD; kept as 1, the value the mode button writes.

@@ -81,8 +81,15 @@ void NotificationManager::OnInit() {
     const std::optional<ScheduleNotificationProfile> saved =
         dataManager->LoadData<ScheduleNotificationProfile>(SAVE_KEY);
     if (saved) schedule = *saved;
-    const bool planned =
-        saved && (saved->year > currentYear || (saved->year == currentYear && saved->month >= currentMonth));
+    const bool later =
+        saved && (saved->year > currentYear || (saved->year == currentYear && saved->month > currentMonth));
+    // A plan for a month still to come was made while the clock was set
+    // ahead; kept, it would hold back every plan until that month.
+    if (later)
+        rt::Log::Error(
+            "The reminders were planned for {}/{}, later than the clock's {}/{}; planned again for this month",
+            saved->month, saved->year, currentMonth, currentYear);
+    const bool planned = saved && saved->year == currentYear && saved->month == currentMonth;
     if (!planned) ScheduleNotification();
     if (Notifications().OpenedFromNotification()) Notifications().RemoveAllDisplayed();
 }

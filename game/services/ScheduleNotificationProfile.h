@@ -7,6 +7,7 @@
 
 // The month the daily reminders were last planned for, saved under
 // "NotificationManager".
+// Zeros, the defaults, mean never planned.
 struct ScheduleNotificationProfile {
     std::int32_t month = 0;
     std::int32_t year = 0;
@@ -16,7 +17,7 @@ struct ScheduleNotificationProfile {
         w.Field("year", year);
     }
     void FromJson(const rt::JsonReader& r) {
-        r.Field("month", month);
-        r.Field("year", year);
+        r.Field("month", month, 0, 12);
+        r.Field("year", year, 0, 9999);
     }
 };

@@ -3,6 +3,7 @@
 #include "game/data/DataManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/TextFile.h"
 #include "engine/save/JsonDocument.h"
 
 #include <nlohmann/json.hpp>
@@ -12,7 +13,6 @@
 #include <cmath>
 #include <limits>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <utility>
@@ -75,13 +75,16 @@ private:
 };
 
 std::optional<nlohmann::json> ReadDocument(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) {
-        rt::Log::Error("Service settings {} could not be opened; the services use their defaults", file.string());
+    // The settings are a page of text.
+    constexpr std::uintmax_t kMaxBytes = 1u << 20;
+    std::string error;
+    const std::optional<std::string> text = rt::TextFile::Read(file, kMaxBytes, error);
+    if (!text) {
+        rt::Log::Error("Service settings {} could not be opened ({}); the services use their defaults", file.string(),
+                       error);
         return std::nullopt;
     }
-    std::string error;
-    std::optional<nlohmann::json> document = rt::JsonDocument::Parse(in, error);
+    std::optional<nlohmann::json> document = rt::JsonDocument::Parse(*text, error);
     if (document && !document->is_object()) error = "not a JSON object";
     if (!document || !document->is_object()) {
         rt::Log::Error("Service settings {} is {}; the services use their defaults", file.string(), error);

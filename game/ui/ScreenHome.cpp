@@ -74,6 +74,7 @@ void ScreenHome::OnInit() {
     Listen(btnShop.get(), [this] { OnClickShop(); });
     Listen(btnDailyReward.get(), [this] { OnClickDailyReward(); });
     Listen(btnRace.get(), [this] { OnClickRace(); });
+    ShowRaceIfRaceable();
     Listen(btnChangeColor.get(), [this] { OnClickChangeColor(); });
     Listen(btnHealth.get(), [this] { OnClickHealth(); });
     Listen(btnStrength.get(), [this] { OnClickStrength(); });
@@ -180,6 +181,13 @@ void ScreenHome::OnClickMode() {
 }
 
 void ScreenHome::OnClickShop() { UIManager::Instance()->ShowScreen<ScreenShop>(); }
+
+void ScreenHome::ShowRaceIfRaceable() {
+    const auto races = DataManager::Instance()->GetDataConfig<CrowdRunAsset>();
+    const bool raceable = races && !races->dataList.empty();
+    if (btnRace) btnRace->gameObject().SetActive(raceable);
+    if (!raceable) rt::Log::Error("The race table has no stage that can be raced; the RACE control is hidden");
+}
 
 void ScreenHome::OnClickRace() {
     const auto races = DataManager::Instance()->GetDataConfig<CrowdRunAsset>();

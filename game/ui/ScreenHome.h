@@ -81,6 +81,8 @@ private:
     void OnClickShop();
     void OnClickDailyReward();
     void OnClickRace();
+    // The RACE control shows only while the race table has a stage to race.
+    void ShowRaceIfRaceable();
     void OnClickChangeColor();
     void ShowGems();
     void OnClickHealth();

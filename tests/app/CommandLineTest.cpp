@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,31 @@ TEST(CommandLine, ABadOptionOrValueEndsWithExitCodeTwo) {
     }
     CommandLine help;
     EXPECT_EQ(Parse(help, {"--help"}), 0);
+}
+
+TEST(CommandLine, ALevelIdTheSaveWouldCutBackIsRefusedWithItsRange) {
+    struct Case {
+        const char* level;
+        std::optional<int> exit;
+    };
+    const Case cases[] = {{"1", std::nullopt}, {"100000000", std::nullopt}, {"100000001", 2}, {"999999999", 2}};
+    for (const Case& c : cases) {
+        std::string arg0 = "crowdrun", option = "--level", value = c.level;
+        char* argv[] = {arg0.data(), option.data(), value.data()};
+        CommandLine options;
+        testing::internal::CaptureStderr();
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(options.Parse(3, argv), c.exit) << c.level;
+        testing::internal::GetCapturedStdout();
+        const std::string said = testing::internal::GetCapturedStderr();
+        if (c.exit) {
+            const std::string first = said.substr(0, said.find('\n'));
+            EXPECT_NE(first.find("--level"), std::string::npos) << first;
+            EXPECT_NE(first.find("100000000"), std::string::npos) << "the range is said: " << first;
+        } else {
+            EXPECT_EQ(options.level, std::stoi(c.level));
+        }
+    }
 }
 
 }  // namespace

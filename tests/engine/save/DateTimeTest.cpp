@@ -1,6 +1,15 @@
 #include "engine/save/DateTime.h"
 
+#include "SaveTestSupport.h"
+
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
 
 using rt::DateTime;
 
@@ -36,6 +45,41 @@ TEST(DateTime, NowIsARecentSecondThatSurvivesItsText) {
     const DateTime now = DateTime::Now();
     EXPECT_GE(now.Year(), 2024);
     EXPECT_EQ(*DateTime::FromIso(now.ToIso()), now);
+}
+
+TEST(DateTime, AClockOutsideTheCalendarIsBroughtToItsNearerEndWithOneLine) {
+    struct Case {
+        const char* name;
+        std::time_t clock;
+        const char* read;
+    };
+    constexpr std::time_t kYear10000 = 253402300800;  // 10000-01-01T00:00:00 UTC
+    constexpr std::time_t kYear1 = -62135596800;      // 0001-01-01T00:00:00 UTC
+    const Case cases[] = {
+        {"the first second of year 10000", kYear10000, "9999-12-31T23:59:59"},
+        {"a year past the range of tm_year", std::numeric_limits<std::time_t>::max(), "9999-12-31T23:59:59"},
+        {"the last second of year 0", kYear1 - 1, "0001-01-01T00:00:00"},
+        {"a year before the range of tm_year", std::numeric_limits<std::time_t>::min(), "0001-01-01T00:00:00"},
+    };
+    const char* zone = std::getenv("TZ");
+    const std::optional<std::string> savedZone = zone ? std::optional<std::string>(zone) : std::nullopt;
+    setenv("TZ", "UTC", 1);
+    tzset();
+    for (const Case& c : cases) {
+        EXPECT_EQ(DateTime::FromClock(0).ToIso(), "1970-01-01T00:00:00");
+        LogCapture log;
+        EXPECT_EQ(DateTime::FromClock(c.clock).ToIso(), c.read) << c.name;
+        EXPECT_EQ(DateTime::FromClock(c.clock).ToIso(), c.read) << c.name;
+        const std::vector<std::string> lines = log.Lines();
+        ASSERT_EQ(lines.size(), 1u) << c.name << ": said once while the clock stays wrong";
+        const std::string said = "outside years 1 to 9999; the game takes it as " + std::string(c.read);
+        EXPECT_NE(lines[0].find(said), std::string::npos) << lines[0];
+    }
+    EXPECT_EQ(DateTime::FromClock(kYear10000 - 1).ToIso(), "9999-12-31T23:59:59");
+    EXPECT_EQ(DateTime::FromClock(kYear1).ToIso(), "0001-01-01T00:00:00");
+    if (savedZone) setenv("TZ", savedZone->c_str(), 1);
+    else unsetenv("TZ");
+    tzset();
 }
 
 TEST(DateTime, ArithmeticAndOrder) {

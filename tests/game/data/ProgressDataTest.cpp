@@ -194,3 +194,18 @@ TEST_F(ProgressDataTest, AmountsStopAtTheEndsOfTheirRangeInsteadOfWrapping) {
     EXPECT_EQ(wallet().GetCurrency(CurrencyType::Gold), kMax);
     EXPECT_EQ((*world.Stored("DataCurrency"))["dataList"][1], kMax);
 }
+
+TEST_F(ProgressDataTest, AWinAtTheLastIdTheSaveKeepsStaysWonAfterARestart) {
+    level().SetCurrentLevelId(LevelSave::kMaxLevelId - 1);
+    level().SetHighestLevelId(LevelSave::kMaxLevelId - 1);
+    for (int win = 0; win < 2; ++win) {
+        level().PassLevel();
+        level().PassHighestLevel();
+    }
+    EXPECT_EQ(level().CurrentLevelId(), LevelSave::kMaxLevelId) << "the level the game goes on with";
+    for (int restart = 0; restart < 2; ++restart) {
+        world.Start();
+        EXPECT_EQ(level().CurrentLevelId(), LevelSave::kMaxLevelId) << "no restart takes the win back";
+        EXPECT_EQ(level().HighestLevelId(), LevelSave::kMaxLevelId);
+    }
+}

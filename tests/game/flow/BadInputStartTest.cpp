@@ -4,14 +4,18 @@
 #include "GameStart.h"
 
 #include "engine/save/SaveStore.h"
+#include "game/data/CrowdRunAsset.h"
+#include "game/data/DataCurrency.h"
 #include "game/data/DataPlayer.h"
 #include "game/data/DataReward.h"
 #include "game/data/LevelSave.h"
 #include "game/data/NewDataShop.h"
 #include "game/flow/MapAsset.h"
+#include "game/services/NotificationManager.h"
 #include "game/services/ServicesConfig.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -91,12 +95,190 @@ TEST(BadInputStart, ASaveRecordOutOfShapeOrRangeIsNamedItsGoodFieldsKeptAndTheGa
              "LastClaimDate": "2026-12-24T10:00:00", "isShow": true})",
          {R"("DataReward": field "ClaimDay" is 999, out of its range; using 7)"},
          [] { EXPECT_LE(Manager().GetData<DataReward>()->GetClaimDay(), 7); }},
+        {"amounts below nothing", "DataCurrency", R"({"dataList": [0, -2147483648, -7, 5]})",
+         {R"("DataCurrency": field "dataList[1]" is -2147483648, out of its range; using 0)",
+          R"(field "dataList[2]" is -7, out of its range; using 0)"},
+         [] {
+             EXPECT_EQ(Manager().GetData<DataCurrency>()->GetCurrency(CurrencyType::Gold), 0);
+             EXPECT_EQ(Manager().GetData<DataCurrency>()->GetCurrency(CurrencyType::Gem), 0);
+         }},
+        {"upgrade levels and keys out of range", "DataPlayer",
+         R"({"speedLevel": -5, "strengthLevel": 2147483647, "healthLevel": 3, "coinLevel": 2, "keyCollect": 1000,
+             "skinId": 2, "mode": 0})",
+         {R"(field "speedLevel" is -5, out of its range; using 1)",
+          R"(field "strengthLevel" is 2147483647, out of its range; using 10000)",
+          R"(field "keyCollect" is 1000, out of its range; using 3)"},
+         [] {
+             const DataPlayer& player = *Manager().GetData<DataPlayer>();
+             EXPECT_EQ(player.SpeedLevel(), 1);
+             EXPECT_EQ(player.StrengthLevel(), PlayerSave::kMaxUpgradeLevel);
+             EXPECT_EQ(player.HealthLevel(), 3);
+             EXPECT_EQ(player.KeyCollect(), 3);
+         }},
+        {"keys below none", "DataPlayer",
+         R"({"speedLevel": 1, "strengthLevel": 1, "healthLevel": 1, "coinLevel": 1, "keyCollect": -7, "skinId": 1,
+             "mode": 0})",
+         {R"(field "keyCollect" is -7, out of its range; using 0)"},
+         [] { EXPECT_EQ(Manager().GetData<DataPlayer>()->KeyCollect(), 0); }},
+        {"castles with enemies below none and beyond any garrison", "DataLevel",
+         R"({"currentLevelId": 4, "highestLevelId": 4, "lastestClaimed": 1, "latestKeyCollectted": 0,
+             "dataList": [{"id": 3, "enemyLeft": -3}, {"id": 4, "enemyLeft": 2147483647}]})",
+         {R"(field "dataList[0].enemyLeft" is -3, out of its range; using 0)",
+          R"(field "dataList[1].enemyLeft" is 2147483647, out of its range; using 2000)"},
+         [] { EXPECT_EQ(Manager().GetData<DataLevel>()->GetEnemyLeft(4, "1"), LevelAssetData::kMaxEnemyTotal); }},
+        {"a hundred thousand castles", "DataLevel",
+         [] {
+             std::string castles;
+             for (int id = 1; id <= 100000; ++id)
+                 castles += (id > 1 ? "," : "") + std::string(R"({"id": )") + std::to_string(id) +
+                            R"(, "enemyLeft": 5})";
+             return R"({"currentLevelId": 9, "highestLevelId": 9, "lastestClaimed": 1, "latestKeyCollectted": 0,
+                        "dataList": [)" + castles + "]}";
+         }(),
+         {R"("DataLevel": field "dataList" has 100000 entries, more than 1000; the first 1000 are kept)"},
+         [] {
+             DataLevel& level = *Manager().GetData<DataLevel>();
+             EXPECT_EQ(level.GetEnemyLeft(1000, "1"), 5);
+             level.SetEnemyLeft(200000, 7);
+             EXPECT_EQ(level.GetEnemyLeft(200000, "1"), 7) << "a new castle is kept, the oldest dropped";
+             EXPECT_EQ(level.GetEnemyLeft(1, "1"), 10) << "the oldest castle starts again from the table";
+         }},
+        {"the reminder plan at month 13 of year 9999", NotificationManager::SAVE_KEY.c_str(),
+         R"({"month": 13, "year": 9999})",
+         {R"("NotificationManager": field "month" is 13, out of its range; using 12)",
+          "The reminders were planned for 12/9999, later than the clock's"},
+         [] {
+             const auto plan = rt::SaveStore(DataManager::SaveFolder()).Read(NotificationManager::SAVE_KEY);
+             ASSERT_TRUE(plan);
+             EXPECT_EQ((*plan)["year"], rt::DateTime::Now().Year()) << "planned again for this month";
+         }},
     };
     for (const Case& c : cases) {
         TempFolder save;
         StoreRaw(save.path(), c.key, c.text);
         LogCapture log;
         GameStart game(kShippedTables, kShippedLevels, &save.path());
+        ASSERT_TRUE(game.RunUntilReady(10.0f)) << c.name;
+        for (const std::string& line : c.logged) EXPECT_EQ(log.Count(line), 1) << c.name << ": " << line;
+        c.expectKept();
+        game.ExpectPlays(c.name);
+    }
+}
+
+// The clock was set ahead, something was saved, and the clock was put right.
+TEST(BadInputStart, ASavedDateLaterThanTheClockIsTakenAsWrongAndPlanningGoesOnFromToday) {
+    struct Case {
+        const char* name;
+        const std::string& key;
+        std::string text;
+        std::string logged;
+        std::function<void()> expectKept;
+    };
+    static const std::string kReward = "DataReward";
+    const Case cases[] = {
+        {"reminders planned for January 2038", NotificationManager::SAVE_KEY, R"({"month": 1, "year": 2038})",
+         "The reminders were planned for 1/2038, later than the clock's",
+         [] {
+             const auto plan = rt::SaveStore(DataManager::SaveFolder()).Read(NotificationManager::SAVE_KEY);
+             ASSERT_TRUE(plan);
+             EXPECT_EQ((*plan)["month"], rt::DateTime::Now().Month());
+             EXPECT_EQ((*plan)["year"], rt::DateTime::Now().Year());
+         }},
+        {"the daily reward claimed in 2038", kReward,
+         R"({"dataList": [{"id": 1, "amount": 100, "canClaim": false}], "ClaimDay": 1,
+             "LastClaimDate": "2038-01-19T03:14:07", "isShow": true})",
+         "The daily reward was last claimed on 2038-01-19T03:14:07, later than the clock",
+         [] {
+             const auto reward = rt::SaveStore(DataManager::SaveFolder()).Read(kReward);
+             ASSERT_TRUE(reward);
+             const auto claimed = rt::DateTime::FromIso((*reward)["LastClaimDate"].get<std::string>());
+             ASSERT_TRUE(claimed);
+             EXPECT_EQ(claimed->Date(), rt::DateTime::Now().Date()) << "tomorrow's day can be claimed tomorrow";
+         }},
+        {"the daily reward claimed in year 9999", kReward,
+         R"({"dataList": [{"id": 1, "amount": 100, "canClaim": false}], "ClaimDay": 1,
+             "LastClaimDate": "9999-12-31T23:59:59", "isShow": true})",
+         "The daily reward was last claimed on 9999-12-31T23:59:59, later than the clock",
+         [] { EXPECT_LE(Manager().GetData<DataReward>()->GetClaimDay(), 7); }},
+    };
+    for (const Case& c : cases) {
+        TempFolder save;
+        StoreRaw(save.path(), c.key, c.text);
+        LogCapture log;
+        GameStart game(kShippedTables, kShippedLevels, &save.path());
+        ASSERT_TRUE(game.RunUntilReady(10.0f)) << c.name;
+        EXPECT_EQ(log.Count(c.logged), 1) << c.name;
+        c.expectKept();
+        game.ExpectPlays(c.name);
+    }
+}
+
+// Counts and rows of the castle and race tables that the game could not play.
+TEST(BadInputStart, ACountOrRowOfATableBeyondWhatCanBePlayedIsNamedAndTheGameStarts) {
+    using Json = nlohmann::json;
+    struct Case {
+        const char* name;
+        const char* file;
+        std::function<void(Json&)> damage;
+        std::vector<std::string> logged;  // each in one line
+        std::function<void()> expectKept;
+    };
+    const auto stages = [] { return Manager().GetDataConfig<CrowdRunAsset>()->dataList; };
+    const auto raceShown = [] {
+        return UIManager::Instance()->GetScreen<ScreenHome>()->btnRace->gameObject().activeSelf();
+    };
+    const Case cases[] = {
+        {"a garrison of two billion", "LevelAsset.json", [](Json& j) { j["dataList"][2]["enemyTotal"] = 2000000000; },
+         {R"(LevelAsset.json": field "dataList[2].enemyTotal" is 2000000000, out of its range; using 2000)"},
+         [] { EXPECT_EQ(Manager().GetData<DataLevel>()->GetEnemyLeftInAsset("3"), LevelAssetData::kMaxEnemyTotal); }},
+        {"a race stage of 100,000 runners", "CrowdRunAsset.json",
+         [](Json& j) { j["dataList"][1]["totalEntity"] = 100000; },
+         {"CrowdRunAsset.json: dataList[1].totalEntity is 100000, not from 1 to 100 runners; stage 2 is left out"},
+         [&] {
+             EXPECT_EQ(stages().size(), 6u);
+             EXPECT_TRUE(raceShown());
+             CrowdRunAsset& races = *Manager().GetDataConfig<CrowdRunAsset>();
+             races.SuccessStage();
+             EXPECT_EQ(races.currentStage, 3) << "a win of stage 1 steps over the stage left out";
+         }},
+        {"stages of no and of fewer runners", "CrowdRunAsset.json",
+         [](Json& j) {
+             j["dataList"][0]["totalEntity"] = 0;
+             j["dataList"][3]["totalEntity"] = -4;
+         },
+         {"dataList[0].totalEntity is 0, not from 1 to 100 runners; stage 1 is left out",
+          "dataList[3].totalEntity is -4, not from 1 to 100 runners; stage 4 is left out"},
+         [&] { EXPECT_EQ(stages().size(), 5u); }},
+        {"targets above the runners and below one", "CrowdRunAsset.json",
+         [](Json& j) {
+             j["dataList"][2]["winEntity"] = 13;
+             j["dataList"][4]["winEntity"] = 0;
+         },
+         {"dataList[2].winEntity is 13, not from 1 to the stage's 12 runners; stage 3 is left out",
+          "dataList[4].winEntity is 0, not from 1 to the stage's 16 runners; stage 5 is left out"},
+         [&] {
+             EXPECT_EQ(stages().size(), 5u);
+             for (const CrowdRunAssetData& row : stages()) EXPECT_LE(row.winEntity, row.totalEntity);
+         }},
+        {"an empty race table", "CrowdRunAsset.json", [](Json& j) { j["dataList"] = Json::array(); },
+         {"The race table has no stage that can be raced; the RACE control is hidden"},
+         [&] { EXPECT_FALSE(raceShown()); }},
+        {"a race table with no good row", "CrowdRunAsset.json",
+         [](Json& j) {
+             for (Json& row : j["dataList"]) row["winEntity"] = -1;
+         },
+         {"dataList[6].winEntity is -1", "The race table has no stage that can be raced; the RACE control is hidden"},
+         [&] { EXPECT_FALSE(raceShown()); }},
+    };
+    for (const Case& c : cases) {
+        TempFolder tables;
+        for (const auto& entry : std::filesystem::directory_iterator(kShippedTables))
+            std::filesystem::copy_file(entry.path(), tables.path() / entry.path().filename());
+        Json json = Json::parse(ReadText(tables.path() / c.file));
+        c.damage(json);
+        WriteText(tables.path() / c.file, json.dump());
+        LogCapture log;
+        GameStart game(tables.path());
         ASSERT_TRUE(game.RunUntilReady(10.0f)) << c.name;
         for (const std::string& line : c.logged) EXPECT_EQ(log.Count(line), 1) << c.name << ": " << line;
         c.expectKept();
@@ -141,6 +323,65 @@ TEST(BadInputStart, AContentTableOutOfShapeIsNamedByFileAndFieldAndTheGameStarts
             ASSERT_TRUE(game.RunUntilReady(10.0f)) << c.name;
             ServicesConfig::Current();
             EXPECT_EQ(log.Count(c.logged), 1) << c.name;
+            game.ExpectPlays(c.name);
+        }
+        ServicesConfig::ResetCurrent();
+    }
+}
+
+TEST(BadInputStart, AContentFileThatCannotBeReadIsNamedAndSkippedAsBrokenContentIs) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        const char* file;  // in the tables folder, or a level file
+        std::function<void(const fs::path&)> damage;
+        std::string logged;
+    };
+    const auto folder = [](const fs::path& file) {
+        fs::remove(file);
+        fs::create_directory(file);
+    };
+    const auto fifo = [](const fs::path& file) {
+        fs::remove(file);
+        ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    };
+    // A regular file by its status whose first read fails with an I/O error.
+    const auto failingRead = [](const fs::path& file) {
+        fs::remove(file);
+        fs::create_symlink("/proc/self/mem", file);
+    };
+    const Case cases[] = {
+        {"a folder in place of a level", "NORMAL_05.json", folder, "NORMAL_05.json: (file): not a regular file"},
+        {"a FIFO in place of a level", "NORMAL_05.json", fifo, "NORMAL_05.json: (file): not a regular file"},
+        {"a level whose read fails", "NORMAL_05.json", failingRead, "NORMAL_05.json: (file): a read failed"},
+        {"a folder in place of a table", "LevelAsset.json", folder,
+         "LevelAsset.json could not be opened (not a regular file)"},
+        {"a FIFO in place of a table", "LevelConfig.json", fifo,
+         "LevelConfig.json could not be opened (not a regular file)"},
+        {"a table whose read fails", "CrowdRunAsset.json", failingRead,
+         "CrowdRunAsset.json could not be opened (a read failed)"},
+        {"a FIFO in place of the service settings", "services.json", fifo,
+         "services.json could not be opened (not a regular file)"},
+    };
+    for (const Case& c : cases) {
+        TempFolder tables, levels;
+        for (const auto& entry : fs::directory_iterator(kShippedTables))
+            fs::copy_file(entry.path(), tables.path() / entry.path().filename());
+        for (const auto& entry : fs::directory_iterator(kShippedLevels))
+            fs::copy_file(entry.path(), levels.path() / entry.path().filename());
+        const bool level = std::string(c.file).starts_with("NORMAL_");
+        c.damage((level ? levels.path() : tables.path()) / c.file);
+        ServicesConfig::ResetCurrent();
+        LogCapture log;
+        {
+            GameStart game(tables.path(), levels.path());
+            ASSERT_TRUE(game.RunUntilReady(10.0f)) << c.name;
+            ServicesConfig::Current();
+            EXPECT_EQ(log.Count(c.logged), 1) << c.name;
+            if (level) {
+                EXPECT_EQ(log.Count(std::string(c.file) + ": (file): left out of the NORMAL levels"), 1) << c.name;
+                EXPECT_EQ(MapPrefabs::Asset(0).levelsList.size(), 29u) << c.name;
+            }
             game.ExpectPlays(c.name);
         }
         ServicesConfig::ResetCurrent();
