@@ -20,7 +20,7 @@
 #include "game/flow/MapEntity.h"
 #include "game/flow/MapObstacle.h"
 #include "game/flow/NewInputManager.h"
-#include "game/foundation/Master.h"
+#include "game/scenes/Master.h"
 #include "game/foundation/UIManager.h"
 #include "game/lanerace/CrowdRunController.h"
 #include "game/runner/ItemCoin.h"

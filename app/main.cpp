@@ -16,7 +16,7 @@
 #include "engine/save/SaveFolderLock.h"
 #include "game/data/DataManager.h"
 #include "game/flow/GameManager.h"
-#include "game/foundation/Master.h"
+#include "game/scenes/Master.h"
 #include "game/prefabs/MapPrefabs.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/RaceScene.h"

@@ -4,7 +4,7 @@
 // is whole frames (the lifecycle walking every part's components included);
 // BM_AnimatorUpdate is the animators alone.
 #include "engine/app/App.h"
-#include "game/prefabs/BodyRig.h"
+#include "game/character/BodyRig.h"
 
 #include <benchmark/benchmark.h>
 

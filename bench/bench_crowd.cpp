@@ -28,7 +28,7 @@
 #include "game/data/DataLevel.h"
 #include "game/data/DataManager.h"
 #include "game/flow/GameManager.h"
-#include "game/foundation/Master.h"
+#include "game/scenes/Master.h"
 #include "game/foundation/PoolManager.h"
 #include "game/foundation/UIManager.h"
 #include "game/runner/Player.h"

@@ -2,7 +2,7 @@
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
-#include "game/prefabs/BodyPart.h"
+#include "game/character/BodyPart.h"
 
 #include <glm/gtc/quaternion.hpp>
 

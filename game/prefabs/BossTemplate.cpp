@@ -13,7 +13,7 @@
 #include "game/fight/CharacterRagdoll.h"
 #include "game/foundation/Layers.h"
 #include "game/foundation/Tags.h"
-#include "game/prefabs/BodyRig.h"
+#include "game/character/BodyRig.h"
 #include "game/prefabs/BossClips.h"
 #include "game/runner/CharacterAnimator.h"
 

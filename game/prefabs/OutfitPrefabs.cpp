@@ -1,7 +1,7 @@
 #include "game/prefabs/OutfitPrefabs.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/prefabs/BodyRig.h"
+#include "game/character/BodyRig.h"
 #include "game/runner/CharacterAnimator.h"
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>

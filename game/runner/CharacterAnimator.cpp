@@ -3,7 +3,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/data/NewSkinAsset.h"
 #include "game/foundation/FrameworkUtility.h"
-#include "game/prefabs/BodyRig.h"
+#include "game/character/BodyRig.h"
 #include "game/runner/AnimationKeyHash.h"
 
 void CharacterAnimator::Created() {

@@ -17,7 +17,7 @@
 #include "game/foundation/Layers.h"
 #include "game/foundation/PoolManager.h"
 #include "game/foundation/Tags.h"
-#include "game/prefabs/HatPrefabs.h"
+#include "game/character/HatPrefabs.h"
 #include "game/runner/AnimationEvent.h"
 #include "game/runner/AnimationKeyHash.h"
 #include "game/runner/CharacterAnimation.h"

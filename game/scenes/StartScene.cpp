@@ -3,7 +3,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "game/data/DataManager.h"
-#include "game/foundation/Master.h"
+#include "game/scenes/Master.h"
 #include "game/foundation/PoolAsset.h"
 #include "game/foundation/PoolManager.h"
 #include "game/prefabs/CrowdMemberPrefab.h"

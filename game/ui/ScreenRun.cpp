@@ -10,7 +10,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/LoadingManager.h"
 #include "game/foundation/FrameworkUtility.h"
-#include "game/foundation/Master.h"
+#include "game/scenes/Master.h"
 #include "game/foundation/UIManager.h"
 #include "game/services/ADKeys.h"
 #include "game/ui/PopupCurrency.h"

@@ -5,8 +5,8 @@
 #include "game/flow/GameManager.h"
 #include "game/foundation/FrameworkUtility.h"
 #include "game/foundation/Layers.h"
-#include "game/prefabs/BodyRig.h"
-#include "game/prefabs/HatPrefabs.h"
+#include "game/character/BodyRig.h"
+#include "game/character/HatPrefabs.h"
 #include "game/runner/CharacterAnimation.h"
 
 #include "engine/core/GameObject.h"

@@ -12,7 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/data/DataManager.h"
 #include "game/flow/GameManager.h"
-#include "game/foundation/Master.h"
+#include "game/scenes/Master.h"
 #include "game/foundation/UIManager.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/StartScene.h"

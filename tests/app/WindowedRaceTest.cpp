@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/data/DataManager.h"
 #include "game/flow/CameraController.h"
-#include "game/foundation/Master.h"
+#include "game/scenes/Master.h"
 #include "game/foundation/UIManager.h"
 #include "game/lanerace/CrowdRunController.h"
 #include "game/runner/PlayerEntity.h"

@@ -7,7 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/foundation/Tags.h"
-#include "game/prefabs/BodyRig.h"
+#include "game/character/BodyRig.h"
 #include "game/prefabs/BossClips.h"
 #include "game/prefabs/BossTemplate.h"
 #include "game/runner/AnimationKeyHash.h"

@@ -9,7 +9,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/Level.h"
 #include "game/flow/MapController.h"
-#include "game/foundation/Master.h"
+#include "game/scenes/Master.h"
 #include "game/foundation/UIManager.h"
 #include "game/prefabs/MapPrefabs.h"
 #include "game/scenes/GameScene.h"

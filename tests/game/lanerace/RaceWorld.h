@@ -16,7 +16,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/LoadingManager.h"
 #include "game/flow/NewInputManager.h"
-#include "game/foundation/Master.h"
+#include "game/scenes/Master.h"
 #include "game/foundation/UIManager.h"
 #include "game/lanerace/CrowdRunController.h"
 #include "game/runner/PlayerEntity.h"

@@ -20,7 +20,7 @@
 #include "game/fight/FightController.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/ILevelHandler.h"
-#include "game/foundation/Master.h"
+#include "game/scenes/Master.h"
 #include "game/foundation/PoolManager.h"
 #include "game/foundation/UIManager.h"
 #include "game/prefabs/BossTemplate.h"

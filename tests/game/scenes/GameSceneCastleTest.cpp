@@ -25,7 +25,7 @@
 #include "game/fight/FightController.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/NewInputManager.h"
-#include "game/foundation/Master.h"
+#include "game/scenes/Master.h"
 #include "game/foundation/UIManager.h"
 #include "game/runner/CrowdCounter.h"
 #include "game/runner/Player.h"

@@ -20,7 +20,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/ILevelHandler.h"
 #include "game/flow/MapController.h"
-#include "game/foundation/Master.h"
+#include "game/scenes/Master.h"
 #include "game/foundation/UIManager.h"
 #include "game/runner/BonusArea.h"
 #include "game/runner/BonusCube.h"

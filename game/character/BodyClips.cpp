@@ -1,8 +1,8 @@
-#include "game/prefabs/BodyClips.h"
+#include "game/character/BodyClips.h"
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
-#include "game/prefabs/BodyPart.h"
+#include "game/character/BodyPart.h"
 
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>

@@ -7,7 +7,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextureLibrary.h"
-#include "game/prefabs/BodyPart.h"
+#include "game/character/BodyPart.h"
 
 #include <glm/vec4.hpp>
 

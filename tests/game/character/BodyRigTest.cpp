@@ -1,5 +1,5 @@
 #include "engine/app/App.h"
-#include "game/prefabs/BodyRig.h"
+#include "game/character/BodyRig.h"
 
 #include <gtest/gtest.h>
 

@@ -4,15 +4,15 @@
 // it is set, else into a folder removed afterwards. Skipped without a display.
 // Reading order, left to right and top to bottom: Idle, Idle_Fight, Run,
 // Jump; Jump_Boss, Slide, Spin, Attack_1; Attack_2, Attack_Special, Celebrate.
-#include "../../DrawingTest.h"
-#include "../../data/DataTestSupport.h"
+#include "../DrawingTest.h"
+#include "../data/DataTestSupport.h"
 
 #include "engine/app/App.h"
 #include "engine/app/Display.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "game/prefabs/BodyRig.h"
+#include "game/character/BodyRig.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/foundation/Master.h"
+#include "game/scenes/Master.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"

@@ -1,4 +1,4 @@
-#include "game/prefabs/HatPrefabs.h"
+#include "game/character/HatPrefabs.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshRenderer.h"
 #include <glm/vec3.hpp>

@@ -1,6 +1,6 @@
-#include "game/prefabs/BodyRig.h"
+#include "game/character/BodyRig.h"
 
-#include "game/prefabs/BodyClips.h"
+#include "game/character/BodyClips.h"
 
 #include <glm/vec3.hpp>
 
