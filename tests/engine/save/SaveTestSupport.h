@@ -1,12 +1,12 @@
 #pragma once
 
+#include "tests/support/TempFolder.h"
+
 #include "engine/core/Log.h"
 
 #include <spdlog/sinks/ringbuffer_sink.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -33,18 +33,3 @@ private:
     std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> sink_ = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(64);
 };
 
-// A fresh, empty save folder, removed with everything in it afterwards.
-class TempFolder {
-public:
-    TempFolder() { std::filesystem::create_directories(path_); }
-    ~TempFolder() { std::filesystem::remove_all(path_); }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    static inline std::atomic<int> counter_ = 0;
-    std::filesystem::path path_ = std::filesystem::temp_directory_path() /
-                                  ("rt-save-" + std::to_string(getpid()) + "-" + std::to_string(counter_++));
-};

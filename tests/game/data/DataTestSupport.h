@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/TempFolder.h"
+
 #include "game/data/DataManager.h"
 
 #include "LogCapture.h"
@@ -8,31 +10,14 @@
 #include "engine/save/DateTime.h"
 #include "engine/save/SaveStore.h"
 
-#include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-// A fresh, empty folder, removed with everything in it afterwards.
-class TempFolder {
-public:
-    TempFolder() { std::filesystem::create_directories(path_); }
-    ~TempFolder() { std::filesystem::remove_all(path_); }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    static inline std::atomic<int> counter_ = 0;
-    std::filesystem::path path_ = std::filesystem::temp_directory_path() /
-                                  ("crowdrun-data-" + std::to_string(getpid()) + "-" + std::to_string(counter_++));
-};
 
 // One run of the game's data after another on the same save folder, with the
 // shipped tables and a clock the test sets.

@@ -1,4 +1,6 @@
 #pragma once
+
+#include "tests/support/TempFolder.h"
 #include "engine/app/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -21,8 +23,6 @@
 #include "game/prefabs/FightEffects.h"
 #include "game/runner/Player.h"
 #include "game/runner/PlayerEntity.h"
-#include <unistd.h>
-#include <atomic>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -61,8 +61,8 @@ inline const rt::Prefab& EffectTemplate() {
 class CrowdWorld {
 public:
     rt::App app;
-    std::filesystem::path saveFolder = std::filesystem::temp_directory_path() /
-                                       ("crowdrun-crowd-" + std::to_string(getpid()) + "-" + std::to_string(counter_++));
+    TempFolder saves{"crowdrun-crowd-"};
+    std::filesystem::path saveFolder = saves.path();
     PoolAsset poolAsset;
     DataManager* data = nullptr;
     PoolManager* pool = nullptr;
@@ -74,7 +74,6 @@ public:
     CrowdWorld() {
         rt::Log::SetEnabled(false);
         rt::Random::Seed(11);
-        std::filesystem::create_directories(saveFolder);
         DataManager::SetSaveFolder(saveFolder);
         DataManager::SetConfigFolder(std::filesystem::path(CROWDRUN_SOURCE_DIR) / "content" / "config");
         data = DataManager::Create();
@@ -99,8 +98,6 @@ public:
     ~CrowdWorld() {
         game->RemoveLevelHandler(&recorder);
         rt::Log::SetEnabled(true);
-        std::error_code ignored;
-        std::filesystem::remove_all(saveFolder, ignored);
     }
     CrowdWorld(const CrowdWorld&) = delete;
     CrowdWorld& operator=(const CrowdWorld&) = delete;
@@ -158,9 +155,6 @@ public:
     void Press(float x = 270.0f) { rt::Input::PointerDown({x, 800.0f}); }
     void Drag(float x) { rt::Input::PointerMove({x, 800.0f}); }
     void Lift(float x = 270.0f) { rt::Input::PointerUp({x, 800.0f}); }
-
-private:
-    static inline std::atomic<int> counter_ = 0;
 };
 
 }  // namespace crowd_test
