@@ -34,7 +34,8 @@ public:
     const std::string& detail() const { return detail_; }
 
 private:
-    int fd_ = -1;
+    // The lock file's descriptor; the web build, one page and no second process, holds none.
+    [[maybe_unused]] int fd_ = -1;
     Outcome outcome_ = Outcome::Failed;
     std::string detail_;
 };

@@ -20,7 +20,7 @@ std::string GameBuild() {
     if (error) return "";
     const auto written = std::filesystem::last_write_time(program, error);
     if (error) return "";
-    return std::to_string(size) + "@" + std::to_string(written.time_since_epoch().count());
+    return std::to_string(size) + "@" + std::to_string(static_cast<long long>(written.time_since_epoch().count()));
 }
 
 }  // namespace

@@ -264,6 +264,9 @@ struct TuningField {
     std::string_view key;
     Value Tuning::*member;
 };
+// Spelt out for the web build's compiler, which deduces no aggregate's arguments by itself.
+template <class Tuning, class Value>
+TuningField(std::string_view, Value Tuning::*) -> TuningField<Tuning, Value>;
 
 template <class Tuning>
 constexpr auto kTuningFields = std::tuple{};
