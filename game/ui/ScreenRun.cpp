@@ -72,8 +72,8 @@ bool ScreenRun::OnBack() {
 }
 
 void ScreenRun::AppPaused() {
-    // A countdown under way holds the race already (and would start it
-    // under the card at its end); the revive offer has its own clock.
+    // A countdown under way holds the race already; the revive offer has
+    // its own clock.
     if (!isShowing || isRevive || isUnPause || !Shown(groupRun.get()) || Shown(groupPause.get())) return;
     rt::Log::Info("Race paused: the game went to the background");
     Pause();
@@ -171,9 +171,7 @@ rt::Routine ScreenRun::I_Countdown() {
         co_await rt::NextFrame{};
         elapsed += rt::Time::deltaTime();
     }
-    Show(groupUnPause.get(), false);
-    if (tmpCountdown) tmpCountdown->SetText("");
-    isUnPause = false;
+    HideCountdown();
     if (OnUnPauseGame) OnUnPauseGame();
     Show(groupRun.get(), true);
 }
@@ -186,6 +184,10 @@ void ScreenRun::Play() {
 
 void ScreenRun::Pause() {
     GameManager::Instance()->SetTimeScale(0.0f);
+    // A resume countdown under way ends here: going on counts from 3 again,
+    // and no frozen number waits behind the card.
+    rt::StopRoutine(countdown_);
+    HideCountdown();
     Show(groupPause.get(), true);
     if (OnPauseGame) OnPauseGame();
 }
@@ -195,6 +197,12 @@ void ScreenRun::UnPause() {
     Show(groupPause.get(), false);
     rt::StopRoutine(countdown_);
     countdown_ = rt::StartRoutine(this, I_Countdown());
+}
+
+void ScreenRun::HideCountdown() {
+    Show(groupUnPause.get(), false);
+    if (tmpCountdown) tmpCountdown->SetText("");
+    isUnPause = false;
 }
 
 void ScreenRun::Complete(bool isWin) {

@@ -93,6 +93,7 @@ private:
     rt::Routine I_Loading(int stage);
     rt::Routine I_CountUp();
     rt::Routine I_Countdown();
+    void HideCountdown();
     rt::Routine I_Revive();
     void OnClickRevive();
     void EndReviveOffer();

@@ -457,6 +457,40 @@ TEST_F(RaceWorld, TheResumeCountdownHoldsTheTrackStill) {
     EXPECT_GT(race->playerEntity->GetPosition().z, held[1].z + 2.0f) << "the race did not go on";
 }
 
+// A pause asked for while the resume countdown runs (the back key, or the
+// pause control above the countdown) holds the race under its card: the
+// countdown stops, and GO ON counts down again from 3.
+TEST_F(RaceWorld, APauseDuringTheResumeCountdownHoldsTheRaceUntilGoOn) {
+    ReachHome();
+    StartRace();
+    CrowdRunController* race = Controller();
+    ScreenRun* screen = Screen();
+    ASSERT_TRUE(RunUntil([&] { return Shown(screen->groupRun.get()); }, 1.0f));
+    for (const bool byBackKey : {true, false}) {
+        SCOPED_TRACE(byBackKey ? "the back key" : "the pause control");
+        Press(*screen->btnPause);
+        Press(*screen->btnNo);
+        ASSERT_TRUE(screen->isUnPause);
+        Seconds(1.0f);
+        if (byBackKey) {
+            rt::Input::BackKey();
+            app_->Step();
+        } else {
+            Press(*screen->btnPause);
+        }
+        ASSERT_TRUE(Shown(screen->groupPause.get()));
+        Seconds(5.0f);
+        EXPECT_TRUE(race->isPause) << "the race started under the pause card";
+        EXPECT_TRUE(Shown(screen->groupPause.get()));
+        EXPECT_FALSE(screen->isUnPause);
+
+        Press(*screen->btnNo);
+        EXPECT_EQ(screen->tmpCountdown->text(), "3");
+        ASSERT_TRUE(RunUntil([&] { return !race->isPause; }, 4.0f));
+        EXPECT_FALSE(Shown(screen->groupPause.get()));
+    }
+}
+
 }  // namespace
 
 namespace {
