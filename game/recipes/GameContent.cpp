@@ -1,6 +1,24 @@
 #include "game/recipes/GameContent.h"
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "game/foundation/Layers.h"
 #include "game/recipes/GameSounds.h"
 
-void GameContent::Register() { GameSounds::Register(rt::AudioSystem::Sounds()); }
+#include <string>
+#include <vector>
+
+namespace {
+
+void NameLayers() {
+    std::vector<std::string> names;
+    for (const Layer& layer : Layers::List) names.push_back(layer.Name());
+    rt::PhysicsLayers::SetProjectNames(names);
+}
+
+}  // namespace
+
+void GameContent::Register() {
+    GameSounds::Register(rt::AudioSystem::Sounds());
+    NameLayers();
+}
