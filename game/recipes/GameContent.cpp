@@ -2,7 +2,9 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/physics/PhysicsLayers.h"
+#include "engine/render/SpriteAtlas.h"
 #include "game/foundation/Layers.h"
+#include "game/recipes/GameIcons.h"
 #include "game/recipes/GameSounds.h"
 
 #include <string>
@@ -20,5 +22,6 @@ void NameLayers() {
 
 void GameContent::Register() {
     GameSounds::Register(rt::AudioSystem::Sounds());
+    GameIcons::Register(rt::SpriteAtlas::Recipes());
     NameLayers();
 }
