@@ -4,6 +4,8 @@
 
 #include "RenderTestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <string>
