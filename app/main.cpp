@@ -18,6 +18,7 @@
 #include "game/flow/GameManager.h"
 #include "game/scenes/Master.h"
 #include "game/prefabs/MapPrefabs.h"
+#include "game/recipes/GameContent.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/RaceScene.h"
 #include "game/scenes/StartScene.h"
@@ -48,6 +49,7 @@ bool GameReady() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    GameContent::Register();
     CommandLine options;
     if (auto exitCode = options.Parse(argc, argv)) return *exitCode;
     rt::DiskFaults::InstallFromEnvironment();

@@ -5,6 +5,7 @@
 // BM_AnimatorUpdate is the animators alone.
 #include "engine/app/App.h"
 #include "game/character/BodyRig.h"
+#include "game/recipes/GameContent.h"
 
 #include <benchmark/benchmark.h>
 
@@ -59,4 +60,12 @@ void BM_AnimatorUpdate(benchmark::State& state) {
 
 BENCHMARK(BM_AnimateCrowd)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AnimatorUpdate)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
-BENCHMARK_MAIN();
+// The game's content is registered first, as the game's own start does.
+int main(int argc, char** argv) {
+    GameContent::Register();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -36,6 +36,7 @@
 #include "game/scenes/GameScene.h"
 #include "game/scenes/StartScene.h"
 #include "game/ui/ScreenHome.h"
+#include "game/recipes/GameContent.h"
 
 #include <benchmark/benchmark.h>
 
@@ -256,4 +257,12 @@ BENCHMARK(BM_CrowdSteerAndFollow)->Iterations(300)->Unit(benchmark::kMillisecond
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// The game's content is registered first, as the game's own start does.
+int main(int argc, char** argv) {
+    GameContent::Register();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -14,6 +14,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SceneRenderer.h"
+#include "game/recipes/GameContent.h"
 
 #include <benchmark/benchmark.h>
 
@@ -205,4 +206,12 @@ BENCHMARK(BM_BuildAssets)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// The game's content is registered first, as the game's own start does.
+int main(int argc, char** argv) {
+    GameContent::Register();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiEvents.h"
 #include "engine/ui/UiImage.h"
+#include "game/recipes/GameContent.h"
 
 #include <benchmark/benchmark.h>
 
@@ -105,4 +106,12 @@ BENCHMARK(BM_UiPass)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// The game's content is registered first, as the game's own start does.
+int main(int argc, char** argv) {
+    GameContent::Register();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

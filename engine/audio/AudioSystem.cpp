@@ -45,8 +45,8 @@ bool AudioSystem::HasDevice() { return Current().device; }
 
 AudioBackend& AudioSystem::Backend() { return *Current().backend; }
 
-const Synth& AudioSystem::Sounds() {
-    static const Synth synth;
+Synth& AudioSystem::Sounds() {
+    static Synth synth;
     return synth;
 }
 

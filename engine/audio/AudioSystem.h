@@ -5,7 +5,7 @@
 
 namespace rt {
 
-// The one sound output the game shares and the synthesised clips. It starts
+// The one sound output the game shares and its synthesised clips. It starts
 // on the null backend, so sources work before (and without) a device; the
 // app opens the device once at start, before anything plays, and forwards
 // every frame's real time to Update.
@@ -21,8 +21,9 @@ public:
     static AudioBackend& Backend();
     static void Update(float realDeltaTime) { Backend().Update(realDeltaTime); }
 
-    // Every clip of the game, synthesised on first use.
-    static const Synth& Sounds();
+    // The game's clips: it adds its recipes at start, and each clip is
+    // synthesised on first use.
+    static Synth& Sounds();
 };
 
 }  // namespace rt

@@ -3,19 +3,24 @@
 namespace rt {
 
 namespace {
-// The project's layer settings, from index 0 up; the rest stay unnamed.
-constexpr std::string_view kProjectLayers[] = {
-    "Default",        "TransparentFX", "Ignore Raycast", "Water",          "UI",
-    "Ignore Physics", "Bot",           "Boss",           "Obstacle",       "Sensor",
-    "Balcony",        "Ragdoll",       "PlayerToPlayer", "PlayerToOther",  "Item",
-    "Fragment",       "Boundary",      "Obstacle24",
-};
 const std::string kNoName;
 }  // namespace
 
-PhysicsLayers::PhysicsLayers() {
-    for (std::size_t i = 0; i < std::size(kProjectLayers); ++i) names_[i] = std::string(kProjectLayers[i]);
-    matrix_.fill(kAllLayers);
+PhysicsLayers::PhysicsLayers(Unnamed) { matrix_.fill(kAllLayers); }
+
+PhysicsLayers::PhysicsLayers() : PhysicsLayers(Project()) {}
+
+PhysicsLayers& PhysicsLayers::ProjectTable() {
+    static PhysicsLayers table{Unnamed{}};
+    return table;
+}
+
+const PhysicsLayers& PhysicsLayers::Project() { return ProjectTable(); }
+
+void PhysicsLayers::SetProjectNames(const std::vector<std::string>& names) {
+    PhysicsLayers& table = ProjectTable();
+    for (int i = 0; i < kCount; ++i)
+        table.names_[i] = static_cast<std::size_t>(i) < names.size() ? names[static_cast<std::size_t>(i)] : kNoName;
 }
 
 int PhysicsLayers::NameToLayer(std::string_view name) const {

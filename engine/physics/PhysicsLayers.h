@@ -5,12 +5,14 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rt {
 
-// The project's physics layers: a name for each of the 32 indices and the
-// matrix of which layers collide (and meet in triggers). A layer mask has
-// bit i set for layer i.
+// The physics layers: a name for each of the 32 indices and the matrix of
+// which layers collide (and meet in triggers). A layer mask has bit i set
+// for layer i. The names are the game's: it names its layers once at start
+// (SetProjectNames), and every table made after starts with them.
 class PhysicsLayers {
 public:
     static constexpr int kCount = 32;
@@ -19,6 +21,12 @@ public:
 
     // Starts with the project's layer names and every pair colliding.
     PhysicsLayers();
+
+    // Names the project's layers from index 0 up, for every table made
+    // after; the rest stay unnamed.
+    static void SetProjectNames(const std::vector<std::string>& names);
+    // The table a new physics world starts from.
+    static const PhysicsLayers& Project();
 
     // -1 for a name no layer has.
     int NameToLayer(std::string_view name) const;
@@ -38,6 +46,10 @@ public:
     unsigned version() const { return version_; }
 
 private:
+    struct Unnamed {};
+    explicit PhysicsLayers(Unnamed);
+    static PhysicsLayers& ProjectTable();
+
     std::array<std::string, kCount> names_;
     std::array<Mask, kCount> matrix_;
     unsigned version_ = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/SpriteRecipes.h"
 #include "engine/render/TextureLibrary.h"
 
 #include <glm/vec2.hpp>
@@ -26,14 +27,17 @@ struct Sprite {
     float border = 0.0f;
 };
 
-// The game's icons, painted from signed distances into one RGBA atlas at
-// start (premultiplied alpha, so edges stay clean when scaled). Symbols
-// (arrows, check, cross, play, camera) and shapes (button, circle, bar) are
-// white so the UI tints them; objects (coin, key, heart, ...) carry their
-// own colours.
+// The UI's pictures, painted from signed distances into one RGBA atlas at
+// start (premultiplied alpha, so edges stay clean when scaled). The atlas
+// paints its own plain shapes first, white so the UI tints them: "White",
+// "Button", "RoundedRect", "BarFill", "Circle" and "SoftDot". The game's
+// icons follow, from the recipes it adds at start (Recipes).
 class SpriteAtlas {
 public:
     static constexpr int kCell = 128;
+
+    // The game's pictures, for every atlas built after they are added.
+    static SpriteRecipes& Recipes();
 
     void Build(TextureLibrary& textures);
 

@@ -5,10 +5,9 @@
 namespace {
 
 // Before the physics world exists (tools, early start-up) the project's
-// default table answers.
+// table answers.
 const rt::PhysicsLayers& Table() {
-    static const rt::PhysicsLayers defaults;
-    return rt::Physics::Exists() ? rt::Physics::Get().layers() : defaults;
+    return rt::Physics::Exists() ? rt::Physics::Get().layers() : rt::PhysicsLayers::Project();
 }
 
 }  // namespace

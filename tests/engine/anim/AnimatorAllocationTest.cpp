@@ -1,5 +1,5 @@
 #include "engine/anim/Animator.h"
-#include "engine/app/App.h"
+#include "engine/core/Runtime.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ namespace {
 using rt::Animator;
 
 TEST(AnimatorAllocation, AWarmAnimatorAllocatesNothingPerFrame) {
-    rt::App app;
+    rt::Runtime runtime;
     rt::GameObject* figure = rt::GameObject::Create("figure");
     Animator* animator = figure->AddComponent<Animator>();
     for (int i = 0; i < 4; ++i) animator->AddPart(rt::GameObject::Create("part", &figure->transform())->transform());

@@ -1,6 +1,6 @@
 #include "engine/anim/Animator.h"
-#include "engine/app/App.h"
 #include "engine/core/Time.h"
+#include "tests/support/Frames.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ std::shared_ptr<AnimationClip> SlideClip(const char* name, float x) {
 }
 
 struct AnimatorTest : ::testing::Test {
-    App app;
+    test::Frames frames;
     GameObject* figure = GameObject::Create("figure");
     GameObject* limb = GameObject::Create("limb", &figure->transform());
     Animator* animator = figure->AddComponent<Animator>();
@@ -43,10 +43,10 @@ struct AnimatorTest : ::testing::Test {
 };
 
 TEST_F(AnimatorTest, StartsInTheFirstStateAndPosesPartsOnTopOfTheirRest) {
-    app.Step();
+    frames.Step();
     EXPECT_EQ(animator->GetCurrentStateHash(), kIdle);
     animator->Play(kRun);
-    app.Step();
+    frames.Step();
     EXPECT_EQ(limb->transform().localPosition(), glm::vec3(1, 1, 0));
     EXPECT_FALSE(animator->Play(Animator::StringToHash("Fly")));
     EXPECT_EQ(animator->GetCurrentStateHash(), kRun);
@@ -54,7 +54,7 @@ TEST_F(AnimatorTest, StartsInTheFirstStateAndPosesPartsOnTopOfTheirRest) {
 
 TEST_F(AnimatorTest, RequestingTheCurrentStateChangesNothingUnlessForced) {
     animator->Play(kRun);
-    app.Steps(6);
+    frames.Steps(6);
     const float played = animator->GetCurrentNormalizedTime();
     ASSERT_GT(played, 0.1f);
 
@@ -68,7 +68,7 @@ TEST_F(AnimatorTest, RequestingTheCurrentStateChangesNothingUnlessForced) {
     EXPECT_TRUE(animator->IsInTransition());
 
     // Asked again while fading into it: the fade goes on untouched.
-    app.Step(0.01f);
+    frames.Step(0.01f);
     const float fading = animator->GetCurrentNormalizedTime();
     animator->CrossFade(kRun, 0.1f);
     EXPECT_FLOAT_EQ(animator->GetCurrentNormalizedTime(), fading);
@@ -84,12 +84,12 @@ TEST_F(AnimatorTest, CrossFadeLastsItsFractionOfTheTargetStateLength) {
         SCOPED_TRACE(c.speed);
         animator->Play(kIdle, true);
         animator->SetSpeed(c.speed);
-        app.Step();
+        frames.Step();
         animator->CrossFade(kRun, 0.2f);
-        app.Step(c.fadeSeconds * 0.5f);
+        frames.Step(c.fadeSeconds * 0.5f);
         EXPECT_TRUE(animator->IsInTransition());
         EXPECT_NEAR(limbX(), 0.5f, 1e-4f);
-        app.Step(c.fadeSeconds * 0.5f + 1e-4f);
+        frames.Step(c.fadeSeconds * 0.5f + 1e-4f);
         EXPECT_FALSE(animator->IsInTransition());
         EXPECT_FLOAT_EQ(limbX(), 1.0f);
     }
@@ -97,11 +97,11 @@ TEST_F(AnimatorTest, CrossFadeLastsItsFractionOfTheTargetStateLength) {
 
 TEST_F(AnimatorTest, AFadeInterruptedByAnotherFadesOnFromWhatIsShown) {
     animator->Play(kIdle);
-    app.Step();
+    frames.Step();
     animator->CrossFade(kRun, 0.2f);
-    app.Step(0.05f);  // halfway: x = 0.5
+    frames.Step(0.05f);  // halfway: x = 0.5
     animator->CrossFade(kAttack, 1.0f);
-    app.Step(0.25f);  // halfway into Attack (x = 0.5 there too) and its fade
+    frames.Step(0.25f);  // halfway into Attack (x = 0.5 there too) and its fade
     EXPECT_NEAR(limbX(), 0.5f, 1e-4f);
     EXPECT_EQ(animator->GetCurrentStateHash(), kAttack);
 }
@@ -124,7 +124,7 @@ TEST_F(AnimatorTest, LoopEventsArriveOncePerPassAtAnySpeedAndFrameLength) {
         heard.clear();
         animator->SetSpeed(c.speed);
         animator->Play(kRun, true);
-        for (int i = 0; i < c.frames; ++i) app.Step(c.frameSeconds);
+        for (int i = 0; i < c.frames; ++i) frames.Step(c.frameSeconds);
         EXPECT_EQ(heard, twoPassesAndABit);
     }
 }
@@ -132,12 +132,12 @@ TEST_F(AnimatorTest, LoopEventsArriveOncePerPassAtAnySpeedAndFrameLength) {
 TEST_F(AnimatorTest, OneShotEventsArriveOnceAndRestartOnlyWhenForced) {
     attack->AddEvent("AttackComplete", 1.0f).AddEvent("AttackPoint", 0.5f);
     animator->Play(kAttack);
-    app.Steps(120);
+    frames.Steps(120);
     EXPECT_EQ(heard, (std::vector<std::string>{"AttackPoint", "AttackComplete"}));
     EXPECT_FLOAT_EQ(limbX(), 1.0f);  // holds its last pose
 
     animator->CrossFade(kAttack, 0.1f, true);
-    app.Step(0.3f);
+    frames.Step(0.3f);
     EXPECT_EQ(heard, (std::vector<std::string>{"AttackPoint", "AttackComplete", "AttackPoint"}));
 }
 
@@ -147,7 +147,7 @@ TEST_F(AnimatorTest, AListenerThatChangesStateDropsTheOldStateEvents) {
         if (name == "AttackPoint") animator->CrossFade(kIdle, 0.1f);
     });
     animator->Play(kAttack);
-    app.Step(2.0f);
+    frames.Step(2.0f);
     EXPECT_EQ(heard, (std::vector<std::string>{"AttackPoint"}));
     EXPECT_EQ(animator->GetCurrentStateHash(), kIdle);
 }
@@ -155,20 +155,20 @@ TEST_F(AnimatorTest, AListenerThatChangesStateDropsTheOldStateEvents) {
 TEST_F(AnimatorTest, ATriggerTakesTheAnimatorToItsStateAtTheNextUpdate) {
     animator->AddTrigger("Idle", kIdle);
     animator->Play(kRun);
-    app.Step();
+    frames.Step();
 
     animator->SetTrigger(kIdle);
     animator->ResetTrigger(kIdle);
-    app.Step();
+    frames.Step();
     EXPECT_EQ(animator->GetCurrentStateHash(), kRun);
 
     // Set while switched off (a ragdoll), consumed once it is back on.
     animator->SetEnabled(false);
     animator->SetTrigger(kIdle);
-    app.Step();
+    frames.Step();
     EXPECT_EQ(animator->GetCurrentStateHash(), kRun);
     animator->SetEnabled(true);
-    app.Step();
+    frames.Step();
     EXPECT_EQ(animator->GetCurrentStateHash(), kIdle);
     EXPECT_FLOAT_EQ(limbX(), 0.0f);
 }
@@ -176,12 +176,12 @@ TEST_F(AnimatorTest, ATriggerTakesTheAnimatorToItsStateAtTheNextUpdate) {
 TEST_F(AnimatorTest, GameTimeFollowsTheTimeScaleAndUnscaledModeDoesNot) {
     Time::SetTimeScale(0.25f);
     animator->Play(kRun);
-    app.Step(0.2f);
+    frames.Step(0.2f);
     EXPECT_NEAR(animator->GetCurrentNormalizedTime(), 0.1f, 1e-5f);
 
     animator->SetUpdateMode(Animator::UpdateMode::UnscaledTime);
     animator->Play(kRun, true);
-    app.Step(0.2f);
+    frames.Step(0.2f);
     EXPECT_NEAR(animator->GetCurrentNormalizedTime(), 0.4f, 1e-5f);
 }
 

@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 
+#include "TestClips.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,7 +23,7 @@ protected:
         for (float t = 0.0f; t < seconds - 1e-6f; t += kStep) rt::AudioSystem::Update(kStep);
     }
 
-    static const rt::AudioClip& Clip(const char* name) { return *rt::AudioSystem::Sounds().Find(name); }
+    static const rt::AudioClip& Clip(const char* name) { return test::Clip(name); }
 
     rt::Runtime runtime;
     rt::GameObject* object = nullptr;

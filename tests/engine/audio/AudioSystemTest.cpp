@@ -1,6 +1,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 
+#include "TestClips.h"
+
 #include <gtest/gtest.h>
 #include <spdlog/sinks/ostream_sink.h>
 
@@ -47,7 +49,7 @@ TEST(AudioSystem, WithoutADeviceRunsSilentWithOneWarning) {
     EXPECT_EQ(text.rfind("warning No audio device", 0), 0u) << text;
 
     // Silent, but sounds still start and end on time.
-    const rt::AudioClip& pop = *rt::AudioSystem::Sounds().Find("pop");
+    const rt::AudioClip& pop = test::Clip("pop");
     rt::VoiceId voice = rt::AudioSystem::Backend().Play(pop, 1.0f, false);
     EXPECT_EQ(rt::AudioSystem::Backend().State(voice), rt::VoiceState::Playing);
     rt::AudioSystem::Update(pop.length() + 0.01f);
@@ -61,7 +63,7 @@ TEST(AudioSystem, MixerVoicesPlayPauseAndStop) {
     rt::AudioSystem::OpenDevice();
     ASSERT_TRUE(rt::AudioSystem::HasDevice());
     rt::AudioBackend& mixer = rt::AudioSystem::Backend();
-    const rt::AudioClip& music = *rt::AudioSystem::Sounds().Find("music_loop");
+    const rt::AudioClip& music = test::Clip("music_loop");
 
     rt::VoiceId voice = mixer.Play(music, 0.5f, true);
     ASSERT_TRUE(voice);
@@ -85,7 +87,7 @@ TEST(AudioSystem, MixerVoiceEndsWhenItsClipHasPlayed) {
     AudioDriver driver("dummy");
     rt::AudioSystem::OpenDevice();
     ASSERT_TRUE(rt::AudioSystem::HasDevice());
-    const rt::AudioClip& click = *rt::AudioSystem::Sounds().Find("click");
+    const rt::AudioClip& click = test::Clip("click");
     rt::VoiceId voice = rt::AudioSystem::Backend().Play(click, 1.0f, false);
     // The device drains in real time; wait generously for a 50 ms clip.
     for (int i = 0; i < 200 && rt::AudioSystem::Backend().State(voice) != rt::VoiceState::Stopped; ++i)

@@ -2,23 +2,31 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 using rt::PhysicsLayers;
 
-TEST(PhysicsLayers, ProjectNamesTakeTheFirstIndicesInOrder) {
-    PhysicsLayers layers;
-    const char* names[] = {"Default",  "TransparentFX", "Ignore Raycast", "Water",          "UI",
-                           "Ignore Physics", "Bot",     "Boss",           "Obstacle",       "Sensor",
-                           "Balcony",  "Ragdoll",       "PlayerToPlayer", "PlayerToOther",  "Item",
-                           "Fragment", "Boundary",      "Obstacle24"};
-    for (int i = 0; i < 18; ++i) {
-        EXPECT_EQ(layers.NameToLayer(names[i]), i) << names[i];
-        EXPECT_EQ(layers.LayerToName(i), names[i]);
+TEST(PhysicsLayers, ProjectNamesTakeTheFirstIndicesInOrderInEveryNewTable) {
+    const PhysicsLayers before;
+    EXPECT_EQ(before.NameToLayer("Ground"), -1) << "unnamed until the project names its layers";
+    const std::vector<std::string> names{"Ground", "Ignore Me", "Walls"};
+    PhysicsLayers::SetProjectNames(names);
+    const PhysicsLayers layers;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(layers.NameToLayer(names[static_cast<std::size_t>(i)]), i) << names[static_cast<std::size_t>(i)];
+        EXPECT_EQ(layers.LayerToName(i), names[static_cast<std::size_t>(i)]);
     }
-    EXPECT_EQ(layers.LayerToName(18), "");
+    EXPECT_EQ(PhysicsLayers::Project().NameToLayer("Walls"), 2);
+    EXPECT_EQ(before.NameToLayer("Ground"), -1) << "a table made earlier keeps its own names";
+    EXPECT_EQ(layers.LayerToName(3), "");
     EXPECT_EQ(layers.LayerToName(40), "");
     EXPECT_EQ(layers.NameToLayer("Nothing"), -1);
     EXPECT_EQ(layers.NameToLayer(""), -1);
-    EXPECT_EQ(layers.GetMask({"Obstacle", "Boss", "Nothing"}), (1u << 8) | (1u << 7));
+    EXPECT_EQ(layers.GetMask({"Walls", "Ground", "Nothing"}), (1u << 2) | (1u << 0));
+    PhysicsLayers::SetProjectNames({"Only"});
+    EXPECT_EQ(PhysicsLayers().LayerToName(1), "") << "naming again replaces the whole list";
+    PhysicsLayers::SetProjectNames({});
 }
 
 TEST(PhysicsLayers, CollisionMatrixIsSymmetricAndVersioned) {

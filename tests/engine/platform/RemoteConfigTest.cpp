@@ -1,23 +1,23 @@
-#include "engine/app/App.h"
 #include "engine/core/Time.h"
 #include "engine/platform/RemoteConfig.h"
+#include "tests/support/RoutineFrames.h"
 
 #include <gtest/gtest.h>
 
 using namespace rt;
 
 TEST(RemoteConfigTest, ValuesArriveReadySecondsOfRealTimeAfterTheFetch) {
-    App app;
+    test::RoutineFrames frames;
     RemoteConfig config({.readySeconds = 0.5f, .values = {{"game_mode", "2"}}});
-    app.Steps(60);
+    frames.Steps(60);
     EXPECT_FALSE(config.IsReady());  // nothing before a fetch
 
     config.Fetch();
     Time::SetTimeScale(0.0f);  // the network does not wait for the game
-    app.Steps(20);
+    frames.Steps(20);
     EXPECT_FALSE(config.IsReady());
     EXPECT_EQ(config.GetValue("game_mode", "none"), "none");
-    app.Steps(12);
+    frames.Steps(12);
     Time::SetTimeScale(1.0f);
     EXPECT_TRUE(config.IsReady());
     EXPECT_EQ(config.GetValue("game_mode"), "2");
@@ -25,10 +25,10 @@ TEST(RemoteConfigTest, ValuesArriveReadySecondsOfRealTimeAfterTheFetch) {
 }
 
 TEST(RemoteConfigTest, ANegativeDelayNeverArrives) {
-    App app;
+    test::RoutineFrames frames;
     RemoteConfig config({.readySeconds = -1.0f, .values = {{"game_mode", "2"}}});
     config.Fetch();
-    app.Steps(600);
+    frames.Steps(600);
     EXPECT_FALSE(config.IsReady());
     EXPECT_EQ(config.GetValue("game_mode"), "");
 }

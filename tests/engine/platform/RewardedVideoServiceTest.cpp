@@ -1,7 +1,7 @@
-#include "engine/app/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/RewardedVideoService.h"
+#include "tests/support/RoutineFrames.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ const std::string kUnit = "0123456789abcdef";
 
 // A service in a headless world that writes down every event it raises.
 struct RewardedVideoServiceTest : ::testing::Test {
-    App app;
+    test::RoutineFrames frames;
     RewardedVideoService* service = nullptr;
     std::vector<std::string> events;
 
@@ -36,11 +36,11 @@ struct RewardedVideoServiceTest : ::testing::Test {
         on.rewardReceived = [this](const std::string&, const AdReward&, const AdInfo&) { events.push_back("reward"); };
     }
 
-    void Seconds(float seconds) { app.Steps(static_cast<int>(seconds * 60.0f + 0.5f)); }
+    void Seconds(float seconds) { frames.Steps(static_cast<int>(seconds * 60.0f + 0.5f)); }
 
     void StartReady() {
         service->Initialize("key");
-        app.Step();
+        frames.Step();
         service->Load(kUnit);
         Seconds(0.6f);
         ASSERT_TRUE(service->IsReady(kUnit));
@@ -53,7 +53,7 @@ struct RewardedVideoServiceTest : ::testing::Test {
 TEST_F(RewardedVideoServiceTest, AWatchedVideoPaysThenClosesAndEveryEventComesFromTheFrameLoop) {
     service->Initialize("key");
     EXPECT_TRUE(events.empty());  // never from inside the call
-    app.Step();
+    frames.Step();
     EXPECT_EQ(events, std::vector<std::string>{"initialized"});
 
     service->Load(kUnit);
@@ -67,7 +67,7 @@ TEST_F(RewardedVideoServiceTest, AWatchedVideoPaysThenClosesAndEveryEventComesFr
     EXPECT_TRUE(service->showing());
     EXPECT_FALSE(service->IsReady(kUnit));  // a video plays once
     EXPECT_EQ(events.back(), "loaded " + kUnit);
-    app.Step();
+    frames.Step();
     EXPECT_EQ(events.back(), "displayed");
     Seconds(1.9f);
     EXPECT_EQ(events.back(), "displayed");
@@ -99,14 +99,14 @@ TEST_F(RewardedVideoServiceTest, TheVideoPlaysInRealTimeWhateverTheTimeScale) {
 TEST_F(RewardedVideoServiceTest, FailuresAreReportedAsEvents) {
     service->Load(kUnit);  // before initialising
     service->Initialize("");  // refused: never initialises
-    app.Step();
+    frames.Step();
     EXPECT_EQ(events, std::vector<std::string>{"loadFailed the service is not initialised"});
     EXPECT_FALSE(service->initialized());
 
     events.clear();
     service->Initialize("key");
     service->SetSettings({.loadSeconds = 0.1f, .failureRate = 1.0f, .videoSeconds = 2.0f});
-    app.Step();
+    frames.Step();
     service->Load(kUnit);
     service->Show(kUnit);
     Seconds(0.2f);
@@ -117,17 +117,17 @@ TEST_F(RewardedVideoServiceTest, FailuresAreReportedAsEvents) {
 TEST_F(RewardedVideoServiceTest, AFailureRateFailsAboutThatShareOfLoads) {
     service->Initialize("key");
     service->SetSettings({.loadSeconds = 0.0f, .failureRate = 0.25f, .videoSeconds = 2.0f});
-    app.Step();
+    frames.Step();
     int failed = 0;
     service->listeners().loadFailed = [&failed](const std::string&, const AdError&) { ++failed; };
     constexpr int kLoads = 400;
     for (int i = 0; i < kLoads; ++i) {
         service->Load(kUnit);
-        app.Step();
+        frames.Step();
         if (service->IsReady(kUnit)) {
             service->Show(kUnit);  // use it up so the next load is a real one
             service->Close();
-            app.Step();
+            frames.Step();
         }
     }
     EXPECT_NEAR(static_cast<double>(failed) / kLoads, 0.25, 0.07);

@@ -3,6 +3,8 @@
 
 #include "RenderTestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <set>

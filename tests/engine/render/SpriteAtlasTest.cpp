@@ -1,6 +1,10 @@
 #include "engine/render/SpriteAtlas.h"
 
+#include "engine/render/SignedDistance.h"
+
 #include "RenderTestSupport.h"
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -10,6 +14,7 @@
 namespace rt {
 namespace {
 
+using glm::vec2;
 using test::SharedAssets;
 
 class Sprites : public ::testing::TestWithParam<const char*> {};
@@ -37,11 +42,7 @@ TEST_P(Sprites, ArePaintedWithAntiAliasedEdges) {
     EXPECT_GT(partial, 20);
 }
 
-INSTANTIATE_TEST_SUITE_P(Icons, Sprites,
-                         ::testing::Values("Coin", "Key", "Lock", "Star", "Hand", "Gear", "ArrowLeft", "ArrowRight",
-                                           "ArrowUp", "Check", "Cross", "Play", "Heart", "Fist", "Bag", "Calendar",
-                                           "VideoCamera", "Gift", "Hat", "Shirt", "Music", "Speaker", "Vibrate", "Button",
-                                           "RoundedRect", "Circle", "BarFill"),
+INSTANTIATE_TEST_SUITE_P(Shapes, Sprites, ::testing::Values("Button", "RoundedRect", "Circle", "BarFill"),
                          [](const ::testing::TestParamInfo<const char*>& p) { return std::string(p.param); });
 
 TEST(SpriteAtlas, UnknownNamesGiveThePlainWhiteSprite) {
@@ -51,52 +52,31 @@ TEST(SpriteAtlas, UnknownNamesGiveThePlainWhiteSprite) {
     EXPECT_GT(atlas.Get(atlas.Find("Button")).border, 0.0f);
 }
 
-// The pixels of one sprite's cell, row by row.
-std::vector<std::uint8_t> CellPixels(const SpriteAtlas& atlas, std::string_view name) {
-    const Sprite& sprite = atlas.Get(atlas.Find(name));
-    const Image& image = SharedAssets().textures.Get(atlas.Atlas()).image;
-    const int x0 = static_cast<int>(sprite.uvMin.x * static_cast<float>(image.width));
-    const int y0 = static_cast<int>(sprite.uvMin.y * static_cast<float>(image.height));
-    std::vector<std::uint8_t> pixels;
-    for (int y = y0; y < y0 + static_cast<int>(sprite.pixelSize.y); ++y)
-        for (int x = x0; x < x0 + static_cast<int>(sprite.pixelSize.x); ++x)
-            pixels.insert(pixels.end(), image.At(x, y), image.At(x, y) + 4);
-    return pixels;
-}
+// A game's picture is painted after the atlas's own shapes, a second name
+// finds the same cell, and adding a name again changes nothing.
+TEST(SpriteAtlas, PaintsTheRecipesAGameAddsAfterItsOwnShapes) {
+    const auto ring = [](vec2 p) { return std::abs(sdf::Circle(p, {0, 0}, 0.6f)) - 0.15f; };
+    SpriteAtlas::Recipes().Add({"TestRing", 12.0f, [ring](const CellPainter& c) { c.Fill(ring, {1, 0, 0, 1}); }});
+    SpriteAtlas::Recipes().Add({"TestRing", 0.0f, [](const CellPainter& c) { c.Fill([](vec2) { return -1.0f; }, {0, 0, 1, 1}); }});
+    SpriteAtlas::Recipes().AddAlias("TestRingAgain", "TestRing");
+    TextureLibrary textures;
+    SpriteAtlas atlas;
+    atlas.Build(textures);
 
-// Every hat and outfit has a picture of its own, in its own colours (not
-// a white shape left to a tint), and the shop's name for it is the same picture.
-TEST(SpriteAtlas, EachItemHasItsOwnColouredPictureUnderBothNames) {
-    const SpriteAtlas& atlas = SharedAssets().sprites;
-    std::vector<std::string> names;
-    for (int hat = 1; hat <= 19; ++hat) names.push_back("H" + std::to_string(hat));
-    for (int set = 0; set <= 12; ++set) names.push_back("SET_" + std::to_string(set));
-    std::vector<std::vector<std::uint8_t>> pictures;
-    for (const std::string& name : names) {
-        ASSERT_TRUE(atlas.Contains("Icon_" + name)) << name;
-        ASSERT_TRUE(atlas.Contains("ShopIcon_" + name)) << name;
-        EXPECT_EQ(atlas.Get(atlas.Find("Icon_" + name)).uvMin, atlas.Get(atlas.Find("ShopIcon_" + name)).uvMin) << name;
-        pictures.push_back(CellPixels(atlas, "Icon_" + name));
-        int opaque = 0, painted = 0;
-        for (std::size_t i = 0; i < pictures.back().size(); i += 4) {
-            const std::uint8_t* px = &pictures.back()[i];
-            if (px[3] == 255) ++opaque;
-            if (px[3] == 255 && std::min({px[0], px[1], px[2]}) < 200) ++painted;
-        }
-        EXPECT_GT(opaque, 2000) << name << " is painted";
-        EXPECT_GT(painted, 300) << name << " has colours of its own, not a white shape for a tint";
-    }
-    for (std::size_t a = 0; a < pictures.size(); ++a) {
-        for (std::size_t b = a + 1; b < pictures.size(); ++b) {
-            int differing = 0;
-            for (std::size_t i = 0; i < pictures[a].size(); i += 4)
-                if (std::abs(pictures[a][i] - pictures[b][i]) + std::abs(pictures[a][i + 1] - pictures[b][i + 1]) +
-                        std::abs(pictures[a][i + 2] - pictures[b][i + 2]) + std::abs(pictures[a][i + 3] - pictures[b][i + 3]) >
-                    60)
-                    ++differing;
-            EXPECT_GT(differing, 500) << names[a] << " and " << names[b] << " look alike";
-        }
-    }
+    ASSERT_TRUE(atlas.Contains("TestRing"));
+    EXPECT_GT(atlas.Find("TestRing"), atlas.Find("SoftDot"));
+    const Sprite& painted = atlas.Get(atlas.Find("TestRing"));
+    EXPECT_EQ(painted.border, 12.0f) << "the first recipe of a name is the one painted";
+    EXPECT_EQ(atlas.Get(atlas.Find("TestRingAgain")).uvMin, painted.uvMin);
+    const Image& image = textures.Get(atlas.Atlas()).image;
+    const int x0 = static_cast<int>(painted.uvMin.x * static_cast<float>(image.width));
+    const int y0 = static_cast<int>(painted.uvMin.y * static_cast<float>(image.height));
+    const int half = static_cast<int>(painted.pixelSize.x) / 2;
+    EXPECT_EQ(image.At(x0 + half, y0 + half)[3], 0) << "the ring's hole";
+    const std::uint8_t* onRing = image.At(x0 + half + static_cast<int>(0.6f * static_cast<float>(half)), y0 + half);
+    EXPECT_EQ(onRing[3], 255);
+    EXPECT_EQ(onRing[0], 255);
+    EXPECT_EQ(onRing[2], 0);
 }
 
 TEST(SpriteAtlas, SoftDotFadesFromItsCentreToNothing) {

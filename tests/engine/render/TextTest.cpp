@@ -2,6 +2,8 @@
 
 #include "RenderTestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>

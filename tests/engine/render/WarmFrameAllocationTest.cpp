@@ -12,6 +12,8 @@
 
 #include "RenderTestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <new>

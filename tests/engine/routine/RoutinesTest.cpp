@@ -1,5 +1,5 @@
-#include "engine/app/App.h"
 #include "engine/core/Time.h"
+#include "tests/support/RoutineFrames.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ namespace {
 struct Owner : Component {};
 
 struct RoutinesTest : ::testing::Test {
-    App app;
+    test::RoutineFrames frames;
     GameObject* object = GameObject::Create("owner");
     Owner* owner = object->AddComponent<Owner>();
     std::vector<long> marks;  // frame numbers at which a routine went on
@@ -31,7 +31,7 @@ TEST_F(RoutinesTest, StartRunsToFirstWaitAndNextFrameResumesOneFrameLater) {
         t->Mark();
     }(this));
     EXPECT_EQ(marks, (std::vector<long>{0}));
-    app.Steps(3);
+    frames.Steps(3);
     EXPECT_EQ(marks, (std::vector<long>{0, 1, 2}));
 }
 
@@ -46,10 +46,10 @@ TEST_F(RoutinesTest, GameSecondsFollowTheTimeScaleAndRealSecondsDoNot) {
         *done = Time::unscaledTime();
     }(&realDone));
     Time::SetTimeScale(0.5f);
-    app.Steps(40);
+    frames.Steps(40);
     EXPECT_NEAR(realDone, 0.5, 1.0 / 60 + 1e-6);
     EXPECT_LT(gameDone, 0.0);
-    app.Steps(30);
+    frames.Steps(30);
     EXPECT_NEAR(gameDone, 1.0, 1.0 / 60 + 1e-6);
 }
 
@@ -60,10 +60,10 @@ TEST_F(RoutinesTest, TimeScaleZeroHoldsGameWaits) {
         *d = true;
     }(&done));
     Time::SetTimeScale(0.0f);
-    app.Steps(120);
+    frames.Steps(120);
     EXPECT_FALSE(done);
     Time::SetTimeScale(1.0f);
-    app.Steps(8);
+    frames.Steps(8);
     EXPECT_TRUE(done);
 }
 
@@ -76,10 +76,10 @@ TEST_F(RoutinesTest, WaitUntilConditionAndEndOfFrame) {
         co_await EndOfFrame{};
         out->push_back(2);
     }(&open, &order));
-    app.Steps(5);
+    frames.Steps(5);
     EXPECT_TRUE(order.empty());
     open = true;
-    app.Step();
+    frames.Step();
     EXPECT_EQ(order, (std::vector<int>{1, 2}));  // end of frame comes in the same frame
 }
 
@@ -92,9 +92,9 @@ TEST_F(RoutinesTest, StopByHandleAndNestedRoutine) {
         }
     };
     RoutineHandle handle = StartRoutine(owner, ticker(&ticks));
-    app.Steps(3);  // ticks at start, then in frames 1 and 2
+    frames.Steps(3);  // ticks at start, then in frames 1 and 2
     StopRoutine(handle);
-    app.Steps(3);
+    frames.Steps(3);
     EXPECT_EQ(ticks, 3);
     EXPECT_FALSE(Routines::Get().IsRunning(handle));
 
@@ -107,7 +107,7 @@ TEST_F(RoutinesTest, StopByHandleAndNestedRoutine) {
         }(out);
         out->push_back(3);
     }(&order));
-    app.Steps(12);
+    frames.Steps(12);
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
 }
 
@@ -120,17 +120,17 @@ TEST_F(RoutinesTest, StopsWhenOwnerIsDeactivatedOrDestroyed) {
         }
     };
     StartRoutine(owner, ticker(&ticks));
-    app.Steps(2);
+    frames.Steps(2);
     object->SetActive(false);
     object->SetActive(true);  // coming back does not revive it
-    app.Steps(3);
+    frames.Steps(3);
     EXPECT_EQ(ticks, 2);
 
     GameObject* other = GameObject::Create("other");
     int otherTicks = 0;
     StartRoutine(other->AddComponent<Owner>(), ticker(&otherTicks));
     GameObject::Destroy(other);
-    app.Steps(3);
+    frames.Steps(3);
     EXPECT_EQ(otherTicks, 1);
     EXPECT_EQ(Routines::Get().count(), 0u);
 }

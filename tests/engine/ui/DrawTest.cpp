@@ -29,7 +29,7 @@ TEST_F(DrawTest, NestedGroupsMultiplyAndFadedOutSubtreesDrawNothing) {
     auto* innerGroup = inner->gameObject().AddComponent<CanvasGroup>();
     innerGroup->SetAlpha(0.5f);
     UiImage* coin = Make("coin", inner->transform(), {50, 50}, {100, 100});
-    coin->SetSprite("Coin");
+    coin->SetSprite("Circle");
     coin->SetType(UiImage::Type::Filled);
     coin->SetFillAmount(0.25f);
     Text* label = Make<Text>("label", outer->transform(), {50, 50}, {100, 100});
@@ -41,7 +41,7 @@ TEST_F(DrawTest, NestedGroupsMultiplyAndFadedOutSubtreesDrawNothing) {
     const UiDraw& image = frame.ui[0];
     EXPECT_EQ(image.kind, UiDraw::Kind::Image);
     EXPECT_FLOAT_EQ(image.opacity, 0.25f);
-    EXPECT_EQ(image.sprite, sprites.Find("Coin"));
+    EXPECT_EQ(image.sprite, sprites.Find("Circle"));
     EXPECT_EQ(image.fill, FillMethod::Horizontal);
     EXPECT_FLOAT_EQ(image.fillAmount, 0.25f);
     const UiDraw& text = frame.ui[1];

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "game/recipes/GameSounds.h"
 #include "game/services/AudioManager.h"
 
 #include <gtest/gtest.h>
@@ -165,7 +166,7 @@ TEST(AudioAsset, EverySoundTypeHasASynthesisedClip) {
         if (type == AudioType::NONE) continue;
         EXPECT_NE(asset.GetClip(type), nullptr) << AudioTypeName(type);
     }
-    EXPECT_EQ(asset.GetClip(AudioType::MUSIC)->name(), rt::Synth::kMusicLoop);
+    EXPECT_EQ(asset.GetClip(AudioType::MUSIC)->name(), GameSounds::kMusicLoop);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/WorldText.h"
 
-#include "RenderTestSupport.h"
+#include "tests/engine/app/GlesFixture.h"
 
 #include <glm/gtc/constants.hpp>
 

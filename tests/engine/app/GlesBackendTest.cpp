@@ -12,7 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 
-#include "RenderTestSupport.h"
+#include "GlesFixture.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
