@@ -31,6 +31,13 @@ public:
 
     // The body it moves with while in the world; null for a static collider.
     Rigidbody* attachedRigidbody() const { return body_; }
+
+    // A static collider in a group other than 0 is passed through by the
+    // bodies of that group (see Rigidbody::SetCollisionGroup) and still
+    // meets every other body: ground a crowd keeps to by itself. A collider
+    // that moves with a body takes its body's group instead.
+    int collisionGroup() const { return collisionGroup_; }
+    void SetCollisionGroup(int group);
     bool inWorld() const { return worldId_ != 0; }
 
 protected:
@@ -58,6 +65,7 @@ private:
     Rigidbody* body_ = nullptr;
     std::uint32_t worldId_ = 0;  // unique per stay in the world; 0 = out
     int layer_ = 0;
+    int collisionGroup_ = 0;
     int index_ = -1;
     unsigned syncedVersion_ = 0;
     bool pending_ = false;

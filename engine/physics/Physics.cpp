@@ -512,7 +512,15 @@ bool Physics::Meets(const btCollisionObject& a, const btCollisionObject& b) {
     const Rigidbody* bb = BodyOf(b);
     if (!ba && !bb) return false;  // static things never meet
     if (ba == bb) return false;    // nor do a body's own parts
-    return !ba || !bb || ba->collisionGroup_ == 0 || ba->collisionGroup_ != bb->collisionGroup_;
+    const int group = CollisionGroupOf(a);
+    return group == 0 || group != CollisionGroupOf(b);
+}
+
+int Physics::CollisionGroupOf(const btCollisionObject& object) {
+    if (const Rigidbody* body = BodyOf(object)) return body->collisionGroup_;
+    if (object.getUserIndex() == bullet::kColliderKind)
+        return static_cast<const Collider*>(object.getUserPointer())->collisionGroup_;
+    return 0;
 }
 
 bool Physics::ShapesMeet(const btCollisionShape* a, const btCollisionShape* b) {

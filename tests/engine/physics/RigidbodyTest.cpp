@@ -248,3 +248,32 @@ TEST(Rigidbody, BodiesOfOneGroupPassThroughEachOtherButStillMeetEverythingElse) 
         }
     }
 }
+
+TEST(Rigidbody, AStaticColliderInAGroupIsPassedThroughByThatGroupAlone) {
+    struct Case {
+        const char* name;
+        int floorGroup, bodyGroup;
+        bool fallsThrough;
+    };
+    const Case cases[] = {
+        {"floor in no group", 0, 1, false},
+        {"body in another group", 1, 2, false},
+        {"body in no group", 1, 0, false},
+        {"both in one group", 1, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PhysicsWorld w;
+        PhysicsWorld::AddBox(PhysicsWorld::Make("floor", {0, -0.5f, 0}), {10, 1, 10})->SetCollisionGroup(c.floorGroup);
+        GameObject* ball = PhysicsWorld::Make("ball", {0, 1, 0});
+        PhysicsWorld::AddSphere(ball, 0.5f);
+        PhysicsWorld::AddBody(ball)->SetCollisionGroup(c.bodyGroup);
+        w.Step(50);  // a second of falling
+        const float y = ball->transform().position().y;
+        if (c.fallsThrough) {
+            EXPECT_LT(y, -1.0f);
+        } else {
+            EXPECT_NEAR(y, 0.5f, 0.05f);
+        }
+    }
+}
