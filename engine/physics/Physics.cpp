@@ -5,6 +5,7 @@
 #include "engine/physics/BulletBridge.h"
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/DynamicsWorld.h"
 #include "engine/physics/GroupedBroadphase.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -55,7 +56,7 @@ struct Physics::World {
     btCollisionDispatcher dispatcher{&configuration};
     GroupedBroadphase broadphase{&Physics::TreeOf};
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    DynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     PairFilter filter;
     // The probe of the sphere queries, reshaped per query.
     btSphereShape probeShape{1.0f};
