@@ -64,6 +64,9 @@ struct Physics::World {
 
     World() {
         world.setGravity(btVector3(0, -9.81f, 0));
+        // No body moves continuously (none has a swept motion threshold), so
+        // each moving body's box needs no second, swept shape box every step.
+        world.getDispatchInfo().m_useContinuous = false;
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
         probe.setCollisionShape(&probeShape);
     }
