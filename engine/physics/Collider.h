@@ -31,6 +31,7 @@ public:
 
     // The body it moves with while in the world; null for a static collider.
     Rigidbody* attachedRigidbody() const { return body_; }
+    bool inWorld() const { return worldId_ != 0; }
 
     // A static collider in a group other than 0 is passed through by the
     // bodies of that group (see Rigidbody::SetCollisionGroup) and still
@@ -38,7 +39,6 @@ public:
     // that moves with a body takes its body's group instead.
     int collisionGroup() const { return collisionGroup_; }
     void SetCollisionGroup(int group);
-    bool inWorld() const { return worldId_ != 0; }
 
 protected:
     Collider();
