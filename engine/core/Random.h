@@ -7,7 +7,8 @@
 
 namespace rt {
 
-// Every random draw of the game goes through here, so one seed replays a run.
+// Every random draw of the game goes through here, so one seed replays a run
+// (draws for looks alone go through CosmeticRandom instead).
 // Float ranges include both ends; integer ranges exclude the upper end.
 //
 // The engines are the standard's (their output is fixed to the bit), but the
@@ -20,10 +21,7 @@ public:
     // The stream every start begins from when it is given no seed of its own.
     static constexpr std::uint64_t kDefaultSeed = 0x5eedULL;
 
-    static void Seed(std::uint64_t seed) {
-        Engine().seed(seed);
-        CosmeticEngine().seed(~seed);
-    }
+    static void Seed(std::uint64_t seed) { Engine().seed(seed); }
 
     static float Range(float min, float max) { return RangeOn(Engine(), min, max); }
     static int Range(int min, int max) {
@@ -39,17 +37,7 @@ public:
         return engine;
     }
 
-    // Draws for looks alone (particles): a stream of their own, so whether
-    // an effect is seen or culled never changes what the game draws next.
-    static float CosmeticRange(float min, float max) { return RangeOn(CosmeticEngine(), min, max); }
-    static float CosmeticValue() { return CosmeticRange(0.0f, 1.0f); }
-
 private:
-    static std::mt19937_64& CosmeticEngine() {
-        static std::mt19937_64 engine{~kDefaultSeed};
-        return engine;
-    }
-
     // One draw scaled into [0, 1) and rounded to a float.
     static float Canonical(std::mt19937_64& engine) {
         const float unit = static_cast<float>(engine()) / 18446744073709551616.0f;  // 2^64

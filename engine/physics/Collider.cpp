@@ -23,6 +23,12 @@ void Collider::SetIsTrigger(bool trigger) {
     ShapeChanged();
 }
 
+void Collider::SetCollisionGroup(int group) {
+    if (group == collisionGroup_) return;
+    collisionGroup_ = group;
+    if (inWorld() && !body_ && Physics::Exists()) Physics::Get().Refilter(*this);
+}
+
 void Collider::ShapeChanged() {
     shapeStale_ = true;
     if (inWorld() && Physics::Exists()) Physics::Get().Queue(*this);

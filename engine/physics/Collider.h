@@ -33,6 +33,13 @@ public:
     Rigidbody* attachedRigidbody() const { return body_; }
     bool inWorld() const { return worldId_ != 0; }
 
+    // A static collider in a group other than 0 is passed through by the
+    // bodies of that group (see Rigidbody::SetCollisionGroup) and still
+    // meets every other body: ground a crowd keeps to by itself. A collider
+    // that moves with a body takes its body's group instead.
+    int collisionGroup() const { return collisionGroup_; }
+    void SetCollisionGroup(int group);
+
 protected:
     Collider();
     // The shape around the collider's centre, at the object's `scale`.
@@ -58,6 +65,7 @@ private:
     Rigidbody* body_ = nullptr;
     std::uint32_t worldId_ = 0;  // unique per stay in the world; 0 = out
     int layer_ = 0;
+    int collisionGroup_ = 0;
     int index_ = -1;
     unsigned syncedVersion_ = 0;
     bool pending_ = false;

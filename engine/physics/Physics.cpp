@@ -5,6 +5,7 @@
 #include "engine/physics/BulletBridge.h"
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/DynamicsWorld.h"
 #include "engine/physics/GroupedBroadphase.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -55,7 +56,7 @@ struct Physics::World {
     btCollisionDispatcher dispatcher{&configuration};
     GroupedBroadphase broadphase{&Physics::TreeOf};
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    DynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     PairFilter filter;
     // The probe of the sphere queries, reshaped per query.
     btSphereShape probeShape{1.0f};
@@ -63,6 +64,9 @@ struct Physics::World {
 
     World() {
         world.setGravity(btVector3(0, -9.81f, 0));
+        // No body moves continuously (none has a swept motion threshold), so
+        // each moving body's box needs no second, swept shape box every step.
+        world.getDispatchInfo().m_useContinuous = false;
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
         probe.setCollisionShape(&probeShape);
     }
@@ -512,7 +516,15 @@ bool Physics::Meets(const btCollisionObject& a, const btCollisionObject& b) {
     const Rigidbody* bb = BodyOf(b);
     if (!ba && !bb) return false;  // static things never meet
     if (ba == bb) return false;    // nor do a body's own parts
-    return !ba || !bb || ba->collisionGroup_ == 0 || ba->collisionGroup_ != bb->collisionGroup_;
+    const int group = CollisionGroupOf(a);
+    return group == 0 || group != CollisionGroupOf(b);
+}
+
+int Physics::CollisionGroupOf(const btCollisionObject& object) {
+    if (const Rigidbody* body = BodyOf(object)) return body->collisionGroup_;
+    if (object.getUserIndex() == bullet::kColliderKind)
+        return static_cast<const Collider*>(object.getUserPointer())->collisionGroup_;
+    return 0;
 }
 
 bool Physics::ShapesMeet(const btCollisionShape* a, const btCollisionShape* b) {

@@ -147,6 +147,8 @@ private:
     static const Rigidbody* BodyOf(const btCollisionObject& object);
     // Broadphase rule beyond the layer bits: who may meet whom at all.
     static bool Meets(const btCollisionObject& a, const btCollisionObject& b);
+    // The collision group an object is in: its body's, or a static collider's own.
+    static int CollisionGroupOf(const btCollisionObject& object);
     // The broadphase tree an object joins (see GroupedBroadphase).
     static std::int64_t TreeOf(const btCollisionObject& object);
     // Layer rule for the parts of compound bodies.

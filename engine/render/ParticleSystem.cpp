@@ -1,6 +1,5 @@
 #include "engine/render/ParticleSystem.h"
 
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
@@ -16,14 +15,11 @@ namespace {
 
 constexpr float kGravity = 9.81f;
 
-float Draw(glm::vec2 range) { return Random::CosmeticRange(range.x, range.y); }
-
-// A direction inside the cone of the given half angle around +y.
-glm::vec3 ConeDirection(float halfAngleDegrees) {
-    const float cosMax = std::cos(glm::radians(glm::clamp(halfAngleDegrees, 0.0f, 180.0f)));
-    const float cosTheta = Random::CosmeticRange(cosMax, 1.0f);
+// A direction inside the cone whose half angle has the cosine `cosMax`, around +y.
+glm::vec3 ConeDirection(CosmeticRandom& random, float cosMax) {
+    const float cosTheta = random.Range(cosMax, 1.0f);
     const float sinTheta = std::sqrt(std::max(0.0f, 1.0f - cosTheta * cosTheta));
-    const float phi = Random::CosmeticRange(0.0f, glm::two_pi<float>());
+    const float phi = random.Range(0.0f, glm::two_pi<float>());
     return {sinTheta * std::cos(phi), cosTheta, sinTheta * std::sin(phi)};
 }
 
@@ -99,16 +95,19 @@ void ParticleSystem::Simulate(float seconds) {
     if (playing_ && !settings_.looping && time_ >= settings_.duration && particles_.empty()) playing_ = false;
 }
 
+float ParticleSystem::Draw(glm::vec2 range) { return random_.Range(range.x, range.y); }
+
 void ParticleSystem::Emit(int count) {
     // Most frames of a steady emission emit nothing: those read no transform.
     if (count <= 0) return;
     const Transform& t = transform();
     const glm::vec3 origin = t.position();
     const glm::quat rotation = t.rotation();
+    const float cosCone = std::cos(glm::radians(glm::clamp(settings_.coneAngle, 0.0f, 180.0f)));
     const auto capacity = static_cast<std::size_t>(std::max(settings_.maxParticles, 0));
     for (int k = 0; k < count && particles_.size() < capacity; ++k) {
-        const glm::vec3 direction = rotation * ConeDirection(settings_.coneAngle);
-        const glm::vec3 offset = ConeDirection(180.0f) * (settings_.shapeRadius * std::cbrt(Random::CosmeticValue()));
+        const glm::vec3 direction = rotation * ConeDirection(random_, cosCone);
+        const glm::vec3 offset = ConeDirection(random_, -1.0f) * (settings_.shapeRadius * std::cbrt(random_.Value()));
         particles_.push_back({origin + offset, direction * Draw(settings_.startSpeed), Draw(settings_.startSize), 0.0f,
                               std::max(Draw(settings_.startLifetime), 1e-3f)});
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/CosmeticRandom.h"
 #include "engine/render/ActiveList.h"
 #include "engine/render/RenderFrame.h"
 
@@ -90,6 +91,7 @@ private:
     };
 
     void Emit(int count);
+    float Draw(glm::vec2 range);
 
     ParticleSettings settings_;
     std::vector<Particle> particles_;
@@ -98,6 +100,7 @@ private:
     std::size_t nextBurst_ = 0;
     bool playing_ = false;
     int activeListIndex_ = -1;
+    CosmeticRandom random_;
 };
 
 }  // namespace rt

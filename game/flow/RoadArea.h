@@ -29,4 +29,11 @@ struct RoadArea {
         feet.x = std::clamp(feet.x, minX + margin, maxX - margin);
         return feet;
     }
+    // `feet` inside the edges as above and not below the top: where the
+    // road and its fences let a body of that radius stand.
+    glm::vec3 Held(glm::vec3 feet, float margin) const {
+        feet = Inside(feet, margin);
+        feet.y = std::max(feet.y, top);
+        return feet;
+    }
 };

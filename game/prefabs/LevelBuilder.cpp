@@ -14,6 +14,7 @@
 #include "game/prefabs/ObstaclePrefabs.h"
 #include "game/runner/ItemKey.h"
 #include "game/runner/Obstacle.h"
+#include "game/runner/PlayerEntity.h"
 
 #include <cmath>
 
@@ -34,7 +35,11 @@ void BuildSurface(const LevelRoad& road, rt::Transform* at) {
     rt::GameObject* surface = Node("Surface", at, glm::vec3(0.0f, -0.25f, road.startZ + 0.5f * road.length));
     const glm::vec3 size(road.width, 0.5f, road.length);
     Shape("Asphalt", &surface->transform(), MeshKind::Box, glm::vec3(0.0f), size, kRoad);
-    Box(*surface, size, glm::vec3(0.0f), false, Tags::Ground, Layers::Default.Get());
+    // The crowd stands on the flat road by itself (the player's crowd holds
+    // every member's feet on its top): the physics world is spared a contact
+    // between the surface and each of a thousand members, every step.
+    Box(*surface, size, glm::vec3(0.0f), false, Tags::Ground, Layers::Default.Get())
+        ->SetCollisionGroup(PlayerEntity::kCrowdCollisionGroup);
 }
 
 rt::GameObject* BuildLane(const LevelLane& lane, rt::Transform* at) {

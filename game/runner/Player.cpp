@@ -337,9 +337,12 @@ void Player::GatherAround(const glm::vec3& centre, int alive, float deltaTime) {
     }
 }
 
-// The fences hold a member on its feet: pressed against one, however hard
-// the drag, it stays on the road. Only one thrown higher than the fence or
-// past it in one go (the strays above) leaves the road.
+// The road holds its members up and the fences hold them in: a member
+// pressed against a fence, however hard the drag, stays on the road, and
+// one pushed down into the surface stands on its top again. Only one thrown
+// higher than the fence or past it in one go (the strays above) leaves the
+// road. The surface is not in the physics world for the crowd: this is its
+// contact.
 void Player::HoldOnTheRoad(const RoadArea& road) {
     for (const rt::Ref<PlayerEntity>& member : entitiesList) {
         PlayerEntity* entity = member.get();
@@ -347,13 +350,15 @@ void Player::HoldOnTheRoad(const RoadArea& road) {
         rt::Transform& t = entity->transform();
         const glm::vec3 at = t.position();
         if (at.y > road.top + kFenceTop) continue;
-        const glm::vec3 inside = road.Inside(at, PlayerEntity::kBodyRadius);
-        if (inside.x == at.x) continue;
-        t.SetPosition(inside);
+        const glm::vec3 held = road.Held(at, PlayerEntity::kBodyRadius);
+        if (held == at) continue;
+        t.SetPosition(held);
         rt::Rigidbody* body = entity->CachedRigidbody();
-        const glm::vec3 velocity = body->velocity();
-        // No more push into the fence.
-        if ((inside.x - at.x) * velocity.x < 0.0f) body->SetVelocity({0.0f, velocity.y, velocity.z});
+        glm::vec3 velocity = body->velocity();
+        // No more push into the fence, nor down into the road.
+        if ((held.x - at.x) * velocity.x < 0.0f) velocity.x = 0.0f;
+        if (held.y > at.y && velocity.y < 0.0f) velocity.y = 0.0f;
+        body->SetVelocity(velocity);
     }
 }
 

@@ -127,12 +127,11 @@ TEST(AutoplayRun, ModeAndLevelFromTheCommandLineAreWhereAFreshSaveStartsAndAreSt
     EXPECT_EQ(normal.levelLines[0].rfind("level 2 NORMAL ", 0), 0u) << normal.levelLines[0];
 }
 
-// This seed's crowd is wiped out on the road once in every try of the castle
-// level (and revived), then loses the castle: the retry has a revive of its
-// own, reaches the castle with its crowd and takes it.
+// This seed loses the castle in its first try of the castle level: the retry
+// reaches the castle with its crowd and takes it.
 TEST(AutoplayRun, ACastleLevelLostThenRetriedReachesItsCastleWithItsCrowd) {
     TempFolder save;
-    const Played run = Autoplay(save.path(), 2, 22, " --mode HARD --level 23");
+    const Played run = Autoplay(save.path(), 2, 2, " --mode HARD --level 23");
     EXPECT_EQ(run.exitCode, 0);
     ASSERT_EQ(run.levelLines.size(), 2u);
     ASSERT_NE(run.levelLines[0].find(" castle lost "), std::string::npos)

@@ -248,3 +248,64 @@ TEST(Rigidbody, BodiesOfOneGroupPassThroughEachOtherButStillMeetEverythingElse) 
         }
     }
 }
+
+TEST(Rigidbody, AStaticColliderInAGroupIsPassedThroughByThatGroupAlone) {
+    struct Case {
+        const char* name;
+        int floorGroup, bodyGroup;
+        bool fallsThrough;
+    };
+    const Case cases[] = {
+        {"floor in no group", 0, 1, false},
+        {"body in another group", 1, 2, false},
+        {"body in no group", 1, 0, false},
+        {"both in one group", 1, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PhysicsWorld w;
+        PhysicsWorld::AddBox(PhysicsWorld::Make("floor", {0, -0.5f, 0}), {10, 1, 10})->SetCollisionGroup(c.floorGroup);
+        GameObject* ball = PhysicsWorld::Make("ball", {0, 1, 0});
+        PhysicsWorld::AddSphere(ball, 0.5f);
+        PhysicsWorld::AddBody(ball)->SetCollisionGroup(c.bodyGroup);
+        w.Step(50);  // a second of falling
+        const float y = ball->transform().position().y;
+        if (c.fallsThrough) {
+            EXPECT_LT(y, -1.0f);
+        } else {
+            EXPECT_NEAR(y, 0.5f, 0.05f);
+        }
+    }
+}
+
+// Bodies that cannot turn take a short way through the step: it must come to
+// what the whole one gives, drag, gravity and walls included.
+TEST(Rigidbody, ABodyThatCannotTurnSlidesKeepsItsTurnAndIsStillDraggedPulledAndStopped) {
+    PhysicsWorld w;
+    const glm::quat turned = glm::angleAxis(glm::radians(30.0f), glm::vec3(0, 1, 0));
+    auto frozen = [&](const char* name, const glm::vec3& at, bool gravity) {
+        GameObject* go = PhysicsWorld::Make(name, at);
+        go->transform().SetRotation(turned);
+        PhysicsWorld::AddSphere(go, 0.5f);
+        Rigidbody* body = PhysicsWorld::AddBody(go, false, gravity);
+        body->SetConstraints(RigidbodyConstraints::FreezeRotation);
+        return body;
+    };
+    Rigidbody* slider = frozen("slider", {0, 10, 0}, false);
+    Rigidbody* dragged = frozen("dragged", {0, 20, 0}, false);
+    dragged->SetDrag(1.0f);
+    Rigidbody* faller = frozen("faller", {20, 3, 0}, true);
+    PhysicsWorld::AddBox(PhysicsWorld::Make("floor", {20, -0.5f, 0}), {4, 1, 4});
+    Rigidbody* stopped = frozen("stopped", {-20, 10, 0}, false);
+    PhysicsWorld::AddBox(PhysicsWorld::Make("wall", {-17, 10, 0}), {1, 4, 4});
+    w.Step();
+    for (Rigidbody* body : {slider, dragged}) body->SetVelocity({3, 0, 1});
+    stopped->SetVelocity({4, 0, 0});
+
+    w.Step(50);  // a second
+    EXPECT_NEAR(glm::distance(slider->transform().position(), glm::vec3(3, 10, 1)), 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::dot(slider->transform().rotation(), turned), 1.0f, 1e-6f) << "it turned";
+    EXPECT_NEAR(glm::length(dragged->velocity()), std::sqrt(10.0f) * std::pow(1.0f + 0.02f, -50.0f), 1e-3f);
+    EXPECT_NEAR(faller->transform().position().y, 0.5f, 0.05f) << "it did not fall onto the floor";
+    EXPECT_NEAR(stopped->transform().position().x, -18.0f, 0.05f) << "the wall did not stop it";
+}

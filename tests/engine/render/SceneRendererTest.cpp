@@ -1,6 +1,7 @@
 #include "engine/render/SceneRenderer.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
@@ -214,6 +215,37 @@ TEST_F(Particles, ABurstFiresOnTheFirstFrameInTheStartColourAndDiesOut) {
     EXPECT_EQ(ps->particleCount(), 0);
     EXPECT_FALSE(ps->IsPlaying());
     EXPECT_FALSE(ps->IsAlive());
+}
+
+TEST_F(Particles, EachEffectDrawsItsOwnLooksInsideItsShapeAndLeavesTheGameDrawsAlone) {
+    ParticleSettings settings = Burst(50);
+    settings.coneAngle = 0.0f;  // straight up
+    settings.shapeRadius = 0.5f;
+    settings.startSpeed = {2.0f, 3.0f};
+    settings.gravity = 0.0f;
+    Random::Seed(11);
+    const std::uint64_t unseen = Random::Bits();
+    Random::Seed(11);
+    ParticleSystem* first = GameObject::Create("fx")->AddComponent<ParticleSystem>(settings);
+    ParticleSystem* second = GameObject::Create("fx")->AddComponent<ParticleSystem>(settings);
+    first->Simulate(0.1f);
+    second->Simulate(0.1f);
+    EXPECT_EQ(Random::Bits(), unseen) << "the effects took draws from the game's stream";
+
+    Fill();
+    ASSERT_EQ(frame_.particles.size(), 100u);
+    int same = 0;
+    for (std::size_t i = 0; i < 50; ++i) {
+        for (std::size_t k : {i, i + 50}) {
+            const glm::vec3 at = frame_.particles[k].position;
+            // 0.1 s at 2 to 3 m/s straight up, from inside the sphere.
+            EXPECT_LE(glm::length(glm::vec2(at.x, at.z)), 0.5f + 1e-5f);
+            EXPECT_GE(at.y, 0.2f - 0.5f - 1e-5f);
+            EXPECT_LE(at.y, 0.3f + 0.5f + 1e-5f);
+        }
+        if (frame_.particles[i].position == frame_.particles[i + 50].position) ++same;
+    }
+    EXPECT_EQ(same, 0) << "two effects made one after the other look alike";
 }
 
 TEST_F(Particles, StopEndsEmissionRestartStartsOverAndTheCapHolds) {

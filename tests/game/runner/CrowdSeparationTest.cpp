@@ -63,6 +63,37 @@ TEST(CrowdSeparation, APairTooCloseEndsJustTouchingAndAFixedOneTakesNoShare) {
     EXPECT_TRUE(separation.Solve().empty());
 }
 
+TEST(CrowdSeparation, EveryClosePairIsFoundWhereverItStraddlesTheCells) {
+    // Pairs half a spacing apart at every angle, each far from the others,
+    // over a patch of road; in the second case one member far up the road
+    // makes the cells much wider than a spacing.
+    for (const bool farAhead : {false, true}) {
+        SCOPED_TRACE(farAhead ? "one member far ahead" : "a compact crowd");
+        CrowdSeparation separation(0.8f);
+        std::vector<glm::vec2> firsts, seconds;
+        for (int i = 0; i < 120; ++i) {
+            const float angle = 0.37f * static_cast<float>(i);
+            const glm::vec2 at{static_cast<float>(i % 12) * 3.1f - 17.0f, static_cast<float>(i / 12) * 2.9f + 0.35f};
+            firsts.push_back(at);
+            seconds.push_back(at + 0.4f * glm::vec2(std::cos(angle), std::sin(angle)));
+        }
+        for (std::size_t i = 0; i < firsts.size(); ++i) {
+            separation.Add(firsts[i], true);
+            separation.Add(seconds[i], true);
+        }
+        if (farAhead) separation.Add({3.0f, 2000.0f}, true);
+        const std::vector<glm::vec2> pushes = separation.Solve();
+        ASSERT_EQ(pushes.size(), 2 * firsts.size() + (farAhead ? 1 : 0));
+        for (std::size_t i = 0; i < firsts.size(); ++i) {
+            EXPECT_NEAR(glm::distance(firsts[i] + pushes[2 * i], seconds[i] + pushes[2 * i + 1]), 0.8f, 1e-4f)
+                << "pair " << i;
+        }
+        if (farAhead) {
+            EXPECT_EQ(pushes.back(), glm::vec2(0.0f));
+        }
+    }
+}
+
 TEST(CrowdSeparation, AThousandMembersPackedTightSettleApartWithoutFlyingApart) {
     CrowdWorld world;
     PlayerEntity* first = world.Run();

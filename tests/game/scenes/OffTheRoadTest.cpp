@@ -33,16 +33,18 @@ TEST(OffTheRoad, MembersOffTheRoadAreLostAtOnceAndACrowdThatAllLeavesLosesTheLev
     for (const auto& member : crowd.entitiesList) members.push_back(member.get());
     const float z = crowd.transform().position().z;
 
-    // Three strays, the first one shielded; one keeper pressed against the right fence.
+    // Three strays, the first one shielded; one keeper pressed against the
+    // right fence and pushed down into the surface.
     const std::vector<glm::vec3> strays{{road.maxX + 2.0f, 0.0f, z},  // thrown over the right fence
                                         {road.minX - 1.5f, 3.0f, z},  // over the left one, still in the air
                                         {0.0f, road.top - 3.0f, z}};  // fallen through the surface
     members[0]->SetImmortal(3.0f);
     for (std::size_t i = 0; i < strays.size(); ++i) members[i]->transform().SetPosition(strays[i]);
     PlayerEntity* pressed = members[strays.size()];
-    pressed->transform().SetPosition({road.maxX - PlayerEntity::kBodyRadius, 0.0f, z});
+    pressed->transform().SetPosition({road.maxX - PlayerEntity::kBodyRadius, road.top - 0.5f * RoadArea::kFallDepth, z});
     const std::size_t before = crowd.entitiesList.size();
     world.Seconds(0.1f);
+    EXPECT_FLOAT_EQ(pressed->GetPosition().y, road.top) << "the road did not hold the sunk member up";
 
     for (std::size_t i = 0; i < strays.size(); ++i) {
         EXPECT_FALSE(Listed(crowd, members[i])) << "stray " << i;
