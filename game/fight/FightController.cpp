@@ -136,8 +136,8 @@ void FightController::OnLevelLoad(int level) {
     boss->SetModel(dataPlayer && dataPlayer->Mode() != 0 ? 1 : 0);
     if (boss->bossCollision) boss->bossCollision->OnGrounded = [this](rt::Transform* tf) { OnGroundedHandler(tf); };
     if (boss->animatorHolder) {
-        boss->animatorHolder->OnAnimationEvent.Clear();
-        boss->animatorHolder->OnAnimationEvent.Add(
+        boss->animatorHolder->OnAnimationEvent.RemoveAllListeners();
+        boss->animatorHolder->OnAnimationEvent.AddListener(
             [this](int hash, std::string_view name) { OnAnimationEventHandler(hash, name); });
     }
 }

@@ -58,11 +58,11 @@ void Box::OnClick_ButtonBox() {
         if (auto* currency = DataManager::Instance()->GetData<DataCurrency>())
             currency->Credit(CurrencyType::Gold, gold);
     };
-    const auto atQuit = data->OnBeforeFinalSave.Add(pay);
+    const auto atQuit = data->OnBeforeFinalSave.AddListener(pay);
     MoveCoin(targetTF.get(), 0.15f, [pay, atQuit] {
         pay();
         DataManager* manager = DataManager::Instance();
-        manager->OnBeforeFinalSave.Remove(atQuit);
+        manager->OnBeforeFinalSave.RemoveListener(atQuit);
         manager->CommitSaves();
     });
 }

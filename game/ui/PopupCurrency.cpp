@@ -43,7 +43,7 @@ void PopupCurrency::OnInit() {
     dicCurrency.clear();
     if (!dataCurrency) dataCurrency = DataManager::Instance()->GetData<DataCurrency>();
     Unsubscribe();
-    listener = dataCurrency->OnValueChange.Add(
+    listener = dataCurrency->OnValueChange.AddListener(
         [this](CurrencyType type, int value, bool hasEffect) { OnValueChange(type, value, hasEffect); });
     OnValueChange(CurrencyType::Gold, dataCurrency->GetCurrency(CurrencyType::Gold), false);
 }
@@ -61,7 +61,7 @@ void PopupCurrency::OnRelease() {
 void PopupCurrency::Destroyed() { Unsubscribe(); }
 
 void PopupCurrency::Unsubscribe() {
-    if (dataCurrency && listener != 0) dataCurrency->OnValueChange.Remove(listener);
+    if (dataCurrency && listener != 0) dataCurrency->OnValueChange.RemoveListener(listener);
     listener = 0;
 }
 

@@ -93,7 +93,7 @@ void ScreenWinGame::OnInit() {
     });
     // A game closed on this screen is paid what it shows, so the level it has
     // already passed is never saved without its gold.
-    DataManager::Instance()->OnBeforeFinalSave.Add([self] {
+    DataManager::Instance()->OnBeforeFinalSave.AddListener([self] {
         if (self) self->PayOwed();
     });
 }

@@ -37,9 +37,9 @@ public:
         runtime_.reset();
         DataManager::SetClock({});
         DataManager::SetRewardedVideo(nullptr);
-        DataManager::OnRewardedAdEligible.Clear();
-        DataManager::OnRewardedAdRequested.Clear();
-        DataManager::OnNotifyPlayer.Clear();
+        DataManager::OnRewardedAdEligible.RemoveAllListeners();
+        DataManager::OnRewardedAdRequested.RemoveAllListeners();
+        DataManager::OnNotifyPlayer.RemoveAllListeners();
     }
     DataWorld(const DataWorld&) = delete;
     DataWorld& operator=(const DataWorld&) = delete;

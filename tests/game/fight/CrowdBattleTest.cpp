@@ -77,7 +77,7 @@ protected:
         battle->Initiate(playerCrowd, enemyCrowd);
         for (auto* side : {&playerCrowd, &enemyCrowd})
             for (PlayerEntity* member : *side)
-                member->OnCharacterDead.Add([this, member](Character*) { deaths[member] = Elapsed(); });
+                member->OnCharacterDead.AddListener([this, member](Character*) { deaths[member] = Elapsed(); });
         startedAt = rt::Time::unscaledTime();
         battle->OnFightStart();
     }
