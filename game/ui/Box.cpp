@@ -93,11 +93,7 @@ void Box::MoveCoin(rt::Transform* target, float delay, std::function<void()> OnC
         .SetDelay(delay)
         .OnComplete([coinObject, OnCompleted = std::move(OnCompleted)] {
             if (OnCompleted) OnCompleted();
-            rt::Tweens::DelayedCall(
-                2.0f,
-                [coinObject] {
-                    if (coinObject) coinObject->SetActive(false);
-                },
-                true);
+            rt::Tweens::DelayedCall(coinObject.get(), 2.0f, rt::Clock::Real,
+                                    [coinObject] { coinObject->SetActive(false); });
         });
 }

@@ -155,13 +155,8 @@ void ScreenHome::BlockPlay() {
     if (!cvg_Play) return;
     cvg_Play->SetBlocksRaycasts(false);
     // Each window re-opens the control when it ends; overlapping ones are not merged.
-    rt::Ref<rt::CanvasGroup> group = cvg_Play;
-    rt::Tweens::DelayedCall(
-        kPlayBlockSeconds,
-        [group] {
-            if (group) group->SetBlocksRaycasts(true);
-        },
-        true);
+    rt::CanvasGroup* group = cvg_Play.get();
+    rt::Tweens::DelayedCall(group, kPlayBlockSeconds, rt::Clock::Real, [group] { group->SetBlocksRaycasts(true); });
 }
 
 void ScreenHome::ShowMode() {

@@ -40,7 +40,7 @@ TEST_F(TweenTest, WarmTweensAllocateNothing) {
         seq.Append(Tween::LocalMoveX(t, 2.0f, 0.2f)).Join(Tween::ScaleY(t, 2.0f, 0.2f)).AppendCallback([&done] {
             ++done;
         });
-        Tweens::DelayedCall(0.1f, [&done] { ++done; }, true);
+        Tweens::DelayedCall(0.1f, rt::Clock::Real, [&done] { ++done; });
         Run(0.6f, 1.0f / 60.0f);
     };
     round();
