@@ -1,10 +1,9 @@
 #pragma once
 
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
 #include "game/data/DataManager.h"
-
-#include "LogCapture.h"
 
 #include "engine/core/Runtime.h"
 #include "engine/save/DateTime.h"

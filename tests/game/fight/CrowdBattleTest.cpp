@@ -5,7 +5,7 @@
 #include "FightWorld.h"
 
 #include "../LevelOutcomes.h"
-#include "../data/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 #include "engine/core/Time.h"
 #include "game/data/DataLevel.h"
