@@ -31,7 +31,7 @@ std::int64_t LevelReport::Gold() {
 
 void LevelReport::Begin() {
     // What the screen tells the player belongs to the record of the play.
-    DataManager::OnNotifyPlayer.Add([this](const std::string& text) { out_ << "notice: " << text << "\n" << std::flush; });
+    DataManager::OnNotifyPlayer.AddListener([this](const std::string& text) { out_ << "notice: " << text << "\n" << std::flush; });
     goldAtBegin_ = Gold();
     levelShown_ = GameManager::Instance()->GetCurrentLevel();
 }

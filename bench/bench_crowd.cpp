@@ -12,7 +12,7 @@
 // BM_CrowdSteerAndFollow: real frames at 1,000 members with the finger
 // weaving, its allocations counted once warm (the goal is none); the crowd
 // is kept at its size as above, and what that costs is not counted.
-#include "AllocationCount.h"
+#include "tests/support/AllocationCount.h"
 #include "engine/app/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

@@ -3,7 +3,7 @@
 // once it runs: every rotating, hopping and sawing obstacle moving, with
 // the allocations of the warm frames counted (the goal is none).
 
-#include "AllocationCount.h"
+#include "tests/support/AllocationCount.h"
 #include "engine/app/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

@@ -10,7 +10,7 @@
 // broadphase with a pair filter that throws the members' pairs away, and
 // ours, which never looks for them.
 
-#include "AllocationCount.h"
+#include "tests/support/AllocationCount.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"

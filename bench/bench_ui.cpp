@@ -4,7 +4,7 @@
 // pointer held, and turned into draw commands. Target: well under 0.5 ms a
 // frame on a phone-class core, and no allocation once warm (counted).
 
-#include "AllocationCount.h"
+#include "tests/support/AllocationCount.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Screen.h"

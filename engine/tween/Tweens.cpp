@@ -653,12 +653,22 @@ bool Tweens::IsTweening(const Object* target) {
     return false;
 }
 
-Tween Tweens::DelayedCall(float seconds, std::function<void()> callback, bool realTime) {
+Tween Tweens::DelayedCall(Object* owner, float seconds, Clock clock, std::function<void()> callback) {
+    Tween handle = DelayedCall(seconds, clock, std::move(callback));
+    // Bound the way a tween's target is (gone with it, found by Kill(owner)),
+    // even when the owner is gone already.
+    Record* r = Get().Find(handle);
+    r->target = owner;
+    r->hasTarget = true;
+    return handle;
+}
+
+Tween Tweens::DelayedCall(float seconds, Clock clock, std::function<void()> callback) {
     Record* r = nullptr;
     Tween handle = Get().Acquire(r);
     r->motion = TweenMotion::Callback;
     r->duration = std::max(seconds, 0.0f);
-    r->realTime = realTime;
+    r->realTime = clock == Clock::Real;
     r->onComplete = std::move(callback);
     return handle;
 }

@@ -12,6 +12,12 @@
 
 namespace rt {
 
+// The time a delayed call waits in.
+enum class Clock {
+    Game,  // slowed by the time scale, stopped while it is 0
+    Real,  // unscaled: goes on through a pause or a slow motion
+};
+
 // The tweens of one run: one instance exists at a time (the app owns it,
 // a test may make its own). The frame loop calls Update once per frame,
 // after the routines: game-time tweens advance by the scaled delta,
@@ -40,9 +46,15 @@ public:
     static void KillAll(bool complete = false);
     static bool IsTweening(const Object* target);
 
-    // Calls `callback` after `seconds` of real time (ignoring the time
-    // scale) or of game time. A tween like any other: kill it to cancel.
-    static Tween DelayedCall(float seconds, std::function<void()> callback, bool realTime);
+    // Calls `callback` after `seconds` on `clock`, unless `owner` has been
+    // destroyed by then: the call dies with its owner, as the owner's routines
+    // do, so the callback may use the owner without checking that it is still
+    // there (a deactivated owner, unlike with routines, still gets its call).
+    // A null owner is one already gone: its call is never made. A tween like
+    // any other: kill it, or every tween of its owner, to cancel.
+    static Tween DelayedCall(Object* owner, float seconds, Clock clock, std::function<void()> callback);
+    // The same, bound to nothing: made whatever has gone meanwhile.
+    static Tween DelayedCall(float seconds, Clock clock, std::function<void()> callback);
 
     std::size_t activeCount() const;
     std::size_t pooledCount() const { return records_.size(); }

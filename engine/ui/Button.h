@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/Listeners.h"
+#include "engine/core/Listeners.h"
 #include "engine/ui/Selectable.h"
 
 namespace rt {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Listeners.h"
 #include "engine/core/Object.h"
-#include "engine/ui/Listeners.h"
 #include "engine/ui/RectTransform.h"
 
 namespace rt {

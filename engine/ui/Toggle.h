@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/core/Listeners.h"
 #include "engine/core/Object.h"
-#include "engine/ui/Listeners.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/ToggleGroup.h"
 

@@ -27,7 +27,7 @@ void DataCurrency::Credit(CurrencyType type, int value, bool hasEffect, const st
     const std::size_t i = IndexOf(type);
     if (amounts.size() <= i) amounts.resize(i + 1, 0);
     amounts[i] = AddClamped(amounts[i], value);
-    if (OnValueChange.HasListeners()) OnValueChange.Invoke(type, amounts[i], hasEffect);
+    OnValueChange.Invoke(type, amounts[i], hasEffect);
     rt::Log::Info("[ulog] Credit currency: type-{} - value:{} - reason:{}", CurrencyTypeName(type), value, reason);
 }
 
@@ -37,7 +37,7 @@ bool DataCurrency::Debit(CurrencyType type, int value, bool hasEffect, const std
     const std::size_t i = IndexOf(type);
     if (amounts.size() <= i) amounts.resize(i + 1, 0);  // only for a debit of nothing or less
     amounts[i] = AddClamped(amounts[i], -static_cast<std::int64_t>(value));
-    if (OnValueChange.HasListeners()) OnValueChange.Invoke(type, amounts[i], hasEffect);
+    OnValueChange.Invoke(type, amounts[i], hasEffect);
     rt::Log::Info("[ulog] Debit currency: type-{} - value:{} - reason:{}", CurrencyTypeName(type), value, reason);
     return true;
 }

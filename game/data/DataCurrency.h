@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/core/Listeners.h"
 #include "game/data/CurrencySave.h"
 #include "game/data/CurrencyType.h"
 #include "game/data/Data.h"
-#include "game/data/Multicast.h"
 
 #include <cstdint>
 #include <optional>
@@ -18,7 +18,7 @@ public:
 
     // (currency, new amount, hasEffect) after every credit or debit that changed
     // an amount; hasEffect asks the gold counter for its collect animation.
-    Multicast<CurrencyType, int, bool> OnValueChange;
+    rt::Listeners<CurrencyType, int, bool> OnValueChange;
 
     CurrencySave& DataSave() { return *saveData; }
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/core/Listeners.h"
 #include "game/data/AdType.h"
 #include "game/data/Data.h"
 #include "game/data/DataAsset.h"
 #include "game/data/IRewardedVideo.h"
-#include "game/data/Multicast.h"
 #include "game/data/RewardType.h"
 #include "game/foundation/SceneSingleton.h"
 
@@ -50,11 +50,11 @@ public:
     // The rewarded-video service (the ads manager); nothing means never ready.
     static void SetRewardedVideo(IRewardedVideo* service);
     // A video was asked for, before anyone knows whether one is ready (attribution).
-    static inline Multicast<> OnRewardedAdEligible;
+    static inline rt::Listeners<> OnRewardedAdEligible;
     // A video was asked for by `placement`: shown, or refused for not being ready (analytics).
-    static inline Multicast<const std::string& /*placement*/, bool /*shown*/> OnRewardedAdRequested;
+    static inline rt::Listeners<const std::string& /*placement*/, bool /*shown*/> OnRewardedAdRequested;
     // A short message for the player (the notification popup), e.g. "Ads not ready yet.".
-    static inline Multicast<const std::string&> OnNotifyPlayer;
+    static inline rt::Listeners<const std::string&> OnNotifyPlayer;
 
     // A new object named "DataManager" holding the manager, the six data
     // objects (level, player, currency, shop, user, reward) and every table
@@ -127,7 +127,7 @@ public:
     // Raised at quit before the last save, so that what is owed to the player
     // (a win not yet claimed) is paid into the records that are then saved.
     // A handler pays each debt once, however often it is raised.
-    Multicast<> OnBeforeFinalSave;
+    rt::Listeners<> OnBeforeFinalSave;
     // Pays what OnBeforeFinalSave would at quit, now (before a closing summary).
     void PayWhatIsOwed() { OnBeforeFinalSave.Invoke(); }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/core/Listeners.h"
 #include "game/data/Data.h"
-#include "game/data/Multicast.h"
 #include "game/data/PlayerConfig.h"
 #include "game/data/PlayerSave.h"
 
@@ -16,7 +16,7 @@ public:
 
     // Raised by SetKeyCollect with the value asked for, before clamping, so
     // the run screen lights that many key icons.
-    Multicast<int> OnKeyCollectChanged;
+    rt::Listeners<int> OnKeyCollectChanged;
 
     int SpeedLevel() const { return saveData->speedLevel; }
     void SetSpeedLevel(int level) { Set(saveData->speedLevel, level); }

@@ -151,19 +151,14 @@ void Castle::OnWinnerClimbed() {
 void Castle::OnWinnerAtFlag() {
     ShowFlagPlayer();
     SetFirework1(true);
-    const rt::Ref<Castle> self = this;
-    rt::Tweens::DelayedCall(
-        0.5f,
-        [self] {
-            if (self) self->SetFirework2(true);
-        },
-        true);
+    rt::Tweens::DelayedCall(this, 0.5f, rt::Clock::Real, [this] { SetFirework2(true); });
     if (player) player->Celebrate();
     if (!enemy) {
         OnDefenderLanded();
         return;
     }
     const glm::vec3 jumpTo = enemyJumpTransform ? enemyJumpTransform->localPosition() : enemy->transform().localPosition();
+    const rt::Ref<Castle> self = this;
     enemy->JumpToTarget(jumpTo, [self] {
         if (self) self->OnDefenderLanded();
     });
@@ -171,7 +166,7 @@ void Castle::OnWinnerAtFlag() {
 
 void Castle::OnDefenderLanded() {
     if (enemy) enemy->SimulateDead();
-    rt::Tweens::DelayedCall(kWinDelay, [] { GameManager::Instance()->WinLevel(CurrentLevelId()); }, true);
+    rt::Tweens::DelayedCall(kWinDelay, rt::Clock::Real, [] { GameManager::Instance()->WinLevel(CurrentLevelId()); });
 }
 
 // --- The loss: the defender raises the enemy flag.
@@ -183,7 +178,8 @@ void Castle::OnFightLose() {
         if (!self) return;
         self->ShowFlagEnemy();
         if (self->enemy) self->enemy->Celebrate();
-        rt::Tweens::DelayedCall(kLoseDelay, [] { GameManager::Instance()->LoseLevel(CurrentLevelId(), false); }, true);
+        rt::Tweens::DelayedCall(kLoseDelay, rt::Clock::Real,
+                                [] { GameManager::Instance()->LoseLevel(CurrentLevelId(), false); });
     };
     if (!enemy || !enemyFlagTransform) {
         raise();

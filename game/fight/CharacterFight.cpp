@@ -15,7 +15,7 @@ void CharacterFight::OnInit(Character* owner) { character = owner; }
 void CharacterFight::OnFightStart() {
     isAttack = false;
     if (subscription_ != 0 || !character || !character->characterAnimation) return;
-    subscription_ = character->characterAnimation->OnAnimationEvent.Add(
+    subscription_ = character->characterAnimation->OnAnimationEvent.AddListener(
         [this](int animationHash, std::string_view eventName) { OnAnimationEvent(animationHash, eventName); });
 }
 
@@ -24,7 +24,7 @@ void CharacterFight::OnFightComplete() {
     isChase = false;
     isAttack = false;
     if (subscription_ != 0 && character && character->characterAnimation)
-        character->characterAnimation->OnAnimationEvent.Remove(subscription_);
+        character->characterAnimation->OnAnimationEvent.RemoveListener(subscription_);
     subscription_ = 0;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Listeners.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "game/data/Multicast.h"
 
 #include <string_view>
 
@@ -36,5 +36,5 @@ public:
     void OnAnimationEvent(int animationHash, std::string_view eventName);
 
 private:
-    Multicast<int, std::string_view>::Id subscription_ = 0;
+    rt::ListenerId subscription_ = 0;
 };

@@ -52,17 +52,12 @@ void CharacterRagdoll::Deactivate() {
 }
 
 void CharacterRagdoll::Force(const glm::vec3& force) {
-    const rt::Ref<CharacterRagdoll> self = this;
-    rt::Tweens::DelayedCall(
-        kForceDelay,
-        [self, force] {
-            if (!self) return;
-            self->Activate();
-            for (const auto& body : self->cachedRigidbodyArray) {
-                if (!body) continue;
-                body->AddTorque(glm::vec3(kThrowTorque), rt::ForceMode::Force);
-                body->SetVelocity(force);
-            }
-        },
-        true);
+    rt::Tweens::DelayedCall(this, kForceDelay, rt::Clock::Real, [this, force] {
+        Activate();
+        for (const auto& body : cachedRigidbodyArray) {
+            if (!body) continue;
+            body->AddTorque(glm::vec3(kThrowTorque), rt::ForceMode::Force);
+            body->SetVelocity(force);
+        }
+    });
 }

@@ -129,7 +129,7 @@ void CrowdFightController::ReturnFighters() {
         for (std::size_t i = 0; i < side.list->size(); ++i) {
             PlayerEntity* member = (*side.list)[i].get();
             if (!member) continue;
-            member->OnCharacterDead.Remove((*side.subscriptions)[i]);
+            member->OnCharacterDead.RemoveListener((*side.subscriptions)[i]);
             if (member->characterFight) member->characterFight->OnFightComplete();
             PoolManager::Instance()->DespawnObject(&member->transform());
         }
@@ -235,7 +235,7 @@ void CrowdFightController::Initiate(const std::vector<PlayerEntity*>& players, c
 
 void CrowdFightController::Join(PlayerEntity* member, Side side, void (CrowdFightController::*onDead)(Character*)) {
     side.list->emplace_back(member);
-    side.subscriptions->push_back(member->OnCharacterDead.Add([this, onDead](Character* c) { (this->*onDead)(c); }));
+    side.subscriptions->push_back(member->OnCharacterDead.AddListener([this, onDead](Character* c) { (this->*onDead)(c); }));
 }
 
 // --- The approach.
@@ -393,7 +393,7 @@ bool CrowdFightController::Leave(Character* character, Side side) {
         // A fallen fighter's attacks must not go on chaining into the next
         // battle or duel it is handed out for.
         if (member->characterFight) member->characterFight->OnFightComplete();
-        member->OnCharacterDead.Remove((*side.subscriptions)[i]);
+        member->OnCharacterDead.RemoveListener((*side.subscriptions)[i]);
         list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
         side.subscriptions->erase(side.subscriptions->begin() + static_cast<std::ptrdiff_t>(i));
         return true;

@@ -1,9 +1,9 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Listeners.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/routine/Routines.h"
-#include "game/data/Multicast.h"
 #include "game/flow/ILevelHandler.h"
 
 #include <functional>
@@ -116,7 +116,7 @@ protected:
 private:
     struct Side {
         std::vector<rt::Ref<PlayerEntity>>* list;
-        std::vector<Multicast<Character*>::Id>* subscriptions;
+        std::vector<rt::ListenerId>* subscriptions;
     };
 
     rt::Routine I_Register();
@@ -139,8 +139,8 @@ private:
     Side PlayerSide() { return {&playerEntityList, &playerSubscriptions_}; }
     Side EnemySide() { return {&enemyEntityList, &enemySubscriptions_}; }
 
-    std::vector<Multicast<Character*>::Id> playerSubscriptions_;
-    std::vector<Multicast<Character*>::Id> enemySubscriptions_;
+    std::vector<rt::ListenerId> playerSubscriptions_;
+    std::vector<rt::ListenerId> enemySubscriptions_;
     rt::RoutineHandle prepareRoutine_;
     rt::RoutineHandle playerTargetTimer_;
     rt::RoutineHandle enemyTargetTimer_;

@@ -59,7 +59,7 @@ constexpr float kDuelReach = 0.45f;
 void Sound(AudioType type) { AudioManager::Instance()->PlayOnceShot(type); }
 
 void HeavyLater(float seconds) {
-    rt::Tweens::DelayedCall(seconds, [] { rt::Haptics::Play(rt::HapticKind::HeavyImpact); }, true);
+    rt::Tweens::DelayedCall(seconds, rt::Clock::Real, [] { rt::Haptics::Play(rt::HapticKind::HeavyImpact); });
 }
 
 std::string FormatVector(const glm::vec3& v) { return fmt::format("({:.1f}, {:.1f}, {:.1f})", v.x, v.y, v.z); }
@@ -136,8 +136,8 @@ void FightController::OnLevelLoad(int level) {
     boss->SetModel(dataPlayer && dataPlayer->Mode() != 0 ? 1 : 0);
     if (boss->bossCollision) boss->bossCollision->OnGrounded = [this](rt::Transform* tf) { OnGroundedHandler(tf); };
     if (boss->animatorHolder) {
-        boss->animatorHolder->OnAnimationEvent.Clear();
-        boss->animatorHolder->OnAnimationEvent.Add(
+        boss->animatorHolder->OnAnimationEvent.RemoveAllListeners();
+        boss->animatorHolder->OnAnimationEvent.AddListener(
             [this](int hash, std::string_view name) { OnAnimationEventHandler(hash, name); });
     }
 }
@@ -199,13 +199,7 @@ void FightController::Merge() {
         } else if (entity) {
             entity->Merge(entity.get());
         }
-        const rt::Ref<FightController> self = this;
-        rt::Tweens::DelayedCall(
-            0.5f,
-            [self, crowd] {
-                if (self) self->AfterMerge(crowd);
-            },
-            true);
+        rt::Tweens::DelayedCall(this, 0.5f, rt::Clock::Real, [this, crowd] { AfterMerge(crowd); });
     } catch (const std::exception& exception) {
         rt::Log::Error("{}", exception.what());
     }
@@ -219,16 +213,12 @@ void FightController::AfterMerge(int crowd) {
         Sound(AudioType::SFX_MERGE);
         SpawnEffect(PoolType::FX_8_2, at + glm::vec3(0.0f, 2.5f, -1.0f), glm::vec3(0.0f), 1.0f);
         rt::Haptics::Play(rt::HapticKind::Success);
-        const rt::Ref<FightController> self = this;
         // Where the leader stands then, 0.6 s after the merge.
-        rt::Tweens::DelayedCall(
-            0.1f,
-            [self] {
-                if (!self || !self->entity) return;
-                const glm::vec3 leader = self->entity->GetPosition();
-                self->SpawnEffect(PoolType::FX_8, leader + glm::vec3(0.0f, 3.0f, 2.0f), glm::vec3(0.0f), 2.0f);
-            },
-            true);
+        rt::Tweens::DelayedCall(this, 0.1f, rt::Clock::Real, [this] {
+            if (!entity) return;
+            const glm::vec3 leader = entity->GetPosition();
+            SpawnEffect(PoolType::FX_8, leader + glm::vec3(0.0f, 3.0f, 2.0f), glm::vec3(0.0f), 2.0f);
+        });
         const PlayerEntity* first = playerControl ? playerControl->FirstEntity() : nullptr;
         if (first && first->characterAnimation) entity->ChangeAnimatorSet(first->characterAnimation->currentSet);
         const NewDataShop* shop = DataManager::Instance()->GetData<NewDataShop>();
@@ -303,15 +293,10 @@ void FightController::OnFightStart() {
     if (boss) boss->Idle_Fight();
     UIManager::Instance()->ShowScreen<ScreenFight>();
     canFight = true;
-    const rt::Ref<FightController> self = this;
-    rt::Tweens::DelayedCall(
-        kBossStartDelay,
-        [self] {
-            if (!self) return;
-            self->isDelayedAttack = true;
-            self->BossAttack(0.0f);
-        },
-        true);
+    rt::Tweens::DelayedCall(this, kBossStartDelay, rt::Clock::Real, [this] {
+        isDelayedAttack = true;
+        BossAttack(0.0f);
+    });
 }
 
 // --- The duel.
@@ -326,13 +311,7 @@ void FightController::Frame() {
 
 void FightController::Tap() {
     coolDown = true;
-    const rt::Ref<FightController> self = this;
-    rt::Tweens::DelayedCall(
-        kTapCoolDown,
-        [self] {
-            if (self) self->coolDown = false;
-        },
-        true);
+    rt::Tweens::DelayedCall(this, kTapCoolDown, rt::Clock::Real, [this] { coolDown = false; });
     ++hitCount;
     const int attack = AttackFor(hitCount, hitRequired);
     if (attack == 3) StopBossAttack();
@@ -439,26 +418,17 @@ void FightController::OnBossDeadHandler() {
     rt::Log::Error("force: {0}", FormatVector(force));
     if (cameraController) cameraController->Zoom(65.0f, 1.0f);
     if (bonusArea) bonusArea->SetVisible(true);
-    const rt::Ref<FightController> self = this;
-    rt::Tweens::DelayedCall(
-        0.5f,
-        [self, force] {
-            if (!self) return;
-            rt::Tweens::DelayedCall(
-                1.0f,
-                [self] {
-                    if (self) self->LandingImpact();
-                },
-                true);
-            if (!self->gameManager) {
-                self->ThrowBoss(force);
-                return;
-            }
-            self->gameManager->SetTimeScale(kFinishSlowMo, kFinishSlowMoTime, [self, force] {
-                if (self) self->ThrowBoss(force);
-            });
-        },
-        true);
+    rt::Tweens::DelayedCall(this, 0.5f, rt::Clock::Real, [this, force] {
+        rt::Tweens::DelayedCall(this, 1.0f, rt::Clock::Real, [this] { LandingImpact(); });
+        if (!gameManager) {
+            ThrowBoss(force);
+            return;
+        }
+        const rt::Ref<FightController> self = this;
+        gameManager->SetTimeScale(kFinishSlowMo, kFinishSlowMoTime, [self, force] {
+            if (self) self->ThrowBoss(force);
+        });
+    });
 }
 
 void FightController::ThrowBoss(const glm::vec3& force) {
@@ -485,21 +455,13 @@ void FightController::OnGroundedHandler(rt::Transform* bonusCubeTF) {
     SpawnEffect(PoolType::FX_13, {point.x, 3.5f, point.z}, glm::vec3(0.0f), 2.0f, boss->bossVisualData.mainColor);
     if (isFirstGrounded) return;
     isFirstGrounded = true;
-    const rt::Ref<FightController> self = this;
-    rt::Tweens::DelayedCall(
-        3.0f,
-        [self] {
-            if (!self) return;
-            if (self->boss) self->boss->Disable();
-            self->canChaseBoss = false;
-            rt::Tweens::DelayedCall(
-                1.0f,
-                [self] {
-                    if (self && self->gameManager) self->gameManager->WinLevel(self->CurrentLevelId());
-                },
-                true);
-        },
-        true);
+    rt::Tweens::DelayedCall(this, 3.0f, rt::Clock::Real, [this] {
+        if (boss) boss->Disable();
+        canChaseBoss = false;
+        rt::Tweens::DelayedCall(this, 1.0f, rt::Clock::Real, [this] {
+            if (gameManager) gameManager->WinLevel(CurrentLevelId());
+        });
+    });
 }
 
 void FightController::OnPlayerDeadHandler() {
@@ -519,13 +481,8 @@ void FightController::OnPlayerDeadHandler() {
     if (rt::Transform* stage = gameManager ? gameManager->GetBossStageTransform() : nullptr)
         lyingAt.z = std::max(lyingAt.z, stage->position().z + 0.5f + 0.5f * height);
     ShowBeatenLeader(lyingAt, height);
-    const rt::Ref<FightController> self = this;
-    rt::Tweens::DelayedCall(
-        0.5f,
-        [self, lyingAt, height] {
-            if (self) self->KnockDownPlayer(lyingAt, height);
-        },
-        true);
+    rt::Tweens::DelayedCall(this, 0.5f, rt::Clock::Real,
+                            [this, lyingAt, height] { KnockDownPlayer(lyingAt, height); });
 }
 
 void FightController::KnockDownPlayer(const glm::vec3& lyingAt, float height) {
@@ -541,18 +498,10 @@ void FightController::ShowBeatenLeader(const glm::vec3& lyingAt, float height) {
     const rt::Ref<FightController> self = this;
     auto lose = [self] {
         if (!self) return;
-        rt::Tweens::DelayedCall(
-            0.6f,
-            [self] {
-                if (self) Sound(AudioType::SFX_CHAR_LOSE);
-            },
-            true);
-        rt::Tweens::DelayedCall(
-            4.0f,
-            [self] {
-                if (self && self->gameManager) self->gameManager->LoseLevel(self->CurrentLevelId(), false);
-            },
-            true);
+        rt::Tweens::DelayedCall(self.get(), 0.6f, rt::Clock::Real, [] { Sound(AudioType::SFX_CHAR_LOSE); });
+        rt::Tweens::DelayedCall(self.get(), 4.0f, rt::Clock::Real, [self] {
+            if (self->gameManager) self->gameManager->LoseLevel(self->CurrentLevelId(), false);
+        });
     };
     if (!cameraController) {
         lose();

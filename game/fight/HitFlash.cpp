@@ -17,13 +17,9 @@ void HitFlash::Flash() {
         renderer->SetTexture(rt::kWhiteTexture);
     }
     const unsigned flash = ++flashes_;
-    const rt::Ref<HitFlash> self = this;
-    rt::Tweens::DelayedCall(
-        kDuration,
-        [self, flash] {
-            if (self && self->flashes_ == flash) self->Restore();
-        },
-        true);
+    rt::Tweens::DelayedCall(this, kDuration, rt::Clock::Real, [this, flash] {
+        if (flashes_ == flash) Restore();
+    });
 }
 
 void HitFlash::Restore() {

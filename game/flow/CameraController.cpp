@@ -140,14 +140,10 @@ void CameraController::OnPlayerJump() {
         .Append(rt::Tween::LocalMoveY(pivotTF.get(), y + 5.0f, 0.75f))
         .Append(rt::Tween::LocalMoveY(pivotTF.get(), y, 0.75f).OnComplete(restore))
         .SetTarget(this);
-    rt::Tweens::DelayedCall(
-        1.5f,
-        [this, restore] {
-            restore();
-            playerJumpRunning_ = false;
-        },
-        true)
-        .SetTarget(this);
+    rt::Tweens::DelayedCall(this, 1.5f, rt::Clock::Real, [this, restore] {
+        restore();
+        playerJumpRunning_ = false;
+    });
 }
 
 void CameraController::LookAtPlayer(rt::Transform* target, Action OnCompleted) {

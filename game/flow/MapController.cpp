@@ -50,14 +50,10 @@ void MapController::OnLevelLoad(int levelId) {
     road = level->road;
     if (level->mapObstacle) level->mapObstacle->OnSpawn();
     if (level->mapEntity) level->mapEntity->OnDespawn();
-    levelTween = rt::Tweens::DelayedCall(
-                     kEntitySpawnDelay,
-                     [this] {
-                         levelTween = {};
-                         if (level && level->mapEntity) level->mapEntity->OnSpawn();
-                     },
-                     true)
-                     .SetTarget(this);
+    levelTween = rt::Tweens::DelayedCall(this, kEntitySpawnDelay, rt::Clock::Real, [this] {
+        levelTween = {};
+        if (level && level->mapEntity) level->mapEntity->OnSpawn();
+    });
     if (road) road->SetFences(true);
 }
 

@@ -26,13 +26,8 @@ void PoolElement::DespawnSelf(float delay) {
         DespawnSelf();
         return;
     }
-    const rt::Ref<PoolElement> self = this;
     const unsigned life = gameObject().activationEpoch();
-    rt::Tweens::DelayedCall(
-        delay,
-        [self, life] {
-            if (self && self->gameObject().activationEpoch() == life) self->DespawnSelf();
-        },
-        true)
-        .SetTarget(this);
+    rt::Tweens::DelayedCall(this, delay, rt::Clock::Real, [this, life] {
+        if (gameObject().activationEpoch() == life) DespawnSelf();
+    });
 }

@@ -1,18 +1,14 @@
 #include "game/foundation/ScreenBase.h"
 
 #include "engine/tween/Tweens.h"
-#include "game/foundation/FrameworkUtility.h"
-#include "game/foundation/SceneSingleton.h"
-
-void ScreenBase::OnInit() { OnHide(); }
 
 void ScreenBase::OnShow() {
-    FrameworkUtility::SetActive(cvGroup.get(), true, 0.0f);
+    UiElement::OnShow();
     isShowing = true;
 }
 
 void ScreenBase::OnHide() {
-    FrameworkUtility::SetActive(cvGroup.get(), false, 0.0f);
+    UiElement::OnHide();
     // An entrance cut short must not leave the next showing untouchable.
     if (cvGroup) cvGroup->SetInteractable(true);
     isShowing = false;
@@ -36,9 +32,3 @@ void ScreenBase::PlayEntrance(float seconds) {
             if (ref) ref->SetInteractable(true);
         });
 }
-
-void ScreenBase::OnRelease() {}
-
-bool ScreenBase::OnBack() { return false; }
-
-std::string ScreenBase::GetName() const { return ClassName(typeid(*this)); }

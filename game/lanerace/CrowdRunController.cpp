@@ -83,7 +83,7 @@ void CrowdRunController::PrepareRunner(PlayerEntity& runner, const NewSkinAssetD
 
 void CrowdRunController::ListenToDeath(PlayerEntity& runner, bool isPlayer) {
     const rt::Ref<CrowdRunController> self = this;
-    const std::size_t id = runner.OnCharacterDead.Add([self, isPlayer](Character* character) {
+    const rt::ListenerId id = runner.OnCharacterDead.AddListener([self, isPlayer](Character* character) {
         if (!self) return;
         if (isPlayer) self->OnPlayerDead(character);
         else self->OnEnemyDead(character);
@@ -94,7 +94,7 @@ void CrowdRunController::ListenToDeath(PlayerEntity& runner, bool isPlayer) {
 void CrowdRunController::StopListeningToDeath(Character* character) {
     for (auto it = deathListeners_.begin(); it != deathListeners_.end(); ++it) {
         if (it->first != character) continue;
-        character->OnCharacterDead.Remove(it->second);
+        character->OnCharacterDead.RemoveListener(it->second);
         deathListeners_.erase(it);
         return;
     }
@@ -116,7 +116,7 @@ void CrowdRunController::OnLevelLoad(int level) {
         ListenToDeath(*player, true);
         if (CharacterRun* run = player->GetCharacterRun()) {
             run->avoidDuration = kNothingAhead;
-            run->OnCharacterAvoid.Add(avoid);
+            run->OnCharacterAvoid.AddListener(avoid);
         }
     }
 
@@ -135,7 +135,7 @@ void CrowdRunController::OnLevelLoad(int level) {
         ListenToDeath(*enemy, false);
         if (CharacterRun* run = enemy->GetCharacterRun()) {
             run->avoidDuration = static_cast<float>(j) + kPlanSeconds;
-            run->OnCharacterAvoid.Add(avoid);
+            run->OnCharacterAvoid.AddListener(avoid);
         }
         laneEntityList.push_back(enemy);
     }

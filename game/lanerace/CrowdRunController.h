@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Listeners.h"
 #include "engine/core/Object.h"
 #include "engine/routine/Routines.h"
 #include "game/data/CrowdRunAsset.h"
@@ -125,7 +126,7 @@ private:
 
     rt::RoutineHandle startUp_;
     // The death listener of each runner that has one, to take it off again.
-    std::vector<std::pair<Character*, std::size_t>> deathListeners_;
+    std::vector<std::pair<Character*, rt::ListenerId>> deathListeners_;
     std::vector<int> ranking_;
     mutable std::vector<float> laneDistances_;
 };

@@ -26,9 +26,9 @@ void Character::SetEulerAngles(const glm::vec3& euler) { cachedTransform->SetEul
 void Character::OnInit() {
     if (isInit) return;
     isInit = true;
-    characterAnimation->OnAnimationEvent.Add(
+    characterAnimation->OnAnimationEvent.AddListener(
         [this](int animationHash, std::string_view eventName) { OnAnimationEvent(animationHash, eventName); });
-    characterAnimation->OnAnimationComplete.Add([this](int animationHash) { OnAnimationComplete(animationHash); });
+    characterAnimation->OnAnimationComplete.AddListener([this](int animationHash) { OnAnimationComplete(animationHash); });
     if (characterOutfit) characterOutfit->OnInit(this);
     if (characterFight) characterFight->OnInit(this);
     if (characterRun) characterRun->OnInit(this);
@@ -38,7 +38,7 @@ void Character::OnAlive() { isDead = false; }
 
 void Character::OnDead() {
     isDead = true;
-    if (OnCharacterDead.HasListeners()) OnCharacterDead.Invoke(this);
+    OnCharacterDead.Invoke(this);
 }
 
 void Character::OnAnimationEvent(int animationHash, std::string_view animationEvent) {

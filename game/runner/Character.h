@@ -1,10 +1,10 @@
 #pragma once
+#include "engine/core/Listeners.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/data/AccessoryType.h"
-#include "game/data/Multicast.h"
 #include "game/foundation/PoolElement.h"
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -36,7 +36,7 @@ public:
     rt::Ref<rt::Transform> cachedTransform;
     rt::Ref<rt::Collider> cachedCollider;
     rt::Ref<rt::Rigidbody> cachedRigidbody;
-    Multicast<Character*> OnCharacterDead;
+    rt::Listeners<Character*> OnCharacterDead;
 
     // The crowd's owner drives every character; none needs a frame hook.
     Character() { SkipPerFrameHooks(); }

@@ -17,7 +17,7 @@ void CharacterAnimation::ChangeAnimatorSet(AccessoryType setType) {
     const rt::Prefab* bodyTemplate = entry ? entry->characterAnimator : nullptr;
     if (currentAnimator && bodyTemplate == currentTemplate_) {
         // Same body: drop its hat and listeners by starting it afresh.
-        currentAnimator->OnAnimationEvent.Clear();
+        currentAnimator->OnAnimationEvent.RemoveAllListeners();
         currentAnimator->Restart();
         if (currentAnimator->hatContainer)
             for (rt::Transform* hat : currentAnimator->hatContainer->children()) rt::GameObject::Destroy(&hat->gameObject());
@@ -25,7 +25,7 @@ void CharacterAnimation::ChangeAnimatorSet(AccessoryType setType) {
         return;
     }
     if (currentAnimator) {
-        currentAnimator->OnAnimationEvent.Clear();
+        currentAnimator->OnAnimationEvent.RemoveAllListeners();
         rt::GameObject::Destroy(&currentAnimator->gameObject());
         currentAnimator.reset();
     }
@@ -44,7 +44,7 @@ void CharacterAnimation::Wear(CharacterAnimator* body, const rt::Prefab* bodyTem
 
 void CharacterAnimation::Subscribe() {
     if (currentAnimator)
-        currentAnimator->OnAnimationEvent.Add(
+        currentAnimator->OnAnimationEvent.AddListener(
             [this](int animationHash, std::string_view eventName) { AnimationEvent(animationHash, eventName); });
 }
 
@@ -53,7 +53,7 @@ void CharacterAnimation::AnimationEvent(int animationHash, std::string_view even
 }
 
 void CharacterAnimation::AnimationComplete(int animationHash) {
-    if (OnAnimationComplete.HasListeners()) OnAnimationComplete.Invoke(animationHash);
+    OnAnimationComplete.Invoke(animationHash);
 }
 
 void CharacterAnimation::SetAnimationsSpeed(float speed) {

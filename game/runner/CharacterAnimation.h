@@ -1,10 +1,10 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Listeners.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Transform.h"
 #include "game/data/AccessoryType.h"
-#include "game/data/Multicast.h"
 #include "game/runner/AnimatorSetData.h"
 #include "game/runner/CharacterAnimator.h"
 #include <string_view>
@@ -19,8 +19,8 @@ public:
     rt::Ref<rt::Transform> outfitContainer;
     rt::Ref<CharacterAnimator> currentAnimator;
     AccessoryType currentSet = AccessoryType::SET_0;
-    Multicast<int, std::string_view> OnAnimationEvent;
-    Multicast<int> OnAnimationComplete;
+    rt::Listeners<int, std::string_view> OnAnimationEvent;
+    rt::Listeners<int> OnAnimationComplete;
 
     CharacterAnimation() { SkipPerFrameHooks(); }
 

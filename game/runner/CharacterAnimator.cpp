@@ -17,13 +17,7 @@ void CharacterAnimator::PlayAnimation(int stateHashName, float speed, bool isFor
     curSpeed = speed;
     if (delay > 0.0f) {
         // Never cancelled: a later request does not stop this one landing.
-        const rt::Ref<CharacterAnimator> self = this;
-        rt::Tweens::DelayedCall(
-            delay,
-            [self, stateHashName] {
-                if (self) self->CrossFade(stateHashName);
-            },
-            true);
+        rt::Tweens::DelayedCall(this, delay, rt::Clock::Real, [this, stateHashName] { CrossFade(stateHashName); });
         return;
     }
     CrossFade(stateHashName);

@@ -2,9 +2,9 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Listeners.h"
 #include "engine/core/Object.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/data/Multicast.h"
 #include <glm/vec4.hpp>
 #include <string_view>
 
@@ -27,7 +27,7 @@ public:
     int curAnimationHash = 0;
     float curSpeed = 1.0f;
     // Raised by the clips' events with the last requested state's hash.
-    Multicast<int, std::string_view> OnAnimationEvent;
+    rt::Listeners<int, std::string_view> OnAnimationEvent;
 
     CharacterAnimator() { SkipPerFrameHooks(); }
 

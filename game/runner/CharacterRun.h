@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Listeners.h"
 #include "engine/core/Object.h"
-#include "game/data/Multicast.h"
 #include <glm/vec3.hpp>
 #include <functional>
 #include <vector>
@@ -29,7 +29,7 @@ public:
     std::vector<int> cachedSafeLaneIndexList;
     std::vector<int> testLaneList;
     std::vector<int> testSafeLaneList;
-    Multicast<Character*> OnCharacterAvoid;
+    rt::Listeners<Character*> OnCharacterAvoid;
 
     // Moved by its owner's OnUpdate, never by a frame hook.
     CharacterRun() { SkipPerFrameHooks(); }

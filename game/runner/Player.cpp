@@ -161,7 +161,7 @@ void Player::OnLevelLoad(int level) {
     firstEntity.reset();
     ReturnMembers();
     if (crowdCounter) crowdCounter->Hide();
-    firstEntityTween = rt::Tweens::DelayedCall(0.1f, [this] { SpawnFirstEntity(); }, true).SetTarget(this);
+    firstEntityTween = rt::Tweens::DelayedCall(this, 0.1f, rt::Clock::Real, [this] { SpawnFirstEntity(); });
 }
 
 void Player::ReturnMembers() {
@@ -217,14 +217,10 @@ void Player::Spin(std::function<void()> OnCompleted) {
     firstEntity->OnControl();
     firstEntity->ChangeAnimation(AnimationKeyHash::SPIN_HASH);
     rt::Transform* tf = &firstEntity->transform();
-    rt::Tweens::DelayedCall(
-        0.6f,
-        [tf] {
-            CameraController::Instance()->DoTransformInGame();
-            rt::Tween::Rotate(tf, kIdentity, 0.4f);
-        },
-        true)
-        .SetTarget(tf);
+    rt::Tweens::DelayedCall(tf, 0.6f, rt::Clock::Real, [tf] {
+        CameraController::Instance()->DoTransformInGame();
+        rt::Tween::Rotate(tf, kIdentity, 0.4f);
+    });
     rt::Tween::MoveZ(tf, 15.0f, 1.0f).SetDelay(0.6f).SetEase(rt::Ease::Flash).OnComplete(std::move(OnCompleted));
 }
 
@@ -393,14 +389,10 @@ void Player::RemoveEntity(PlayerEntity* entity) {
 }
 
 void Player::OnDead() {
-    rt::Tweens::DelayedCall(
-        1.0f,
-        [this] {
-            rt::Haptics::Play(rt::HapticKind::MediumImpact);
-            GameManager::Instance()->LoseLevel(CurrentLevelId(), reviveCount == 0);
-        },
-        true)
-        .SetTarget(this);
+    rt::Tweens::DelayedCall(this, 1.0f, rt::Clock::Real, [this] {
+        rt::Haptics::Play(rt::HapticKind::MediumImpact);
+        GameManager::Instance()->LoseLevel(CurrentLevelId(), reviveCount == 0);
+    });
 }
 
 void Player::Revive() {

@@ -60,15 +60,10 @@ rt::Transform* PlayerEntity::SpawnEffect(PoolType type, const glm::vec3& positio
     if (auto* element = effect->gameObject().GetComponent<PoolElement>()) {
         element->DespawnSelf(lifetime);
     } else {
-        const rt::Ref<rt::Transform> handle = effect;
         const unsigned life = effect->gameObject().activationEpoch();
-        rt::Tweens::DelayedCall(
-            lifetime,
-            [handle, life] {
-                if (handle && handle->gameObject().activationEpoch() == life)
-                    PoolManager::Instance()->DespawnObject(handle.get());
-            },
-            true);
+        rt::Tweens::DelayedCall(effect, lifetime, rt::Clock::Real, [effect, life] {
+            if (effect->gameObject().activationEpoch() == life) PoolManager::Instance()->DespawnObject(effect);
+        });
     }
     return effect;
 }
@@ -117,14 +112,10 @@ void PlayerEntity::OnSpawned() {
     ResetState();
     ChangeAnimatorSet(AccessoryType::SET_0);
     SetGloves(false);
-    const rt::Ref<PlayerEntity> self = this;
     const unsigned life = gameObject().activationEpoch();
-    rt::Tweens::DelayedCall(
-        rt::Random::Range(0.0f, 0.5f),
-        [self, life] {
-            if (self && self->gameObject().activationEpoch() == life) self->Idle();
-        },
-        true);
+    rt::Tweens::DelayedCall(this, rt::Random::Range(0.0f, 0.5f), rt::Clock::Real, [this, life] {
+        if (gameObject().activationEpoch() == life) Idle();
+    });
     OnAlive();
 }
 
@@ -169,18 +160,14 @@ void PlayerEntity::Shield() {
 
 void PlayerEntity::SetImmortal(float duration) {
     Shield();
-    const rt::Ref<PlayerEntity> self = this;
     const unsigned life = gameObject().activationEpoch();
     const unsigned shield = shields_;
-    rt::Tweens::DelayedCall(
-        duration,
-        [self, life, shield] {
-            // A later shield outlasts this one.
-            if (!self || self->gameObject().activationEpoch() != life || self->shields_ != shield) return;
-            if (self->FX_Shield) self->FX_Shield->SetActive(false);
-            self->isImmortal = false;
-        },
-        true);
+    rt::Tweens::DelayedCall(this, duration, rt::Clock::Real, [this, life, shield] {
+        // A later shield outlasts this one.
+        if (gameObject().activationEpoch() != life || shields_ != shield) return;
+        if (FX_Shield) FX_Shield->SetActive(false);
+        isImmortal = false;
+    });
 }
 
 void PlayerEntity::ChangePhysicsLayer(int layer) {
@@ -384,21 +371,18 @@ void PlayerEntity::Leap(const glm::vec3& targetPos, std::function<void()> OnComp
             if (OnCompleted) OnCompleted();
         });
     if (withThunder) {
-        // Mid-leap: a short slow motion and a thunder clap, lower for the flip.
+        // Mid-leap: a short slow motion and a thunder clap, lower for the flip. The
+        // slow motion and the clap come even if the leaper has gone meanwhile.
         const rt::Ref<PlayerEntity> self = this;
-        rt::Tweens::DelayedCall(
-            flip ? 0.4f : 0.6f,
-            [self, flip] {
-                GameManager::Instance()->SetTimeScale(0.25f, 0.5f);
-                if (self) {
-                    const glm::vec3 at = self->cachedTransform->position() + glm::vec3(0.0f, flip ? -1.0f : 2.0f, 0.0f);
-                    FrameworkUtility::RestartParticleSystem(EffectInHierarchy::Instance()->thunderPS.get(), at,
-                                                            kIdentity);
-                }
-                PlaySound(AudioType::SFX_THUNDER);
-                rt::Haptics::Play(rt::HapticKind::HeavyImpact);
-            },
-            true);
+        rt::Tweens::DelayedCall(flip ? 0.4f : 0.6f, rt::Clock::Real, [self, flip] {
+            GameManager::Instance()->SetTimeScale(0.25f, 0.5f);
+            if (self) {
+                const glm::vec3 at = self->cachedTransform->position() + glm::vec3(0.0f, flip ? -1.0f : 2.0f, 0.0f);
+                FrameworkUtility::RestartParticleSystem(EffectInHierarchy::Instance()->thunderPS.get(), at, kIdentity);
+            }
+            PlaySound(AudioType::SFX_THUNDER);
+            rt::Haptics::Play(rt::HapticKind::HeavyImpact);
+        });
     }
     if (flip) Somersault();
     else ChangeAnimation(AnimationKeyHash::JUMP_BOSS_HASH);
@@ -514,15 +498,10 @@ void PlayerEntity::Dead(float delay) {
         OnDead();
         return;
     }
-    const rt::Ref<PlayerEntity> self = this;
-    deadTween = rt::Tweens::DelayedCall(
-        delay,
-        [self] {
-            if (!self) return;
-            self->deadTween = {};
-            self->OnDead();
-        },
-        true);
+    deadTween = rt::Tweens::DelayedCall(this, delay, rt::Clock::Real, [this] {
+        deadTween = {};
+        OnDead();
+    });
 }
 
 void PlayerEntity::StopDead() {
@@ -633,12 +612,7 @@ void PlayerEntity::CrossEndLine(rt::Component& endLine) {
     endLine.SetEnabled(false);
     NewInputManager::Instance()->RemoveTouchHandler(playerControl.get());
     PlaySound(AudioType::SFX_CROWD_CHEER);
-    const rt::Ref<Player> crowd = playerControl;
-    rt::Tweens::DelayedCall(
-        1.5f,
-        [crowd] {
-            if (crowd) crowd->Celebrate();
-        },
-        true);
-    rt::Tweens::DelayedCall(3.0f, [] { GameManager::Instance()->WinLevel(CurrentLevelId()); }, true);
+    Player* crowd = playerControl.get();
+    rt::Tweens::DelayedCall(crowd, 1.5f, rt::Clock::Real, [crowd] { crowd->Celebrate(); });
+    rt::Tweens::DelayedCall(3.0f, rt::Clock::Real, [] { GameManager::Instance()->WinLevel(CurrentLevelId()); });
 }

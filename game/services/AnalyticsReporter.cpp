@@ -28,12 +28,12 @@ void AnalyticsReporter::Created() {
     InitializeSdk();
     LoadData();
     levelSet = 2;
-    adRequestListener_ = DataManager::OnRewardedAdRequested.Add([this](const std::string& placement, bool shown) {
+    adRequestListener_ = DataManager::OnRewardedAdRequested.AddListener([this](const std::string& placement, bool shown) {
         LogAdsEvent(shown ? rt::AdAction::Show : rt::AdAction::FailedShow, rt::AdEventType::RewardedVideo, placement);
     });
 }
 
-void AnalyticsReporter::Destroyed() { DataManager::OnRewardedAdRequested.Remove(adRequestListener_); }
+void AnalyticsReporter::Destroyed() { DataManager::OnRewardedAdRequested.RemoveListener(adRequestListener_); }
 
 void AnalyticsReporter::InitializeSdk() {
     if (sink_) return;

@@ -32,13 +32,13 @@ void AttributionTracker::Created() {
     const bool firstLaunch = !sink_->HasSent("sdk", "start");
     sink_->Send("sdk", "start", std::nullopt, {{"appId", ""}});
     started_ = this;
-    eligibleListener_ = DataManager::OnRewardedAdEligible.Add([] { SendEvent("af_rewarded_ad_eligible"); });
+    eligibleListener_ = DataManager::OnRewardedAdEligible.AddListener([] { SendEvent("af_rewarded_ad_eligible"); });
     OnConversionDataSuccess(OrganicInstall(firstLaunch));
 }
 
 void AttributionTracker::Destroyed() {
     if (started_.get() == this) started_.reset();
-    DataManager::OnRewardedAdEligible.Remove(eligibleListener_);
+    DataManager::OnRewardedAdEligible.RemoveListener(eligibleListener_);
 }
 
 void AttributionTracker::SendEvent(const std::string& eventName) {

@@ -58,11 +58,11 @@ void Box::OnClick_ButtonBox() {
         if (auto* currency = DataManager::Instance()->GetData<DataCurrency>())
             currency->Credit(CurrencyType::Gold, gold);
     };
-    const auto atQuit = data->OnBeforeFinalSave.Add(pay);
+    const auto atQuit = data->OnBeforeFinalSave.AddListener(pay);
     MoveCoin(targetTF.get(), 0.15f, [pay, atQuit] {
         pay();
         DataManager* manager = DataManager::Instance();
-        manager->OnBeforeFinalSave.Remove(atQuit);
+        manager->OnBeforeFinalSave.RemoveListener(atQuit);
         manager->CommitSaves();
     });
 }
@@ -93,11 +93,7 @@ void Box::MoveCoin(rt::Transform* target, float delay, std::function<void()> OnC
         .SetDelay(delay)
         .OnComplete([coinObject, OnCompleted = std::move(OnCompleted)] {
             if (OnCompleted) OnCompleted();
-            rt::Tweens::DelayedCall(
-                2.0f,
-                [coinObject] {
-                    if (coinObject) coinObject->SetActive(false);
-                },
-                true);
+            rt::Tweens::DelayedCall(coinObject.get(), 2.0f, rt::Clock::Real,
+                                    [coinObject] { coinObject->SetActive(false); });
         });
 }

@@ -43,7 +43,7 @@ void PopupCurrency::OnInit() {
     dicCurrency.clear();
     if (!dataCurrency) dataCurrency = DataManager::Instance()->GetData<DataCurrency>();
     Unsubscribe();
-    listener = dataCurrency->OnValueChange.Add(
+    listener = dataCurrency->OnValueChange.AddListener(
         [this](CurrencyType type, int value, bool hasEffect) { OnValueChange(type, value, hasEffect); });
     OnValueChange(CurrencyType::Gold, dataCurrency->GetCurrency(CurrencyType::Gold), false);
 }
@@ -61,7 +61,7 @@ void PopupCurrency::OnRelease() {
 void PopupCurrency::Destroyed() { Unsubscribe(); }
 
 void PopupCurrency::Unsubscribe() {
-    if (dataCurrency && listener != 0) dataCurrency->OnValueChange.Remove(listener);
+    if (dataCurrency && listener != 0) dataCurrency->OnValueChange.RemoveListener(listener);
     listener = 0;
 }
 
@@ -112,20 +112,15 @@ glm::vec3 PopupCurrency::EffectStart() const {
 rt::Routine PopupCurrency::I_CurrencyEffect(CurrencyType currencyType, int currencyValue,
                                             rt::RectTransform* currencyTarget) {
     const float totalTimes = effectTimes + effectWaitTimes * static_cast<float>(effectCount);
-    rt::Ref<PopupCurrency> self = this;
     rt::Tweens::DelayedCall(
-        effectTimes,
-        [self, currencyType, currencyValue, duration = totalTimes - effectTimes] {
-            if (!self) return;
-            const float from = static_cast<float>(self->dicCurrency[currencyType]);
+        this, effectTimes, rt::Clock::Real,
+        [this, currencyType, currencyValue, duration = totalTimes - effectTimes] {
+            const float from = static_cast<float>(dicCurrency[currencyType]);
             rt::Tween::Value(from, static_cast<float>(currencyValue), duration,
-                             [self](const float& value) {
-                                 if (self) self->ShowValue(static_cast<int>(std::lround(value)));
-                             })
+                             [this](const float& value) { ShowValue(static_cast<int>(std::lround(value))); })
                 .SetRealTime()
-                .SetTarget(self.get());
-        },
-        true);
+                .SetTarget(this);
+        });
 
     rt::Ref<rt::RectTransform> target = currencyTarget;
     for (int i = 0; i < effectCount; ++i) {
@@ -146,14 +141,10 @@ rt::Routine PopupCurrency::I_CurrencyEffect(CurrencyType currencyType, int curre
         co_await rt::WaitSeconds{effectWaitTimes};
     }
 
-    rt::Tweens::DelayedCall(
-        effectTimes,
-        [self, currencyType, currencyValue] {
-            if (!self) return;
-            self->dicCurrency[currencyType] = currencyValue;
-            self->ShowValue(currencyValue);
-        },
-        true);
+    rt::Tweens::DelayedCall(this, effectTimes, rt::Clock::Real, [this, currencyType, currencyValue] {
+        dicCurrency[currencyType] = currencyValue;
+        ShowValue(currencyValue);
+    });
 }
 
 void PopupCurrency::TestEffectInGUI(int value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Listeners.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Transform.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/Text.h"
 #include "game/data/CurrencyType.h"
 #include "game/data/DataCurrency.h"
-#include "game/data/Multicast.h"
 #include "game/foundation/PopupBase.h"
 
 #include <map>
@@ -65,5 +65,5 @@ private:
     // Where the coins start: around the middle of the screen.
     glm::vec3 EffectStart() const;
 
-    Multicast<CurrencyType, int, bool>::Id listener = 0;
+    rt::ListenerId listener = 0;
 };

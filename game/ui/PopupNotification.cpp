@@ -11,7 +11,7 @@ void PopupNotification::OnInit() {
     PopupBase::OnHide();
     if (groupNoti) groupNoti->SetAlpha(0.0f);
     if (notifyListener_ == 0)
-        notifyListener_ = DataManager::OnNotifyPlayer.Add([](const std::string& text) {
+        notifyListener_ = DataManager::OnNotifyPlayer.AddListener([](const std::string& text) {
             if (auto* popup = UIManager::Instance()->ShowPopup<PopupNotification>()) popup->SetNotification(text);
         });
 }
@@ -60,6 +60,6 @@ void PopupNotification::SetNotification(const std::string& text) {
 }
 
 void PopupNotification::Destroyed() {
-    if (notifyListener_ != 0) DataManager::OnNotifyPlayer.Remove(notifyListener_);
+    if (notifyListener_ != 0) DataManager::OnNotifyPlayer.RemoveListener(notifyListener_);
     notifyListener_ = 0;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/data/Multicast.h"
+#include "engine/core/Listeners.h"
 #include "game/foundation/PopupBase.h"
 
 #include "engine/core/Object.h"
@@ -38,5 +38,5 @@ protected:
     void Destroyed() override;
 
 private:
-    Multicast<const std::string&>::Id notifyListener_ = 0;
+    rt::ListenerId notifyListener_ = 0;
 };

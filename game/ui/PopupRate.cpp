@@ -54,15 +54,11 @@ void PopupRate::OnShow() {
     if (!btnLater) return;
     btnLater->gameObject().SetActive(false);
     laterCall_.Kill();
-    rt::Ref<rt::Button> later = btnLater.get();
-    laterCall_ = rt::Tweens::DelayedCall(
-        1.0f,
-        [later] {
-            if (!later) return;
-            later->gameObject().SetActive(true);
-            later->SetInteractable(true);
-        },
-        true);
+    rt::Button* later = btnLater.get();
+    laterCall_ = rt::Tweens::DelayedCall(later, 1.0f, rt::Clock::Real, [later] {
+        later->gameObject().SetActive(true);
+        later->SetInteractable(true);
+    });
 }
 
 bool PopupRate::OnBack() { return BackPresses(btnLater.get()); }

@@ -50,7 +50,7 @@ void ScreenHome::Created() { gameManager = GameManager::Instance(); }
 
 void ScreenHome::Destroyed() {
     // The wallet may outlive this screen; its handler must not.
-    if (dataCurrency && currencyListener != 0) dataCurrency->OnValueChange.Remove(currencyListener);
+    if (dataCurrency && currencyListener != 0) dataCurrency->OnValueChange.RemoveListener(currencyListener);
 }
 
 GameManager* ScreenHome::Game() {
@@ -65,7 +65,7 @@ void ScreenHome::OnInit() {
     if (settingsController) settingsController->Initiate();
     currentMode = dataPlayer->Mode();
     if (currencyListener == 0)
-        currencyListener = dataCurrency->OnValueChange.Add([this](CurrencyType, int, bool) {
+        currencyListener = dataCurrency->OnValueChange.AddListener([this](CurrencyType, int, bool) {
             LoadButtonHealthUI(dataPlayer->HealthLevel());
             LoadButtonStrengthUI(dataPlayer->StrengthLevel());
             ShowGems();  // gems spent in the shop, over this screen
@@ -155,13 +155,8 @@ void ScreenHome::BlockPlay() {
     if (!cvg_Play) return;
     cvg_Play->SetBlocksRaycasts(false);
     // Each window re-opens the control when it ends; overlapping ones are not merged.
-    rt::Ref<rt::CanvasGroup> group = cvg_Play;
-    rt::Tweens::DelayedCall(
-        kPlayBlockSeconds,
-        [group] {
-            if (group) group->SetBlocksRaycasts(true);
-        },
-        true);
+    rt::CanvasGroup* group = cvg_Play.get();
+    rt::Tweens::DelayedCall(group, kPlayBlockSeconds, rt::Clock::Real, [group] { group->SetBlocksRaycasts(true); });
 }
 
 void ScreenHome::ShowMode() {

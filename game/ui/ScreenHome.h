@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Listeners.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/UiImage.h"
 #include "game/data/DataCurrency.h"
 #include "game/data/DataPlayer.h"
-#include "game/data/Multicast.h"
 #include "game/foundation/ScreenBase.h"
 #include "game/ui/SettingsController.h"
 #include "game/ui/UiPicture.h"
@@ -93,5 +93,5 @@ private:
     void ShowMode();
     void SpawnUpgradeEffect();
 
-    Multicast<CurrencyType, int, bool>::Id currencyListener = 0;
+    rt::ListenerId currencyListener = 0;
 };

@@ -17,11 +17,11 @@ void ScreenInGame::OnInit() {
     if (btnGoOn) btnGoOn->onClick().AddListener([this] { GoOn(); });
     dataPlayer = DataManager::Instance()->GetData<DataPlayer>();
     if (dataPlayer && keyListener == 0)
-        keyListener = dataPlayer->OnKeyCollectChanged.Add([this](int value) { UpdateKeys(value); });
+        keyListener = dataPlayer->OnKeyCollectChanged.AddListener([this](int value) { UpdateKeys(value); });
 }
 
 void ScreenInGame::Destroyed() {
-    if (dataPlayer && keyListener != 0) dataPlayer->OnKeyCollectChanged.Remove(keyListener);
+    if (dataPlayer && keyListener != 0) dataPlayer->OnKeyCollectChanged.RemoveListener(keyListener);
 }
 
 void ScreenInGame::OnShow() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Listeners.h"
 #include "engine/core/Object.h"
 #include "engine/routine/Routines.h"
 #include "engine/ui/Button.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataPlayer.h"
-#include "game/data/Multicast.h"
 #include "game/foundation/ScreenBase.h"
 
 #include <string_view>
@@ -59,5 +59,5 @@ private:
 
     rt::RoutineHandle updateTimeRoutine;
     rt::Ref<DataPlayer> dataPlayer;
-    Multicast<int>::Id keyListener = 0;
+    rt::ListenerId keyListener = 0;
 };

@@ -39,13 +39,9 @@ void ScreenLoseGame::SetButtonRevive(bool value) {
     if (btnReviveByAds) btnReviveByAds->gameObject().SetActive(value);
     if (btnReset) btnReset->gameObject().SetActive(!value);
     if (!value) return;
-    rt::Ref<rt::Button> reset = btnReset;
-    rt::Tweens::DelayedCall(
-        kResetDelaySeconds,
-        [reset] {
-            if (reset) reset->gameObject().SetActive(true);
-        },
-        true);
+    rt::Button* reset = btnReset.get();
+    rt::Tweens::DelayedCall(reset, kResetDelaySeconds, rt::Clock::Real,
+                            [reset] { reset->gameObject().SetActive(true); });
 }
 
 void ScreenLoseGame::OnRevive() { GameManager::Instance()->ContinueLevel(); }

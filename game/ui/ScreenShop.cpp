@@ -36,13 +36,7 @@ void ScreenShop::OnInit() {
     ShowPreview(false);
     accessoryAsset = DataManager::Instance()->GetDataConfig<AccessoryAsset>();
     dataShop = DataManager::Instance()->GetData<NewDataShop>();
-    rt::Ref<ScreenShop> self = this;
-    rt::Tweens::DelayedCall(
-        0.02f,
-        [self] {
-            if (self) self->SpawnItemShop();
-        },
-        true);
+    rt::Tweens::DelayedCall(this, 0.02f, rt::Clock::Real, [this] { SpawnItemShop(); });
     if (btnOpenAds) btnOpenAds->onClick().AddListener([this] { OnClickOpenAds(); });
     if (btnChangeColor) btnChangeColor->onClick().AddListener([this] { OnClickChangeColor(); });
 }

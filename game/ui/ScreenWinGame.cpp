@@ -93,7 +93,7 @@ void ScreenWinGame::OnInit() {
     });
     // A game closed on this screen is paid what it shows, so the level it has
     // already passed is never saved without its gold.
-    DataManager::Instance()->OnBeforeFinalSave.Add([self] {
+    DataManager::Instance()->OnBeforeFinalSave.AddListener([self] {
         if (self) self->PayOwed();
     });
 }
@@ -123,13 +123,7 @@ void ScreenWinGame::OnShow() {
     if (CanShowSpecialGroup()) {
         SetActive(specialAdsGroup, true);
         SetActive(normalAdsGroup, false);
-        rt::Ref<ScreenWinGame> self = this;
-        rt::Tweens::DelayedCall(
-            kSpinDelaySeconds,
-            [self] {
-                if (self) self->Spin();
-            },
-            true);
+        rt::Tweens::DelayedCall(this, kSpinDelaySeconds, rt::Clock::Real, [this] { Spin(); });
     } else {
         SetActive(specialAdsGroup, false);
         SetActive(normalAdsGroup, true);
@@ -139,15 +133,11 @@ void ScreenWinGame::OnShow() {
 
     if (btnNext) {
         btnNext->gameObject().SetActive(false);
-        rt::Ref<rt::Button> next = btnNext;
-        rt::Tweens::DelayedCall(
-            kNextDelaySeconds,
-            [next] {
-                if (!next) return;
-                next->gameObject().SetActive(true);
-                next->SetInteractable(true);
-            },
-            true);
+        rt::Button* next = btnNext.get();
+        rt::Tweens::DelayedCall(next, kNextDelaySeconds, rt::Clock::Real, [next] {
+            next->gameObject().SetActive(true);
+            next->SetInteractable(true);
+        });
     }
 
     ShowOutfitProgress();
@@ -187,12 +177,8 @@ void ScreenWinGame::OnClaim(int mul) {
     AudioManager::Instance()->PlayOnceShot(AudioType::SFX_OPEN_BOX);
     rt::Ref<ScreenWinGame> self = this;
     ShowCoinEffect(from, [self, claim] {
-        rt::Tweens::DelayedCall(
-            kClaimWaitSeconds,
-            [self, claim] {
-                if (self) self->FinishClaim(claim);
-            },
-            true);
+        rt::Tweens::DelayedCall(self.get(), kClaimWaitSeconds, rt::Clock::Real,
+                                [self, claim] { self->FinishClaim(claim); });
     });
 }
 
@@ -252,12 +238,8 @@ void ScreenWinGame::ShowCoinEffect(rt::Transform* from, std::function<void()> On
         .SetEase(rt::Ease::Flash)
         .OnComplete([effect, callback = std::move(OnCoinEffectCallback)] {
             if (callback) callback();
-            rt::Tweens::DelayedCall(
-                kCoinHideSeconds,
-                [effect] {
-                    if (effect) effect->SetActive(false);
-                },
-                true);
+            rt::Tweens::DelayedCall(effect.get(), kCoinHideSeconds, rt::Clock::Real,
+                                    [effect] { effect->SetActive(false); });
         });
 }
 
@@ -328,18 +310,14 @@ void ScreenWinGame::ShowOutfitProgress() {
             return;
         }
         if (cvGroup) cvGroup->SetBlocksRaycasts(false);
-        rt::Ref<ScreenWinGame> self = this;
-        rt::Tweens::DelayedCall(
-            kRewardPopupDelaySeconds,
-            [self, outfit] {
-                // Touchable again before the popup shows: the popup then hides this
-                // screen from sight and touch alike until the offer is settled.
-                if (self && self->cvGroup) self->cvGroup->SetBlocksRaycasts(true);
-                // Settled there, won or let go: the card no longer offers it.
-                if (self) SetActive(self->reward_GO, false);
-                if (PopupReward* popup = UIManager::Instance()->ShowPopup<PopupReward>()) popup->SetType(outfit);
-            },
-            true);
+        rt::Tweens::DelayedCall(this, kRewardPopupDelaySeconds, rt::Clock::Real, [this, outfit] {
+            // Touchable again before the popup shows: the popup then hides this
+            // screen from sight and touch alike until the offer is settled.
+            if (cvGroup) cvGroup->SetBlocksRaycasts(true);
+            // Settled there, won or let go: the card no longer offers it.
+            SetActive(reward_GO, false);
+            if (PopupReward* popup = UIManager::Instance()->ShowPopup<PopupReward>()) popup->SetType(outfit);
+        });
     }
     SetActive(reward_GO, true);
     ShowOutfit(outfit, progress);

@@ -19,13 +19,7 @@
 
 void UICharacter::OnShow(AccessoryType outfit, AccessoryType hat) {
     ResetRotate();
-    rt::Ref<UICharacter> self = this;
-    rt::Tweens::DelayedCall(
-        0.02f,
-        [self, outfit, hat] {
-            if (self) self->Wear(outfit, hat);
-        },
-        true);
+    rt::Tweens::DelayedCall(this, 0.02f, rt::Clock::Real, [this, outfit, hat] { Wear(outfit, hat); });
 }
 
 void UICharacter::ResetRotate() { transform().SetEulerAngles({0.0f, 180.0f, 0.0f}); }

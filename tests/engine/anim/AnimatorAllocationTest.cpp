@@ -1,26 +1,11 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Runtime.h"
 
+#include "tests/support/AllocationCount.h"
+
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
-
-// Counts every heap allocation of this test program, so a test can tell
-// that a warm animator allocates nothing per frame.
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 

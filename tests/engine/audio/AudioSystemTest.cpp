@@ -2,14 +2,13 @@
 #include "engine/core/Log.h"
 
 #include "TestClips.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
-#include <spdlog/sinks/ostream_sink.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <sstream>
 #include <thread>
 
 namespace {
@@ -24,27 +23,12 @@ public:
     }
 };
 
-// Collects the log lines written while it lives.
-class LogCapture {
-public:
-    LogCapture() : sink_(std::make_shared<spdlog::sinks::ostream_sink_st>(lines_)) {
-        sink_->set_pattern("%l %v");
-        rt::Log::Logger().sinks().push_back(sink_);
-    }
-    ~LogCapture() { rt::Log::Logger().sinks().pop_back(); }
-    std::string text() const { return lines_.str(); }
-
-private:
-    std::ostringstream lines_;
-    std::shared_ptr<spdlog::sinks::ostream_sink_st> sink_;
-};
-
 TEST(AudioSystem, WithoutADeviceRunsSilentWithOneWarning) {
     AudioDriver driver("no_such_driver");
     LogCapture log;
     rt::AudioSystem::OpenDevice();
     EXPECT_FALSE(rt::AudioSystem::HasDevice());
-    std::string text = log.text();
+    std::string text = log.Text();
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
     EXPECT_EQ(text.rfind("warning No audio device", 0), 0u) << text;
 

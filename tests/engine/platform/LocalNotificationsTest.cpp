@@ -2,8 +2,9 @@
 #include "engine/platform/LocalNotifications.h"
 #include "engine/save/SaveStore.h"
 
+#include "tests/support/LogCapture.h"
+
 #include <gtest/gtest.h>
-#include <spdlog/sinks/ringbuffer_sink.h>
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -26,18 +27,15 @@ struct LocalNotificationsTest : ::testing::Test {
     static inline DateTime now{2026, 3, 30, 10, 0, 0};
     std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("crowdrun-notifications-" + std::to_string(getpid()));
-    std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> log = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(64);
+    LogCapture log;
 
     void SetUp() override {
         std::filesystem::remove_all(folder);
         setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/crowdrun-test-bus", 1);
         now = DateTime(2026, 3, 30, 10, 0, 0);
         Log::SetEnabled(true);
-        Log::Logger().sinks().push_back(log);
     }
     void TearDown() override {
-        auto& sinks = Log::Logger().sinks();
-        sinks.erase(std::remove(sinks.begin(), sinks.end(), log), sinks.end());
         LocalNotifications::SetOpenedFrom(std::nullopt);
         std::filesystem::remove_all(folder);
     }
@@ -60,11 +58,6 @@ struct LocalNotificationsTest : ::testing::Test {
         std::vector<std::string> titles;
         for (const LocalNotification& notification : list) titles.push_back(notification.title);
         return titles;
-    }
-    long LogLines(const std::string& text) const {
-        const auto lines = log->last_formatted();
-        return std::count_if(lines.begin(), lines.end(),
-                             [&](const std::string& line) { return line.find(text) != std::string::npos; });
     }
 };
 
@@ -126,7 +119,7 @@ TEST_F(LocalNotificationsTest, DueOnesAreRecordedAsShownWithOneLogLineWithoutABu
     EXPECT_EQ(notifications.DeliverDue(), 1);
     EXPECT_EQ(Titles(notifications.Displayed()), (std::vector<std::string>{"noon", "evening"}));
     EXPECT_TRUE(notifications.Pending().empty());
-    EXPECT_EQ(LogLines("No session bus"), 1);
+    EXPECT_EQ(log.Count("No session bus"), 1);
 
     notifications.RemoveAllDisplayed();
     EXPECT_TRUE(notifications.Displayed().empty());

@@ -1,8 +1,9 @@
 #include "engine/core/Log.h"
 #include "engine/platform/StorePage.h"
 
+#include "tests/support/LogCapture.h"
+
 #include <gtest/gtest.h>
-#include <spdlog/sinks/ringbuffer_sink.h>
 
 #include <cstdlib>
 #include <memory>
@@ -20,18 +21,15 @@ namespace {
 
 // Collects the log's lines and sets up a graphical session for the opener.
 struct StorePageTest : ::testing::Test {
-    std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> sink = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(16);
+    LogCapture log;
     std::optional<std::string> display;
 
     void SetUp() override {
         Log::SetEnabled(true);
-        Log::Logger().sinks().push_back(sink);
         if (const char* value = std::getenv("DISPLAY")) display = value;
         setenv("DISPLAY", ":0", 1);
     }
     void TearDown() override {
-        auto& sinks = Log::Logger().sinks();
-        sinks.erase(std::remove(sinks.begin(), sinks.end(), sink), sinks.end());
         if (display)
             setenv("DISPLAY", display->c_str(), 1);
         else
@@ -39,7 +37,7 @@ struct StorePageTest : ::testing::Test {
         StorePage::SetOpener("xdg-open");
     }
     std::string LastLine() const {
-        const auto lines = sink->last_formatted();
+        const auto lines = log.Lines();
         return lines.empty() ? "" : lines.back();
     }
 };

@@ -11,27 +11,9 @@
 #include "engine/render/WorldText.h"
 
 #include "RenderTestSupport.h"
+#include "tests/support/AllocationCount.h"
 
 #include <gtest/gtest.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-
-std::atomic<bool> counting{false};
-std::atomic<int> allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace rt {
 namespace {
@@ -66,11 +48,9 @@ TEST(WarmFrame, FillingAndSubmittingAllocatesNothing) {
     };
     for (int i = 0; i < 120; ++i) oneFrame();  // every list at its full size
 
-    allocations = 0;
-    counting = true;
+    const long before = allocations.load();
     oneFrame();
-    counting = false;
-    EXPECT_EQ(allocations.load(), 0);
+    EXPECT_EQ(allocations.load() - before, 0);
     EXPECT_GT(frame.particles.size(), 0u);
 }
 

@@ -1,6 +1,6 @@
 #include "engine/save/DateTime.h"
 
-#include "SaveTestSupport.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
 #include "engine/save/JsonReader.h"
 #include "engine/save/JsonWriter.h"
 #include "engine/save/SaveStore.h"
-#include "SaveTestSupport.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "engine/save/DateTime.h"
 #include "engine/save/SaveStore.h"
-#include "SaveTestSupport.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>

@@ -1,24 +1,7 @@
 #include "TweenFixture.h"
 
 #include "engine/core/Transform.h"
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-}  // namespace
-
-// Counts the allocations made while `counting` is on, in this program only.
-void* operator new(std::size_t size) {
-    if (counting) ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "tests/support/AllocationCount.h"
 
 namespace {
 
@@ -40,15 +23,14 @@ TEST_F(TweenTest, WarmTweensAllocateNothing) {
         seq.Append(Tween::LocalMoveX(t, 2.0f, 0.2f)).Join(Tween::ScaleY(t, 2.0f, 0.2f)).AppendCallback([&done] {
             ++done;
         });
-        Tweens::DelayedCall(0.1f, [&done] { ++done; }, true);
+        Tweens::DelayedCall(0.1f, rt::Clock::Real, [&done] { ++done; });
         Run(0.6f, 1.0f / 60.0f);
     };
     round();
     round();
-    counting = true;
+    const long before = allocations.load();
     round();
-    counting = false;
-    EXPECT_EQ(allocations.load(), 0);
+    EXPECT_EQ(allocations.load() - before, 0);
     EXPECT_EQ(done, 9);
     EXPECT_EQ(tweens.activeCount(), 0u);
 }

@@ -4,6 +4,7 @@
 
 #include <glm/gtc/epsilon.hpp>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -58,8 +59,8 @@ TEST_F(TweenTest, GameTimeStopsAtTimeScaleZeroRealTimeGoesOn) {
     Tween::MoveX(game, 1.0f, 1.0f).SetEase(Ease::Linear);
     Tween::MoveX(real, 1.0f, 1.0f).SetEase(Ease::Linear).SetRealTime();
     bool gameCall = false, realCall = false;
-    Tweens::DelayedCall(0.5f, [&] { gameCall = true; }, false);
-    Tweens::DelayedCall(0.5f, [&] { realCall = true; }, true);
+    Tweens::DelayedCall(0.5f, rt::Clock::Game, [&] { gameCall = true; });
+    Tweens::DelayedCall(0.5f, rt::Clock::Real, [&] { realCall = true; });
     rt::Time::SetTimeScale(0.0f);
     Run(0.6f);
     EXPECT_EQ(game->position().x, 0.0f);
@@ -217,6 +218,27 @@ TEST_F(TweenTest, GenericSetterTweensDieWithTheirTarget) {
     rt::GameObject::Destroy(&moved->gameObject());  // only marked until the end of the frame
     Run(1.5f);
     EXPECT_FALSE(completed);
+    EXPECT_EQ(tweens.activeCount(), 0u);
+}
+
+TEST_F(TweenTest, DelayedCallsDieWithTheirOwnerAndWithItsKill) {
+    rt::GameObject* gone = rt::GameObject::Create("gone");
+    rt::GameObject* killed = rt::GameObject::Create("killed");
+    rt::GameObject* stays = rt::GameObject::Create("stays");
+    std::vector<std::string> calls;
+    Tweens::DelayedCall(gone, 1.0f, rt::Clock::Game, [&] { calls.push_back("gone"); });
+    Tweens::DelayedCall(killed, 1.0f, rt::Clock::Game, [&] { calls.push_back("killed"); });
+    Tweens::DelayedCall(stays, 1.0f, rt::Clock::Game, [&] { calls.push_back("stays"); });
+    Tweens::DelayedCall(1.0f, rt::Clock::Game, [&] { calls.push_back("unbound"); });
+    const rt::Ref<rt::GameObject> goneRef = gone;
+    Run(0.5f);
+    rt::GameObject::Destroy(gone);
+    runtime.lifecycle().FlushDestroyed();
+    Tweens::DelayedCall(goneRef.get(), 0.1f, rt::Clock::Game, [&] { calls.push_back("asked for by the gone"); });
+    EXPECT_EQ(Tweens::Kill(killed), 1);
+    stays->SetActive(false);  // put away, not destroyed: its call still comes
+    Run(1.0f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"stays", "unbound"}));
     EXPECT_EQ(tweens.activeCount(), 0u);
 }
 

@@ -277,7 +277,7 @@ TEST_F(DataManagerTest, HeldSavesLandTogetherAtTheCommitAndAQuitPaysWhatIsOwedFi
     // Quitting in the middle of a group: what is owed is paid, then all of it lands.
     manager.HoldSaves();
     world.Get<DataLevel>().PassLevel();
-    manager.OnBeforeFinalSave.Add([&] { world.Get<DataCurrency>().Credit(CurrencyType::Gold, 60); });
+    manager.OnBeforeFinalSave.AddListener([&] { world.Get<DataCurrency>().Credit(CurrencyType::Gold, 60); });
     world.runtime().lifecycle().SendQuitting();
     EXPECT_EQ((*world.Stored("DataLevel"))["currentLevelId"], 3);
     EXPECT_EQ((*world.Stored("DataCurrency"))["dataList"][1], 100);
@@ -294,7 +294,7 @@ TEST_F(DataManagerTest, AFailedWriteIsToldOnceKeptAndLandsWithTheNextCommitThatW
     unsetenv("CROWDRUN_SAVE_WRITES_FAIL_WHILE");
     DataManager& manager = world.Start();
     std::vector<std::string> told;
-    DataManager::OnNotifyPlayer.Add([&](const std::string& text) { told.push_back(text); });
+    DataManager::OnNotifyPlayer.AddListener([&](const std::string& text) { told.push_back(text); });
 
     std::ofstream(full).put('x');
     manager.SaveData("RATED", true);     // a key of no data object: kept by the manager alone

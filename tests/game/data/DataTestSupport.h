@@ -1,10 +1,9 @@
 #pragma once
 
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
 #include "game/data/DataManager.h"
-
-#include "LogCapture.h"
 
 #include "engine/core/Runtime.h"
 #include "engine/save/DateTime.h"
@@ -37,9 +36,9 @@ public:
         runtime_.reset();
         DataManager::SetClock({});
         DataManager::SetRewardedVideo(nullptr);
-        DataManager::OnRewardedAdEligible.Clear();
-        DataManager::OnRewardedAdRequested.Clear();
-        DataManager::OnNotifyPlayer.Clear();
+        DataManager::OnRewardedAdEligible.RemoveAllListeners();
+        DataManager::OnRewardedAdRequested.RemoveAllListeners();
+        DataManager::OnNotifyPlayer.RemoveAllListeners();
     }
     DataWorld(const DataWorld&) = delete;
     DataWorld& operator=(const DataWorld&) = delete;

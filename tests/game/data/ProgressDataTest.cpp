@@ -116,7 +116,7 @@ TEST_F(ProgressDataTest, UpgradePricesRiseBySeventyFivePerLevel) {
 
 TEST_F(ProgressDataTest, KeysAreClampedButTheDisplayHearsTheValueAskedFor) {
     std::vector<int> shown;
-    player().OnKeyCollectChanged.Add([&](int value) { shown.push_back(value); });
+    player().OnKeyCollectChanged.AddListener([&](int value) { shown.push_back(value); });
     for (const auto& [asked, kept] : std::vector<std::pair<int, int>>{{2, 2}, {4, 3}, {-1, 0}, {3, 3}}) {
         player().SetKeyCollect(asked);
         EXPECT_EQ(player().KeyCollect(), kept) << asked;
@@ -135,7 +135,7 @@ TEST_F(ProgressDataTest, AnyModeButZeroIsHard) {
 
 TEST_F(ProgressDataTest, CreditsAndDebitsChangeTheWalletAndTellListeners) {
     std::vector<std::tuple<CurrencyType, int, bool>> events;
-    wallet().OnValueChange.Add([&](CurrencyType type, int amount, bool effect) { events.emplace_back(type, amount, effect); });
+    wallet().OnValueChange.AddListener([&](CurrencyType type, int amount, bool effect) { events.emplace_back(type, amount, effect); });
     LogCapture log;
 
     wallet().Credit(CurrencyType::Gold, 0, true, "nothing");

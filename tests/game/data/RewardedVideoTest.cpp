@@ -65,10 +65,10 @@ TEST_F(RewardedVideoTest, TheLastRequestBeforeTheRewardIsTheOnePaid) {
 
 TEST_F(RewardedVideoTest, ReadyVideoIsShownAndTrackedNotReadyOneIsRefused) {
     std::vector<std::string> events;
-    DataManager::OnRewardedAdEligible.Add([&] { events.push_back("eligible"); });
-    DataManager::OnRewardedAdRequested.Add(
+    DataManager::OnRewardedAdEligible.AddListener([&] { events.push_back("eligible"); });
+    DataManager::OnRewardedAdRequested.AddListener(
         [&](const std::string& placement, bool shown) { events.push_back(placement + (shown ? " shown" : " not ready")); });
-    DataManager::OnNotifyPlayer.Add([&](const std::string& text) { events.push_back("popup " + text); });
+    DataManager::OnNotifyPlayer.AddListener([&](const std::string& text) { events.push_back("popup " + text); });
     LogCapture log;
 
     EXPECT_TRUE(world.manager().OnShowRewardedAds("X5_REWARD", AdType::X5_REWARD));

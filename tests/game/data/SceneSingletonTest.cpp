@@ -1,6 +1,6 @@
 #include "game/foundation/SceneSingleton.h"
 
-#include "LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"

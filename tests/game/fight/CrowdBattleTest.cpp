@@ -5,7 +5,7 @@
 #include "FightWorld.h"
 
 #include "../LevelOutcomes.h"
-#include "../data/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 #include "engine/core/Time.h"
 #include "game/data/DataLevel.h"
@@ -77,7 +77,7 @@ protected:
         battle->Initiate(playerCrowd, enemyCrowd);
         for (auto* side : {&playerCrowd, &enemyCrowd})
             for (PlayerEntity* member : *side)
-                member->OnCharacterDead.Add([this, member](Character*) { deaths[member] = Elapsed(); });
+                member->OnCharacterDead.AddListener([this, member](Character*) { deaths[member] = Elapsed(); });
         startedAt = rt::Time::unscaledTime();
         battle->OnFightStart();
     }

@@ -1,6 +1,6 @@
 #include "FightWorld.h"
 
-#include "../data/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 #include "engine/core/Runtime.h"
 #include "game/foundation/PoolElement.h"

@@ -1,6 +1,6 @@
 #include "MapWorld.h"
 
-#include "../data/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 #include "game/flow/MapObstacle.h"
 #include "game/prefabs/ObstaclePrefabs.h"

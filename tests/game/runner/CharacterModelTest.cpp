@@ -84,7 +84,7 @@ TEST_F(CharacterModelTest, ADelayedRequestLandsAfterALaterImmediateOne) {
 TEST_F(CharacterModelTest, ClipEventsCarryTheLastRequestedStateAndReachTheCharacter) {
     PlayerEntity* member = Member();
     std::vector<std::pair<int, std::string>> heard;
-    member->characterAnimation->OnAnimationEvent.Add(
+    member->characterAnimation->OnAnimationEvent.AddListener(
         [&](int hash, std::string_view name) { heard.emplace_back(hash, std::string(name)); });
     CharacterAnimator* body = Body(member);
     body->PlayAnimation(AnimationKeyHash::ATTACK_1_HASH, 1.0f, true, 0.0f);

@@ -87,7 +87,7 @@ TEST_F(LaneChoiceTest, PlannedWhileTheAvoidTimeLastsThenRandom) {
 
 TEST_F(LaneChoiceTest, AvoidIsRaisedOncePerRequest) {
     int raised = 0;
-    run->OnCharacterAvoid.Add([&](Character*) { ++raised; });
+    run->OnCharacterAvoid.AddListener([&](Character*) { ++raised; });
     run->Avoid();
     run->Avoid();
     EXPECT_EQ(raised, 1);

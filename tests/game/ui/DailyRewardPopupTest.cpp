@@ -71,7 +71,7 @@ TEST_F(DailyRewardPopupTest, CardsShowTheirDayAmountAndLookThroughTheWeek) {
 
 TEST_F(DailyRewardPopupTest, ClaimingPaysTheDayOnceAndClosesAndTheVideoClaimPaysItThreeTimes) {
     std::vector<std::string> placements;
-    DataManager::OnRewardedAdRequested.Add(
+    DataManager::OnRewardedAdRequested.AddListener(
         [&placements](const std::string& placement, bool) { placements.push_back(placement); });
     const int start = Gold();
     manager->ShowPopup<PopupDailyReward>();

@@ -43,9 +43,9 @@ protected:
     ~PopupWorld() override {
         DataManager::SetClock({});
         DataManager::SetRewardedVideo(nullptr);
-        DataManager::OnRewardedAdEligible.Clear();
-        DataManager::OnRewardedAdRequested.Clear();
-        DataManager::OnNotifyPlayer.Clear();
+        DataManager::OnRewardedAdEligible.RemoveAllListeners();
+        DataManager::OnRewardedAdRequested.RemoveAllListeners();
+        DataManager::OnNotifyPlayer.RemoveAllListeners();
         rt::UiEvents::Reset();
     }
 

@@ -1,4 +1,4 @@
-#include "../../data/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"

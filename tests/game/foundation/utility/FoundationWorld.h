@@ -9,12 +9,11 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiEvents.h"
 
-#include <spdlog/sinks/ostream_sink.h>
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sstream>
 #include <string>
 
 // The scene runtime with routines and tweens, stepped in the frame loop's
@@ -25,19 +24,15 @@ struct FoundationWorld : ::testing::Test {
     rt::Runtime runtime;
     rt::Routines routines;
     rt::Tweens tweens;
-    std::ostringstream logText;
-    std::shared_ptr<spdlog::sinks::ostream_sink_mt> sink = std::make_shared<spdlog::sinks::ostream_sink_mt>(logText);
+    LogCapture log;
 
     FoundationWorld() {
         rt::Screen::SetSize(540, 960);
         rt::Input::Reset();
         rt::UiEvents::Reset();
         rt::Log::SetEnabled(true);
-        rt::Log::Logger().sinks().push_back(sink);
     }
     ~FoundationWorld() override {
-        auto& sinks = rt::Log::Logger().sinks();
-        std::erase(sinks, sink);
         rt::UiEvents::Reset();
     }
 
@@ -63,8 +58,5 @@ struct FoundationWorld : ::testing::Test {
         rt::Input::PointerUp(pixel);
         Step();
     }
-    std::string Logged() {
-        rt::Log::Logger().flush();
-        return logText.str();
-    }
+    std::string Logged() const { return log.Text(); }
 };

@@ -103,7 +103,7 @@ TEST(AdsManagerTest, NothingReadyMeansNoShowRequestAndThePlayerIsTold) {
     world.StartServices();
     world.Seconds(1.0f);
     std::vector<std::string> told;
-    DataManager::OnNotifyPlayer.Add([&told](const std::string& text) { told.push_back(text); });
+    DataManager::OnNotifyPlayer.AddListener([&told](const std::string& text) { told.push_back(text); });
 
     EXPECT_FALSE(AdsManager::Instance()->CanShowRewardedAd());
     EXPECT_FALSE(world.manager().OnShowRewardedAds(ADKeys::X5_REWARD, AdType::X5_REWARD));

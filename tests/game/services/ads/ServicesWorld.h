@@ -45,9 +45,9 @@ public:
         app_.reset();
         DataManager::SetClock({});
         DataManager::SetRewardedVideo(nullptr);
-        DataManager::OnRewardedAdEligible.Clear();
-        DataManager::OnRewardedAdRequested.Clear();
-        DataManager::OnNotifyPlayer.Clear();
+        DataManager::OnRewardedAdEligible.RemoveAllListeners();
+        DataManager::OnRewardedAdRequested.RemoveAllListeners();
+        DataManager::OnNotifyPlayer.RemoveAllListeners();
         ServicesConfig::ResetCurrent();
     }
     ServicesWorld(const ServicesWorld&) = delete;

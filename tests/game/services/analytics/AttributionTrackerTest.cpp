@@ -1,7 +1,7 @@
 #include "game/services/AttributionTracker.h"
 
-#include "tests/game/data/LogCapture.h"
 #include "tests/game/services/ads/ServicesWorld.h"
+#include "tests/support/LogCapture.h"
 
 #include "engine/core/GameObject.h"
 

@@ -6,31 +6,16 @@
 #include "game/recipes/GameSounds.h"
 #include "game/services/AudioManager.h"
 
+#include "tests/support/LogCapture.h"
+
 #include <gtest/gtest.h>
-#include <spdlog/sinks/ostream_sink.h>
 
 #include <memory>
-#include <sstream>
 #include <string>
 
 namespace {
 
 const rt::AudioClip* Sound(const char* name) { return rt::AudioSystem::Sounds().Find(name); }
-
-// Collects the log lines written while it lives.
-class LogCapture {
-public:
-    LogCapture() : sink_(std::make_shared<spdlog::sinks::ostream_sink_st>(lines_)) {
-        sink_->set_pattern("%l %v");
-        rt::Log::Logger().sinks().push_back(sink_);
-    }
-    ~LogCapture() { rt::Log::Logger().sinks().pop_back(); }
-    std::string text() const { return lines_.str(); }
-
-private:
-    std::ostringstream lines_;
-    std::shared_ptr<spdlog::sinks::ostream_sink_st> sink_;
-};
 
 class AudioManagerTest : public ::testing::Test {
 protected:
@@ -67,7 +52,7 @@ TEST_F(AudioManagerTest, FirstOneShotMakesTheSourceOnTheManagersObject) {
     ASSERT_TRUE(manager->soundSource);
     EXPECT_EQ(&manager->soundSource->gameObject(), &manager->gameObject());
     EXPECT_TRUE(manager->soundSource->IsPlaying());
-    EXPECT_EQ(log.text(), "info Play sound fx:ITEM_COIN\n");
+    EXPECT_EQ(log.Text(), "info Play sound fx:ITEM_COIN\n");
 }
 
 TEST_F(AudioManagerTest, SoundOffPlaysAndLogsNothingAndOnResumesThePausedSource) {
@@ -79,7 +64,7 @@ TEST_F(AudioManagerTest, SoundOffPlaysAndLogsNothingAndOnResumesThePausedSource)
         manager->PlayOnceShot(AudioType::ITEM_COIN);
         manager->PlaySound(AudioType::ITEM_COIN);
         manager->PlaySound(Sound("coin"));
-        EXPECT_EQ(log.text(), "");
+        EXPECT_EQ(log.Text(), "");
     }
     EXPECT_FALSE(manager->soundSource->IsPlaying());
     manager->SetSound(true);
@@ -110,14 +95,14 @@ TEST_F(AudioManagerTest, MissingMusicStopsTheMusicWithBothLines) {
     LogCapture log;
     manager->PlayMusic(AudioType::MUSIC_BOSS_PHASE, 0.5f, true);
     EXPECT_FALSE(manager->musicSource->IsPlaying());
-    EXPECT_EQ(log.text(), "error Missing audio type :MUSIC_BOSS_PHASE\nerror Miss AudioType :MUSIC_BOSS_PHASE\n");
+    EXPECT_EQ(log.Text(), "error Missing audio type :MUSIC_BOSS_PHASE\nerror Miss AudioType :MUSIC_BOSS_PHASE\n");
 }
 
 TEST_F(AudioManagerTest, MissingEffectIsSkippedAfterItsLine) {
     LogCapture log;
     manager->PlayOnceShot(AudioType::SFX_BOOM);
     EXPECT_FALSE(manager->soundSource->IsPlaying());
-    EXPECT_EQ(log.text(), "info Play sound fx:SFX_BOOM\nerror Missing audio type :SFX_BOOM\n");
+    EXPECT_EQ(log.Text(), "info Play sound fx:SFX_BOOM\nerror Missing audio type :SFX_BOOM\n");
 }
 
 TEST_F(AudioManagerTest, PlaySoundTakesAFreePooledSourceUnderTheManager) {
@@ -125,7 +110,7 @@ TEST_F(AudioManagerTest, PlaySoundTakesAFreePooledSourceUnderTheManager) {
     manager->PlaySound(AudioType::SFX_CROWD_CHEER);
     rt::AudioSource* first = manager->soundSource.get();
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(log.text(), "info Play sound fx:SFX_CROWD_CHEER\ninfo Play sound fx:cheer\n");
+    EXPECT_EQ(log.Text(), "info Play sound fx:SFX_CROWD_CHEER\ninfo Play sound fx:cheer\n");
     EXPECT_EQ(first->transform().parent(), &manager->transform());
     EXPECT_NE(&first->gameObject(), &manager->gameObject());
     EXPECT_TRUE(first->IsPlaying());
@@ -156,7 +141,7 @@ TEST(AudioAsset, MissingTypeYieldsNullWithItsName) {
     asset.InitDic();
     LogCapture log;
     EXPECT_EQ(asset.GetClip(AudioType::SFX_GLASS), nullptr);
-    EXPECT_EQ(log.text(), "error Missing audio type :SFX_GLASS\n");
+    EXPECT_EQ(log.Text(), "error Missing audio type :SFX_GLASS\n");
 }
 
 TEST(AudioAsset, EverySoundTypeHasASynthesisedClip) {

@@ -1,9 +1,9 @@
 #pragma once
 
-// Counts the heap allocations of the benchmark program that includes it, so a
-// benchmark can report what its warm frames allocate (the goal is nothing).
-// It replaces the global operator new: include it in the program's one source
-// file only.
+// Counts the heap allocations of the program that includes it, so a test can
+// tell (or a benchmark report) what a warm frame allocates: nothing is the
+// goal. It replaces the global operator new: include it in one source file
+// of the program only, and compare the count before and after.
 
 #include <atomic>
 #include <cstdlib>

@@ -12,8 +12,9 @@ namespace rt {
 // equality to remove by).
 using ListenerId = std::uint32_t;
 
-// The callbacks of one widget event (a click, a value change). A listener
-// removed while the event is being raised is skipped; one added meanwhile
+// The callbacks of one event (a click, a value change, a wallet's new
+// balance). A listener removed while the event is being raised is skipped,
+// and one that removes itself lives on until it returns; one added meanwhile
 // first hears the next raise.
 template <typename... Args>
 class Listeners {

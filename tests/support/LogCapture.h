@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-// Collects the runtime log's lines while alive.
+// Collects the runtime log's lines (the last 512) while alive.
 class LogCapture {
 public:
     LogCapture() { rt::Log::Logger().sinks().push_back(sink_); }
@@ -20,6 +20,7 @@ public:
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
+    // The messages, without their level.
     std::vector<std::string> Lines() const {
         std::vector<std::string> lines;
         for (const auto& message : sink_->last_raw()) lines.emplace_back(message.payload.data(), message.payload.size());
@@ -30,6 +31,16 @@ public:
         const auto lines = Lines();
         return std::count_if(lines.begin(), lines.end(),
                              [&text](const std::string& line) { return line.find(text) != std::string::npos; });
+    }
+    // Every line as "<level> <message>\n", for a test that checks the levels too.
+    std::string Text() const {
+        std::string text;
+        for (const auto& message : sink_->last_raw()) {
+            const auto level = spdlog::level::to_string_view(message.level);
+            text.append(level.data(), level.size()).append(" ");
+            text.append(message.payload.data(), message.payload.size()).append("\n");
+        }
+        return text;
     }
 
 private:
