@@ -67,7 +67,7 @@ bool AnimationClip::WithinTolerance(Tolerance tolerance) const {
 }
 
 void AnimationClip::FindMovingParts() {
-    moves_.assign(partCount_, false);
+    moves_.assign(partCount_, 0);
     for (std::size_t part = 0; part < partCount_; ++part)
         for (int i = 1; i < sampleCount() && !moves_[part]; ++i) {
             const PartPose& first = table_[part];

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Pose.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -60,7 +61,7 @@ public:
     int NearestSample(float normalizedTime) const;
     // Whether part `part` changes at all over a pass: a figure holding this
     // clip need not write the others again every frame.
-    bool Moves(std::size_t part) const { return moves_[part]; }
+    bool Moves(std::size_t part) const { return moves_[part] != 0; }
 
     // Writes the pose at `normalizedTime` into `pose`, which starts at rest.
     void Sample(float normalizedTime, Pose& pose) const;
@@ -72,7 +73,7 @@ private:
     int intervals_ = 0;  // 0 while not baked
     std::size_t partCount_ = 0;
     std::vector<PartPose> table_;
-    std::vector<bool> moves_;
+    std::vector<std::uint8_t> moves_;  // bytes, not bits: read per part per frame
 
     void Tabulate(int intervals);
     bool WithinTolerance(Tolerance tolerance) const;

@@ -185,6 +185,41 @@ TEST_F(AnimatorTest, GameTimeFollowsTheTimeScaleAndUnscaledModeDoesNot) {
     EXPECT_NEAR(animator->GetCurrentNormalizedTime(), 0.4f, 1e-5f);
 }
 
+// Members of a crowd at about the same moment of a baked clip show one and
+// the same sample; a member fading between states blends a pose of its own.
+TEST(AnimatorSharedPoses, FiguresNearTheSameMomentShowOneSampleAndAFadeBlendsItsOwn) {
+    App app;
+    auto sweep = std::make_shared<AnimationClip>("Sweep", [](float t, Pose& pose) { pose[0].position.x = t; });
+    sweep->Bake(1, 10, {1.0f, 1e-4f});
+    auto still = std::make_shared<AnimationClip>("Still", [](float, Pose& pose) { pose[0].position.x = 5.0f; });
+    struct Figure {
+        Animator* animator;
+        Transform* limb;
+    };
+    auto make = [&](bool shared) {
+        GameObject* figure = GameObject::Create("figure");
+        Transform& limb = GameObject::Create("limb", &figure->transform())->transform();
+        Animator* animator = figure->AddComponent<Animator>();
+        animator->AddPart(limb);
+        animator->AddState("Sweep", sweep, 1.0f, true);
+        animator->AddState("Still", still, 1.0f, true);
+        animator->SetSharedPoses(shared);
+        return Figure{animator, &limb};
+    };
+    const Figure a = make(true), b = make(true), exact = make(false);
+    a.animator->Update(0.31f);
+    b.animator->Update(0.33f);
+    exact.animator->Update(0.33f);
+    EXPECT_FLOAT_EQ(a.limb->localPosition().x, 0.3f);
+    EXPECT_FLOAT_EQ(b.limb->localPosition().x, 0.3f);
+    EXPECT_NEAR(exact.limb->localPosition().x, 0.33f, 1e-5f);
+
+    // Half way through a fade to "Still" (which lasts a tenth of its pass).
+    b.animator->CrossFade(Animator::StringToHash("Still"), 0.1f);
+    b.animator->Update(0.05f);
+    EXPECT_NEAR(b.limb->localPosition().x, 0.5f * 0.38f + 0.5f * 5.0f, 1e-4f);
+}
+
 TEST(AnimatorHash, IsStableAndDistinguishesTheStateNames) {
     static_assert(Animator::StringToHash("Run") == Animator::StringToHash(std::string_view("Run")));
     EXPECT_EQ(Animator::StringToHash(""), static_cast<int>(2166136261u));
