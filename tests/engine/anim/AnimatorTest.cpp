@@ -129,6 +129,24 @@ TEST_F(AnimatorTest, LoopEventsArriveOncePerPassAtAnySpeedAndFrameLength) {
     }
 }
 
+TEST_F(AnimatorTest, ASpeedChangeTakesHoldInTheMiddleOfAStateAndOfAFade) {
+    animator->Play(kRun);
+    animator->Update(0.1f);  // a fifth of the 0.5 s run
+    animator->SetSpeed(2.0f);
+    animator->Update(0.1f);
+    EXPECT_NEAR(animator->GetCurrentNormalizedTime(), 0.2f + 0.4f, 1e-5f);
+
+    // The state faded out of keeps pace too: the attack slides the limb
+    // with its own clock, seen through a fade back from it that is half done.
+    animator->Play(kAttack, true);
+    animator->SetSpeed(1.0f);
+    animator->Update(0.1f);  // attack at 0.2
+    animator->CrossFade(kRun, 1.0f);
+    animator->SetSpeed(0.5f);
+    animator->Update(0.5f);  // run at 0.5 of its pass: the fade's middle; attack at 0.7
+    EXPECT_NEAR(limbX(), 0.5f * 0.7f + 0.5f * 1.0f, 1e-4f);
+}
+
 TEST_F(AnimatorTest, OneShotEventsArriveOnceAndRestartOnlyWhenForced) {
     attack->AddEvent("AttackComplete", 1.0f).AddEvent("AttackPoint", 0.5f);
     animator->Play(kAttack);
