@@ -69,10 +69,11 @@ bool AnimationClip::WithinTolerance(Tolerance tolerance) const {
 void AnimationClip::FindMovingParts() {
     moves_.assign(partCount_, 0);
     for (std::size_t part = 0; part < partCount_; ++part)
-        for (int i = 1; i < sampleCount() && !moves_[part]; ++i) {
+        for (int i = 1; i < sampleCount(); ++i) {
             const PartPose& first = table_[part];
             const PartPose& now = BakedSample(i)[part];
-            moves_[part] = now.rotation != first.rotation || now.position != first.position;
+            if (now.rotation != first.rotation) moves_[part] |= kTurns;
+            if (now.position != first.position) moves_[part] |= kShifts;
         }
 }
 

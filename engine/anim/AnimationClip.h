@@ -59,9 +59,10 @@ public:
     // The sample nearest to `normalizedTime` (in [0, 1]): every figure at
     // about the same moment of the clip shares it.
     int NearestSample(float normalizedTime) const;
-    // Whether part `part` changes at all over a pass: a figure holding this
-    // clip need not write the others again every frame.
-    bool Moves(std::size_t part) const { return moves_[part] != 0; }
+    // Whether part `part` turns, or shifts, at all over a pass: a figure
+    // holding this clip need not write the rest again every frame.
+    bool Turns(std::size_t part) const { return (moves_[part] & kTurns) != 0; }
+    bool Shifts(std::size_t part) const { return (moves_[part] & kShifts) != 0; }
 
     // Writes the pose at `normalizedTime` into `pose`, which starts at rest.
     void Sample(float normalizedTime, Pose& pose) const;
@@ -73,7 +74,8 @@ private:
     int intervals_ = 0;  // 0 while not baked
     std::size_t partCount_ = 0;
     std::vector<PartPose> table_;
-    std::vector<std::uint8_t> moves_;  // bytes, not bits: read per part per frame
+    static constexpr std::uint8_t kTurns = 1, kShifts = 2;
+    std::vector<std::uint8_t> moves_;  // per part, read per part per frame
 
     void Tabulate(int intervals);
     bool WithinTolerance(Tolerance tolerance) const;

@@ -16,7 +16,8 @@ constexpr float kMinLength = 1e-3f;
 
 int Animator::AddPart(Transform& part) {
     assert(part.IsChildOf(&transform()) && "a part lives in the animator's own hierarchy");
-    parts_.push_back(Part{&part, part.localRotation(), part.localPosition()});
+    parts_.push_back(Part{&part, part.localPosition()});
+    restRotations_.push_back(part.localRotation());
     restUnrotated_ = restUnrotated_ && part.localRotation() == glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
     for (Pose* pose : {&target_, &sourcePose_, &frozen_, &output_}) pose->Resize(parts_.size());
     shownSample_ = nullptr;
@@ -250,13 +251,12 @@ void Animator::ApplyPose() {
 void Animator::WriteSharedSample(const AnimationClip& clip, int sample) {
     const PartPose* pose = clip.BakedSample(sample);
     if (pose == shownSample_) return;
-    const bool sameClip = shownSample_ && shownClip_ == &clip;
+    const bool whole = !shownSample_ || shownClip_ != &clip;
     const std::size_t count = parts_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (sameClip && !clip.Moves(i)) continue;
         const Part& part = parts_[i];
-        part.transform->SetLocalRotation(restUnrotated_ ? pose[i].rotation : part.restRotation * pose[i].rotation);
-        part.transform->SetLocalPosition(part.restPosition + pose[i].position);
+        if (whole || clip.Turns(i)) part.transform->SetLocalRotation(Turned(i, pose[i].rotation));
+        if (whole || clip.Shifts(i)) part.transform->SetLocalPosition(part.restPosition + pose[i].position);
     }
     shownSample_ = pose;
     shownClip_ = &clip;
@@ -265,10 +265,14 @@ void Animator::WriteSharedSample(const AnimationClip& clip, int sample) {
 void Animator::WritePose(const Pose& pose) {
     // A transform given the pose it already has does nothing.
     for (std::size_t i = 0; i < parts_.size(); ++i) {
-        parts_[i].transform->SetLocalRotation(parts_[i].restRotation * pose[i].rotation);
+        parts_[i].transform->SetLocalRotation(Turned(i, pose[i].rotation));
         parts_[i].transform->SetLocalPosition(parts_[i].restPosition + pose[i].position);
     }
     shownSample_ = nullptr;
+}
+
+glm::quat Animator::Turned(std::size_t part, const glm::quat& rotation) const {
+    return restUnrotated_ ? rotation : restRotations_[part] * rotation;
 }
 
 void Animator::Enabled() {

@@ -120,9 +120,10 @@ protected:
     void AfterFrame() override;
 
 private:
+    // A part as a frame reads it; its rest rotation lies apart, in
+    // `restRotations_`, read only when some part rests turned.
     struct Part {
         Transform* transform;
-        glm::quat restRotation;
         glm::vec3 restPosition;
     };
     struct State {
@@ -172,6 +173,8 @@ private:
     void ApplyPose();
     void WriteSharedSample(const AnimationClip& clip, int sample);
     void WritePose(const Pose& pose);
+    // A part's local rotation for a pose's rotation of it.
+    glm::quat Turned(std::size_t part, const glm::quat& rotation) const;
     void DropRemovedListeners();
 
     // --- Read every frame.
@@ -196,6 +199,7 @@ private:
     // Every part rests unturned (as a rig built in code does): its pose's
     // rotation is its local rotation, with no product to take.
     bool restUnrotated_ = true;
+    std::vector<glm::quat> restRotations_;
     std::vector<std::unique_ptr<Listener>> listeners_;  // stable addresses while calling
 
     // --- Read at set-up, on a state change and during fades.

@@ -59,8 +59,8 @@ TEST(AnimationClip, BakingTakesMoreSamplesWhereTheMoveIsSharpAndStaysWithinTheTo
         ASSERT_TRUE(baked.baked());
         EXPECT_EQ(baked.sampleCount() > c.minIntervals + 1, c.moreThanAsked) << baked.sampleCount();
         EXPECT_LE(WorstAngleAgainstTheFunction(baked, Turning(90.0f, c.curve)), kTolerance.degrees);
-        EXPECT_TRUE(baked.Moves(0));
-        EXPECT_FALSE(baked.Moves(1));
+        EXPECT_TRUE(baked.Turns(0) && baked.Shifts(0));
+        EXPECT_FALSE(baked.Turns(1) || baked.Shifts(1));
     }
 }
 

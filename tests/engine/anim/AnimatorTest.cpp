@@ -238,6 +238,30 @@ TEST(AnimatorSharedPoses, FiguresNearTheSameMomentShowOneSampleAndAFadeBlendsIts
     EXPECT_NEAR(b.limb->localPosition().x, 0.5f * 0.38f + 0.5f * 5.0f, 1e-4f);
 }
 
+// The rotations a clip writes are turns from the part's rest, whichever way
+// the pose is found.
+TEST(AnimatorSharedPoses, APartRestingTurnedIsTurnedOnTopOfItsRest) {
+    App app;
+    auto tilt = std::make_shared<AnimationClip>("Tilt", [](float, Pose& pose) {
+        pose[0].rotation = glm::angleAxis(glm::radians(30.0f), glm::vec3(1, 0, 0));
+    });
+    tilt->Bake(1, 4, {0.1f, 1e-4f});
+    const glm::quat rest = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));
+    for (bool shared : {false, true}) {
+        SCOPED_TRACE(shared);
+        GameObject* figure = GameObject::Create("figure");
+        Transform& limb = GameObject::Create("limb", &figure->transform())->transform();
+        limb.SetLocalRotation(rest);
+        Animator* animator = figure->AddComponent<Animator>();
+        animator->AddPart(limb);
+        animator->AddState("Tilt", tilt, 1.0f, true);
+        animator->SetSharedPoses(shared);
+        animator->Update(0.3f);
+        const glm::quat expected = rest * glm::angleAxis(glm::radians(30.0f), glm::vec3(1, 0, 0));
+        EXPECT_NEAR(std::abs(glm::dot(limb.localRotation(), expected)), 1.0f, 1e-5f);
+    }
+}
+
 TEST(AnimatorHash, IsStableAndDistinguishesTheStateNames) {
     static_assert(Animator::StringToHash("Run") == Animator::StringToHash(std::string_view("Run")));
     EXPECT_EQ(Animator::StringToHash(""), static_cast<int>(2166136261u));
