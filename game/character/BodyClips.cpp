@@ -302,9 +302,9 @@ const ClipSpec kClips[] = {
 };
 constexpr std::size_t kClipCount = std::size(kClips);
 
-std::shared_ptr<rt::AnimationClip> MakeClip(const ClipSpec& spec) {
-    auto clip = std::make_shared<rt::AnimationClip>(spec.state, spec.sample);
-    for (const EventSpec& event : spec.events)
+std::shared_ptr<rt::AnimationClip> MakeClip(const ClipSpec& entry) {
+    auto clip = std::make_shared<rt::AnimationClip>(entry.state, entry.sample);
+    for (const EventSpec& event : entry.events)
         if (event.name) clip->AddEvent(event.name, event.time);
     return clip;
 }
@@ -323,9 +323,9 @@ const std::array<std::shared_ptr<const rt::AnimationClip>, kClipCount>& SharedCl
     return clips;
 }
 
-const ClipSpec* FindSpec(std::string_view state) {
-    for (const ClipSpec& spec : kClips)
-        if (spec.state == state) return &spec;
+const ClipSpec* FindEntry(std::string_view state) {
+    for (const ClipSpec& entry : kClips)
+        if (entry.state == state) return &entry;
     return nullptr;
 }
 
@@ -339,11 +339,11 @@ void BodyClips::AddStates(rt::Animator& animator) {
 }
 
 std::shared_ptr<const rt::AnimationClip> BodyClips::Baked(std::string_view state) {
-    const ClipSpec* spec = FindSpec(state);
-    return spec ? SharedClips()[static_cast<std::size_t>(spec - kClips)] : nullptr;
+    const ClipSpec* entry = FindEntry(state);
+    return entry ? SharedClips()[static_cast<std::size_t>(entry - kClips)] : nullptr;
 }
 
 std::shared_ptr<const rt::AnimationClip> BodyClips::Unbaked(std::string_view state) {
-    const ClipSpec* spec = FindSpec(state);
-    return spec ? MakeClip(*spec) : nullptr;
+    const ClipSpec* entry = FindEntry(state);
+    return entry ? MakeClip(*entry) : nullptr;
 }

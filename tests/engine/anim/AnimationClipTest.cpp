@@ -12,8 +12,8 @@ namespace {
 
 constexpr AnimationClip::Tolerance kTolerance{0.25f, 0.5e-3f};
 
-// Part 0 turns about x by `degrees` times `curve(t)` and rises by a tenth of
-// it in metres; part 1 never moves.
+// The rig's first part turns about x by `degrees` times `curve(t)` and rises
+// by a tenth of that in metres; its second part never moves.
 AnimationClip Turning(float degrees, float (*curve)(float)) {
     return AnimationClip("Turn", [degrees, curve](float t, Pose& pose) {
         pose[0].rotation = glm::angleAxis(glm::radians(degrees * curve(t)), glm::vec3(1, 0, 0));
