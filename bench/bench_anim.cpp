@@ -2,7 +2,8 @@
 // fifteen parts each frame, some of them mid cross-fade. The cost per body
 // and frame decides how large a crowd the phone can animate. BM_AnimateCrowd
 // is whole frames (the lifecycle walking every part's components included);
-// BM_AnimatorUpdate is the animators alone.
+// BM_AnimatorUpdate is the animators alone. The second argument is 1 when
+// the bodies share their clips' baked poses, as the game's crowd does.
 #include "engine/app/App.h"
 #include "game/character/BodyRig.h"
 #include "game/recipes/GameContent.h"
@@ -16,12 +17,14 @@ namespace {
 const int kRun = rt::Animator::StringToHash("Run");
 const int kIdle = rt::Animator::StringToHash("Idle");
 
-std::vector<rt::Animator*> SpawnCrowd(int count) {
+std::vector<rt::Animator*> SpawnCrowd(const benchmark::State& state) {
     std::vector<rt::Animator*> animators;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < state.range(0); ++i) {
         rt::GameObject* body = BodyRig::Template().Instantiate();
         body->transform().SetPosition({static_cast<float>(i % 20), 0.0f, static_cast<float>(i / 20)});
-        animators.push_back(body->GetComponent<BodyRig>()->animator());
+        rt::Animator* animator = body->GetComponent<BodyRig>()->animator();
+        animator->SetSharedPoses(state.range(1) != 0);
+        animators.push_back(animator);
     }
     return animators;
 }
@@ -34,7 +37,7 @@ void ChangeSomeStates(const std::vector<rt::Animator*>& animators, long frame) {
 
 void BM_AnimateCrowd(benchmark::State& state) {
     rt::App app;
-    const auto animators = SpawnCrowd(static_cast<int>(state.range(0)));
+    const auto animators = SpawnCrowd(state);
     app.Steps(10);
     long frame = 0;
     for (auto _ : state) {
@@ -46,7 +49,7 @@ void BM_AnimateCrowd(benchmark::State& state) {
 
 void BM_AnimatorUpdate(benchmark::State& state) {
     rt::App app;
-    const auto animators = SpawnCrowd(static_cast<int>(state.range(0)));
+    const auto animators = SpawnCrowd(state);
     app.Steps(10);
     long frame = 0;
     for (auto _ : state) {
@@ -58,8 +61,8 @@ void BM_AnimatorUpdate(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_AnimateCrowd)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_AnimatorUpdate)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AnimateCrowd)->ArgsProduct({{100, 400}, {0, 1}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AnimatorUpdate)->ArgsProduct({{100, 400}, {0, 1}})->Unit(benchmark::kMicrosecond);
 // The game's content is registered first, as the game's own start does.
 int main(int argc, char** argv) {
     GameContent::Register();

@@ -16,9 +16,11 @@ constexpr float kMinLength = 1e-3f;
 
 int Animator::AddPart(Transform& part) {
     assert(part.IsChildOf(&transform()) && "a part lives in the animator's own hierarchy");
-    parts_.push_back(Part{&part, part.localRotation(), part.localPosition()});
-    for (Pose* pose : {&target_, &sourcePose_, &frozen_, &output_, &written_}) pose->Resize(parts_.size());
-    writtenValid_ = false;
+    parts_.push_back(Part{&part, part.localPosition()});
+    restRotations_.push_back(part.localRotation());
+    restUnrotated_ = restUnrotated_ && part.localRotation() == glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    for (Pose* pose : {&target_, &sourcePose_, &frozen_, &output_}) pose->Resize(parts_.size());
+    shownSample_ = nullptr;
     return static_cast<int>(parts_.size()) - 1;
 }
 
@@ -47,9 +49,25 @@ int Animator::GetCurrentStateHash() const {
     return current_.state < 0 ? 0 : states_[static_cast<std::size_t>(current_.state)].hash;
 }
 
+Animator::Playhead Animator::Start(int state) const {
+    const State& s = states_[static_cast<std::size_t>(state)];
+    return Playhead{state, 0.0, true, s.loop, Rate(state), s.clip.get()};
+}
+
 void Animator::Enter(int state) {
-    current_ = Playhead{state, 0.0, true};
+    current_ = Start(state);
     ++serial_;
+}
+
+void Animator::SetSpeed(float speed) {
+    speed_ = speed < 0.0f ? 0.0f : speed;
+    for (Playhead* head : {&current_, &source_})
+        if (head->state >= 0) head->rate = Rate(head->state);
+}
+
+void Animator::SetSharedPoses(bool shared) {
+    sharedPoses_ = shared;
+    shownSample_ = nullptr;
 }
 
 bool Animator::Play(int stateHash, bool force) {
@@ -68,7 +86,7 @@ bool Animator::CrossFade(int stateHash, float normalizedTransitionDuration, bool
     if (normalizedTransitionDuration <= 0.0f || current_.state < 0) return Play(stateHash, true);
     if (fading_) {
         // Interrupting a fade: fade on from what is on screen, held still.
-        frozen_.CopyFrom(output_);
+        Evaluate(frozen_);
         source_ = Playhead{};
     } else {
         source_ = current_;
@@ -135,14 +153,14 @@ double Animator::Rate(int state) const {
     return static_cast<double>(speed_) * s.speed / s.length;
 }
 
-bool Animator::DeliverEvents(const State& state, double from, double to, bool includeFrom) {
-    const auto& events = state.clip->events();
+bool Animator::DeliverEvents(const Playhead& head, double from, double to, bool includeFrom) {
+    const auto& events = head.clip->events();
     if (events.empty() || listeners_.empty()) return true;
     const unsigned serial = serial_;
     // Asked only once an event is due: most frames pass none.
     std::optional<bool> wasActive;
     // A looping clip passes its events once per loop; a one-shot clip once.
-    const double lastPass = state.loop ? std::floor(to) : 0.0;
+    const double lastPass = head.loop ? std::floor(to) : 0.0;
     for (double pass = std::floor(from); pass <= lastPass; pass += 1.0) {
         for (const ClipEvent& event : events) {
             const double at = pass + event.time;
@@ -163,34 +181,34 @@ void Animator::Update(float deltaSeconds) {
 
     const double dt = std::max(deltaSeconds, 0.0f);
     if (fading_) {
-        if (source_.state >= 0) source_.time += dt * Rate(source_.state);
+        if (source_.state >= 0) source_.time += dt * source_.rate;
     }
     const Playhead before = current_;
-    current_.time += dt * Rate(current_.state);
+    current_.time += dt * current_.rate;
     current_.fresh = false;
     if (fading_ && current_.time >= fadeLength_) fading_ = false;
 
     if (!poseCulled_) PrefetchParts();
-    const State& state = states_[static_cast<std::size_t>(current_.state)];
-    if (!DeliverEvents(state, before.time, current_.time, before.fresh)) {
+    if (!DeliverEvents(current_, before.time, current_.time, before.fresh)) {
         // A listener moved on to another state (shown from the next update) or
         // switched the figure off; keep what is on screen.
         return;
     }
-    Evaluate();
     ApplyPose();
 }
 
-void Animator::Sample(const Playhead& head, Pose& pose) const {
-    const State& state = states_[static_cast<std::size_t>(head.state)];
-    const double t = state.loop ? head.time - std::floor(head.time) : std::min(head.time, 1.0);
-    pose.Reset();
-    state.clip->Sample(static_cast<float>(t), pose);
+float Animator::ClipTime(const Playhead& head) {
+    return static_cast<float>(head.loop ? head.time - std::floor(head.time) : std::min(head.time, 1.0));
 }
 
-void Animator::Evaluate() {
+void Animator::Sample(const Playhead& head, Pose& pose) const {
+    pose.Reset();
+    head.clip->Sample(ClipTime(head), pose);
+}
+
+void Animator::Evaluate(Pose& pose) {
     if (!fading_) {
-        Sample(current_, output_);
+        Sample(current_, pose);
         return;
     }
     Sample(current_, target_);
@@ -200,13 +218,13 @@ void Animator::Evaluate() {
         from = &sourcePose_;
     }
     const float weight = static_cast<float>(std::clamp(current_.time / fadeLength_, 0.0, 1.0));
-    output_.Blend(*from, target_, weight);
+    pose.Blend(*from, target_, weight);
 }
 
 void Animator::SetPoseCulled(bool culled) {
     if (culled == poseCulled_) return;
     poseCulled_ = culled;
-    writtenValid_ = false;
+    shownSample_ = nullptr;
 }
 
 void Animator::PrefetchParts() const {
@@ -221,25 +239,48 @@ void Animator::PrefetchParts() const {
 
 void Animator::ApplyPose() {
     if (poseCulled_) return;
-    for (std::size_t i = 0; i < parts_.size(); ++i) {
-        const PartPose& now = output_[i];
-        PartPose& last = written_[i];
-        if (!writtenValid_ || now.rotation != last.rotation)
-            parts_[i].transform->SetLocalRotation(parts_[i].restRotation * now.rotation);
-        if (!writtenValid_ || now.position != last.position)
-            parts_[i].transform->SetLocalPosition(parts_[i].restPosition + now.position);
-        last = now;
+    const AnimationClip& clip = *current_.clip;
+    if (sharedPoses_ && !fading_ && clip.baked() && clip.partCount() == parts_.size()) {
+        WriteSharedSample(clip, clip.NearestSample(ClipTime(current_)));
+        return;
     }
-    writtenValid_ = true;
+    Evaluate(output_);
+    WritePose(output_);
+}
+
+void Animator::WriteSharedSample(const AnimationClip& clip, int sample) {
+    const PartPose* pose = clip.BakedSample(sample);
+    if (pose == shownSample_) return;
+    const bool whole = !shownSample_ || shownClip_ != &clip;
+    const std::size_t count = parts_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Part& part = parts_[i];
+        if (whole || clip.Turns(i)) part.transform->SetLocalRotation(Turned(i, pose[i].rotation));
+        if (whole || clip.Shifts(i)) part.transform->SetLocalPosition(part.restPosition + pose[i].position);
+    }
+    shownSample_ = pose;
+    shownClip_ = &clip;
+}
+
+void Animator::WritePose(const Pose& pose) {
+    // A transform given the pose it already has does nothing.
+    for (std::size_t i = 0; i < parts_.size(); ++i) {
+        parts_[i].transform->SetLocalRotation(Turned(i, pose[i].rotation));
+        parts_[i].transform->SetLocalPosition(parts_[i].restPosition + pose[i].position);
+    }
+    shownSample_ = nullptr;
+}
+
+glm::quat Animator::Turned(std::size_t part, const glm::quat& rotation) const {
+    return restUnrotated_ ? rotation : restRotations_[part] * rotation;
 }
 
 void Animator::Enabled() {
     // Whatever moved the parts while it was off, the next pose is written whole.
-    writtenValid_ = false;
+    shownSample_ = nullptr;
     // Shown in its default pose from the first drawn frame, before any update.
     if (current_.state < 0 && !states_.empty()) {
         Enter(0);
-        Evaluate();
         ApplyPose();
     }
 }

@@ -86,7 +86,15 @@ public:
     bool IsInTransition() const { return fading_; }
 
     float speed() const { return speed_; }
-    void SetSpeed(float speed) { speed_ = speed < 0.0f ? 0.0f : speed; }
+    void SetSpeed(float speed);
+
+    // A crowd's figures can share their poses: a figure playing a baked clip
+    // (and not fading) shows the clip's sample nearest to its moment, the
+    // same table row every figure near that moment shows, instead of a blend
+    // of its own. Off by default: a figure whose parts the game reads (where
+    // a fist or a hip is) keeps its exact pose.
+    bool sharedPoses() const { return sharedPoses_; }
+    void SetSharedPoses(bool shared);
 
     // A figure nobody can see keeps its clock and sends its events (the game
     // hangs its moves on them) but writes no pose; back in view, the whole
@@ -112,9 +120,10 @@ protected:
     void AfterFrame() override;
 
 private:
+    // A part as a frame reads it; its rest rotation lies apart, in
+    // `restRotations_`, read only when some part rests turned.
     struct Part {
         Transform* transform;
-        glm::quat restRotation;
         glm::vec3 restPosition;
     };
     struct State {
@@ -131,10 +140,16 @@ private:
         float fade;
         bool set;
     };
+    // What a frame needs of the state it plays is copied in when the state is
+    // entered (and the rate again when the speed changes), so an update
+    // reads the animator and its parts and no other block of its own.
     struct Playhead {
         int state = -1;      // index into states_; -1 = none (or a frozen pose)
         double time = 0.0;   // passes played
         bool fresh = false;  // entered and not yet advanced: events at 0 still due
+        bool loop = false;
+        double rate = 0.0;   // passes per second at the animator's speed
+        const AnimationClip* clip = nullptr;
     };
     struct Listener {
         ListenerId id;
@@ -143,45 +158,59 @@ private:
     };
 
     int FindState(int stateHash) const;
+    Playhead Start(int state) const;
     void Enter(int state);
     void ConsumeTriggers();
     double Rate(int state) const;
     // Returns false when a listener changed the state or switched the animator off.
-    bool DeliverEvents(const State& state, double from, double to, bool includeFrom);
+    bool DeliverEvents(const Playhead& head, double from, double to, bool includeFrom);
     void Dispatch(std::string_view eventName);
+    static float ClipTime(const Playhead& head);
     void Sample(const Playhead& head, Pose& pose) const;
-    void Evaluate();
+    // The pose at the playheads as they stand, blended while fading.
+    void Evaluate(Pose& pose);
     void PrefetchParts() const;
     void ApplyPose();
+    void WriteSharedSample(const AnimationClip& clip, int sample);
+    void WritePose(const Pose& pose);
+    // A part's local rotation for a pose's rotation of it.
+    glm::quat Turned(std::size_t part, const glm::quat& rotation) const;
     void DropRemovedListeners();
 
-    std::vector<Part> parts_;
-    std::vector<State> states_;
-    std::vector<Trigger> triggers_;
-    // Some trigger may be set; most updates have none and skip the list.
-    bool triggerSet_ = false;
-    std::vector<std::unique_ptr<Listener>> listeners_;  // stable addresses while calling
-    ListenerId nextListenerId_ = 1;
-    int dispatchDepth_ = 0;
-
+    // --- Read every frame.
     Playhead current_;
     Playhead source_;  // the state faded out of; state -1 means `frozen_` is shown
     bool fading_ = false;
+    bool poseCulled_ = false;
+    bool sharedPoses_ = false;
+    // Some trigger may be set; most updates have none and skip the list.
+    bool triggerSet_ = false;
     float fadeLength_ = 0.0f;  // in passes of the current state
     unsigned serial_ = 0;      // bumps on every state change
+    float speed_ = 1.0f;
+    UpdateMode updateMode_ = UpdateMode::GameTime;
+    // The shared sample the parts show (of `shownClip_`), or none when they
+    // show a pose of this figure's own or were moved by someone else: a
+    // figure still on the same sample writes nothing, and one moving on
+    // through the same clip writes only the parts that clip moves.
+    const PartPose* shownSample_ = nullptr;
+    const AnimationClip* shownClip_ = nullptr;
+    std::vector<Part> parts_;
+    // Every part rests unturned (as a rig built in code does): its pose's
+    // rotation is its local rotation, with no product to take.
+    bool restUnrotated_ = true;
+    std::vector<glm::quat> restRotations_;
+    std::vector<std::unique_ptr<Listener>> listeners_;  // stable addresses while calling
 
+    // --- Read at set-up, on a state change and during fades.
+    std::vector<State> states_;
+    std::vector<Trigger> triggers_;
+    ListenerId nextListenerId_ = 1;
+    int dispatchDepth_ = 0;
     Pose target_;
     Pose sourcePose_;
     Pose frozen_;
     Pose output_;
-    // What the parts were last given, so a part the clip holds still is not
-    // written again (and its subtree not re-marked) every frame.
-    Pose written_;
-    bool writtenValid_ = false;
-    bool poseCulled_ = false;
-
-    float speed_ = 1.0f;
-    UpdateMode updateMode_ = UpdateMode::GameTime;
 };
 
 }  // namespace rt

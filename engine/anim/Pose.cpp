@@ -6,8 +6,6 @@ namespace rt {
 
 void Pose::Reset() { std::fill(parts_.begin(), parts_.end(), PartPose{}); }
 
-void Pose::CopyFrom(const Pose& other) { std::copy(other.parts_.begin(), other.parts_.end(), parts_.begin()); }
-
 void Pose::Blend(const Pose& from, const Pose& to, float weight) {
     for (std::size_t i = 0; i < parts_.size(); ++i) {
         parts_[i].rotation = glm::slerp(from[i].rotation, to[i].rotation, weight);

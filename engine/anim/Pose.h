@@ -28,8 +28,6 @@ public:
 
     // Every part back at rest; clips then write only the parts they move.
     void Reset();
-    // Copies `other` part by part (same size, so no allocation).
-    void CopyFrom(const Pose& other);
     // this := mix of `from` and `to`; weight 0 is `from`, 1 is `to`.
     void Blend(const Pose& from, const Pose& to, float weight);
 

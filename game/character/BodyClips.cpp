@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <string_view>
 
 namespace {
 
@@ -277,6 +278,13 @@ struct ClipSpec {
     std::array<EventSpec, 4> events{};
 };
 
+// Baked samples per second of a clip at speed 1, at the least: two per frame
+// at 60 frames a second, so a crowd member showing the nearest sample is
+// never more than a quarter of a frame off its moment, and steps through its
+// clip evenly. Sharp moves get more, to stay within the tolerance.
+constexpr float kSamplesPerSecond = 120.0f;
+constexpr rt::AnimationClip::Tolerance kTolerance{BodyClips::kToleranceDegrees, BodyClips::kToleranceMetres};
+
 const ClipSpec kClips[] = {
     {"Idle", Idle, 2.0f, true},
     {"Idle_Fight", IdleFight, 0.8f, true},
@@ -294,19 +302,31 @@ const ClipSpec kClips[] = {
 };
 constexpr std::size_t kClipCount = std::size(kClips);
 
-// Built on first use and shared by every body.
+std::shared_ptr<rt::AnimationClip> MakeClip(const ClipSpec& entry) {
+    auto clip = std::make_shared<rt::AnimationClip>(entry.state, entry.sample);
+    for (const EventSpec& event : entry.events)
+        if (event.name) clip->AddEvent(event.name, event.time);
+    return clip;
+}
+
+// Built and baked on first use and shared by every body.
 const std::array<std::shared_ptr<const rt::AnimationClip>, kClipCount>& SharedClips() {
     static const auto clips = [] {
         std::array<std::shared_ptr<const rt::AnimationClip>, kClipCount> built;
         for (std::size_t i = 0; i < kClipCount; ++i) {
-            auto clip = std::make_shared<rt::AnimationClip>(kClips[i].state, kClips[i].sample);
-            for (const EventSpec& event : kClips[i].events)
-                if (event.name) clip->AddEvent(event.name, event.time);
+            auto clip = MakeClip(kClips[i]);
+            clip->Bake(kBodyPartCount, static_cast<int>(std::ceil(kClips[i].length * kSamplesPerSecond)), kTolerance);
             built[i] = std::move(clip);
         }
         return built;
     }();
     return clips;
+}
+
+const ClipSpec* FindEntry(std::string_view state) {
+    for (const ClipSpec& entry : kClips)
+        if (entry.state == state) return &entry;
+    return nullptr;
 }
 
 }  // namespace
@@ -316,4 +336,14 @@ void BodyClips::AddStates(rt::Animator& animator) {
     for (std::size_t i = 0; i < kClipCount; ++i)
         animator.AddState(kClips[i].state, clips[i], kClips[i].length, kClips[i].loop);
     animator.AddTrigger("Idle", rt::Animator::StringToHash("Idle"), 0.1f);
+}
+
+std::shared_ptr<const rt::AnimationClip> BodyClips::Baked(std::string_view state) {
+    const ClipSpec* entry = FindEntry(state);
+    return entry ? SharedClips()[static_cast<std::size_t>(entry - kClips)] : nullptr;
+}
+
+std::shared_ptr<const rt::AnimationClip> BodyClips::Unbaked(std::string_view state) {
+    const ClipSpec* entry = FindEntry(state);
+    return entry ? MakeClip(*entry) : nullptr;
 }

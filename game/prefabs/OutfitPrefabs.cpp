@@ -170,6 +170,9 @@ rt::GameObject* BuildSet(int index, const std::string& name, rt::Transform* pare
     const SetLook& look = kLooks[static_cast<std::size_t>(index)];
     rig->SetSkinColor(look.skin);
     look.dress(*rig);
+    // Outfits are worn by the crowd, whose members run in step: they share
+    // the clips' baked poses. Nothing in the game reads where their limbs are.
+    rig->animator()->SetSharedPoses(true);
     auto* animator = root->AddComponent<CharacterAnimator>();
     animator->cachedAnimator = rig->animator();
     animator->gloveLeft = rig->gloveLeft();

@@ -129,6 +129,24 @@ TEST_F(AnimatorTest, LoopEventsArriveOncePerPassAtAnySpeedAndFrameLength) {
     }
 }
 
+TEST_F(AnimatorTest, ASpeedChangeTakesHoldInTheMiddleOfAStateAndOfAFade) {
+    animator->Play(kRun);
+    animator->Update(0.1f);  // a fifth of the 0.5 s run
+    animator->SetSpeed(2.0f);
+    animator->Update(0.1f);
+    EXPECT_NEAR(animator->GetCurrentNormalizedTime(), 0.2f + 0.4f, 1e-5f);
+
+    // The state faded out of keeps pace too: the attack slides the limb
+    // with its own clock, seen through a fade back from it that is half done.
+    animator->Play(kAttack, true);
+    animator->SetSpeed(1.0f);
+    animator->Update(0.1f);  // attack at 0.2
+    animator->CrossFade(kRun, 1.0f);
+    animator->SetSpeed(0.5f);
+    animator->Update(0.5f);  // run at 0.5 of its pass: the fade's middle; attack at 0.7
+    EXPECT_NEAR(limbX(), 0.5f * 0.7f + 0.5f * 1.0f, 1e-4f);
+}
+
 TEST_F(AnimatorTest, OneShotEventsArriveOnceAndRestartOnlyWhenForced) {
     attack->AddEvent("AttackComplete", 1.0f).AddEvent("AttackPoint", 0.5f);
     animator->Play(kAttack);
@@ -183,6 +201,65 @@ TEST_F(AnimatorTest, GameTimeFollowsTheTimeScaleAndUnscaledModeDoesNot) {
     animator->Play(kRun, true);
     frames.Step(0.2f);
     EXPECT_NEAR(animator->GetCurrentNormalizedTime(), 0.4f, 1e-5f);
+}
+
+// Members of a crowd at about the same moment of a baked clip show one and
+// the same sample; a member fading between states blends a pose of its own.
+TEST(AnimatorSharedPoses, FiguresNearTheSameMomentShowOneSampleAndAFadeBlendsItsOwn) {
+    test::Frames frames;  // the runtime the figures live in
+    auto sweep = std::make_shared<AnimationClip>("Sweep", [](float t, Pose& pose) { pose[0].position.x = t; });
+    sweep->Bake(1, 10, {1.0f, 1e-4f});
+    auto still = std::make_shared<AnimationClip>("Still", [](float, Pose& pose) { pose[0].position.x = 5.0f; });
+    struct Figure {
+        Animator* animator;
+        Transform* limb;
+    };
+    auto make = [&](bool shared) {
+        GameObject* figure = GameObject::Create("figure");
+        Transform& limb = GameObject::Create("limb", &figure->transform())->transform();
+        Animator* animator = figure->AddComponent<Animator>();
+        animator->AddPart(limb);
+        animator->AddState("Sweep", sweep, 1.0f, true);
+        animator->AddState("Still", still, 1.0f, true);
+        animator->SetSharedPoses(shared);
+        return Figure{animator, &limb};
+    };
+    const Figure a = make(true), b = make(true), exact = make(false);
+    a.animator->Update(0.31f);
+    b.animator->Update(0.33f);
+    exact.animator->Update(0.33f);
+    EXPECT_FLOAT_EQ(a.limb->localPosition().x, 0.3f);
+    EXPECT_FLOAT_EQ(b.limb->localPosition().x, 0.3f);
+    EXPECT_NEAR(exact.limb->localPosition().x, 0.33f, 1e-5f);
+
+    // Half way through a fade to "Still" (which lasts a tenth of its pass).
+    b.animator->CrossFade(Animator::StringToHash("Still"), 0.1f);
+    b.animator->Update(0.05f);
+    EXPECT_NEAR(b.limb->localPosition().x, 0.5f * 0.38f + 0.5f * 5.0f, 1e-4f);
+}
+
+// The rotations a clip writes are turns from the part's rest, whichever way
+// the pose is found.
+TEST(AnimatorSharedPoses, APartRestingTurnedIsTurnedOnTopOfItsRest) {
+    test::Frames frames;  // the runtime the figures live in
+    auto tilt = std::make_shared<AnimationClip>("Tilt", [](float, Pose& pose) {
+        pose[0].rotation = glm::angleAxis(glm::radians(30.0f), glm::vec3(1, 0, 0));
+    });
+    tilt->Bake(1, 4, {0.1f, 1e-4f});
+    const glm::quat rest = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));
+    for (bool shared : {false, true}) {
+        SCOPED_TRACE(shared);
+        GameObject* figure = GameObject::Create("figure");
+        Transform& limb = GameObject::Create("limb", &figure->transform())->transform();
+        limb.SetLocalRotation(rest);
+        Animator* animator = figure->AddComponent<Animator>();
+        animator->AddPart(limb);
+        animator->AddState("Tilt", tilt, 1.0f, true);
+        animator->SetSharedPoses(shared);
+        animator->Update(0.3f);
+        const glm::quat expected = rest * glm::angleAxis(glm::radians(30.0f), glm::vec3(1, 0, 0));
+        EXPECT_NEAR(std::abs(glm::dot(limb.localRotation(), expected)), 1.0f, 1e-5f);
+    }
 }
 
 TEST(AnimatorHash, IsStableAndDistinguishesTheStateNames) {
