@@ -566,7 +566,10 @@ void Physics::Order() {
         body->depth_ = 0;
         for (const Transform* t = body->transform().parent(); t; t = t->parent()) ++body->depth_;
     }
-    std::sort(order_.begin(), order_.end(), [](const Rigidbody* a, const Rigidbody* b) { return a->depth_ < b->depth_; });
+    // Stable: bodies of one depth keep the order they came in, the same on
+    // every build (how std::sort leaves equals is each library's own).
+    std::stable_sort(order_.begin(), order_.end(),
+                     [](const Rigidbody* a, const Rigidbody* b) { return a->depth_ < b->depth_; });
 }
 
 void Physics::NoteMoves() {
