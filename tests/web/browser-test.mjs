@@ -513,8 +513,8 @@ try {
       const same = lines.length === native.lines.length && lines.every((l, i) => l === native.lines[i]);
       check(same && lines.length === seededPlay.levels + 1,
             `the web build's ${what} prints the desktop build's ${native.lines.length} level and summary lines`);
-      if (!same || lines.length !== seededPlay.levels + 1)
-        console.log(`desktop:\n  ${native.lines.join("\n  ")}\nweb:\n  ${lines.join("\n  ")}`);
+      if (same) console.log(`  ${lines.join("\n  ")}`);
+      else console.log(`desktop:\n  ${native.lines.join("\n  ")}\nweb:\n  ${lines.join("\n  ")}`);
     }
     await context.close();
   }
