@@ -347,10 +347,15 @@ Crowd Autoplay::CrowdOf(const Player& player) {
     }
     Crowd crowd;
     if (members_.empty()) return crowd;
-    const auto middle = members_.begin() + static_cast<std::ptrdiff_t>(members_.size() / 2);
-    std::nth_element(members_.begin(), middle, members_.end(),
-                     [](const glm::vec2& a, const glm::vec2& b) { return a.y < b.y; });
-    const float middleZ = middle->y;
+    // The middle one along the road is found in a copy: how nth_element
+    // leaves the rest is each standard library's own, and the sums below must
+    // add the members in one order on every build, or a seed would steer
+    // the crowd a last bit differently on the web.
+    depths_.clear();
+    for (const glm::vec2& member : members_) depths_.push_back(member.y);
+    const auto middle = depths_.begin() + static_cast<std::ptrdiff_t>(depths_.size() / 2);
+    std::nth_element(depths_.begin(), middle, depths_.end());
+    const float middleZ = *middle;
     float left = 1e9f;
     float right = -1e9f;
     crowd.z = -1e9f;

@@ -139,4 +139,5 @@ private:
     std::vector<rt::Ref<ItemSpeedUp>> speedItems_;
     std::vector<rt::Ref<ItemJump>> jumpPads_;
     std::vector<glm::vec2> members_;
+    std::vector<float> depths_;
 };

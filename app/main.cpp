@@ -154,7 +154,8 @@ int main(int argc, char** argv) {
             if (options.race) raceReport.PrintSummary();
             else if (reporting && (options.autoplay || options.levels)) report.PrintSummary();
             app.Quit();
-        });
+        },
+        options.headless ? rt::MainLoop::Pace::Unpaced : rt::MainLoop::Pace::Display);
     if (DataManager::FinalSaveFailed()) {
         std::cerr << "crowdrun: the last save failed, so what was played since the last good save is lost (see "
                   << problemLog.string() << ")\n";

@@ -7,11 +7,20 @@ namespace rt {
 // Runs the program's frames the way its platform wants them run. `frame`
 // does one frame and says whether to go on; once it says no, `finished` runs.
 // On the desktop Run loops and returns after `finished`. A browser page must
-// never block, so there each animation frame calls `frame` once and Run does
-// not come back: the program stays alive, with main's locals, between frames.
+// never block, so there Run does not come back: the program stays alive,
+// with main's locals, between the calls the browser makes.
 class MainLoop {
 public:
-    static void Run(std::function<bool()> frame, std::function<void()> finished);
+    enum class Pace {
+        // A browser calls `frame` once per animation frame, at the display's rate.
+        Display,
+        // Frames owe nothing to the display (a headless run on its fixed
+        // step): a browser runs as many as fit in a slice of its time and
+        // then lets the page breathe, so a headless autoplay plays at the
+        // machine's speed, not in real time.
+        Unpaced,
+    };
+    static void Run(std::function<bool()> frame, std::function<void()> finished, Pace pace = Pace::Display);
     // True where the platform calls each frame at the display's rate (a
     // browser's animation frames): nothing then waits out a frame or changes
     // the swap interval, which in a browser would be a busy wait or a loop

@@ -578,7 +578,12 @@ void Physics::Order() {
         body->depth_ = 0;
         for (const Transform* t = body->transform().parent(); t; t = t->parent()) ++body->depth_;
     }
-    std::sort(order_.begin(), order_.end(), [](const Rigidbody* a, const Rigidbody* b) { return a->depth_ < b->depth_; });
+    // Bodies of one depth by their place in the world's list: how std::sort
+    // leaves equals is each standard library's own, and the order must be
+    // the same on every build (no stable sort: it would allocate).
+    std::sort(order_.begin(), order_.end(), [](const Rigidbody* a, const Rigidbody* b) {
+        return a->depth_ != b->depth_ ? a->depth_ < b->depth_ : a->index_ < b->index_;
+    });
 }
 
 void Physics::NoteMoves() {

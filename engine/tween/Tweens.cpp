@@ -194,7 +194,13 @@ void Apply(Record& r, float e, int loop) {
 
 glm::vec3 RandomDirection() {
     for (;;) {
-        const glm::vec3 v(Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f));
+        // One draw after another, z first: a constructor's arguments are
+        // evaluated in an order each compiler picks, and a seed must draw
+        // them in one order on every build (the desktop's compiler always took z first).
+        const float z = Random::Range(-1.0f, 1.0f);
+        const float y = Random::Range(-1.0f, 1.0f);
+        const float x = Random::Range(-1.0f, 1.0f);
+        const glm::vec3 v(x, y, z);
         const float length2 = glm::dot(v, v);
         if (length2 > 1e-4f && length2 <= 1.0f) return v / std::sqrt(length2);
     }

@@ -36,7 +36,13 @@ const glm::quat kIdentity(1.0f, 0.0f, 0.0f, 0.0f);
 
 glm::vec3 PointInUnitSphere() {
     for (;;) {
-        const glm::vec3 p(rt::Random::Range(-1.0f, 1.0f), rt::Random::Range(-1.0f, 1.0f), rt::Random::Range(-1.0f, 1.0f));
+        // One draw after another, z first: a constructor's arguments are
+        // evaluated in an order each compiler picks, and a seed must draw
+        // them in one order on every build (the desktop's compiler always took z first).
+        const float z = rt::Random::Range(-1.0f, 1.0f);
+        const float y = rt::Random::Range(-1.0f, 1.0f);
+        const float x = rt::Random::Range(-1.0f, 1.0f);
+        const glm::vec3 p(x, y, z);
         if (glm::dot(p, p) <= 1.0f) return p;
     }
 }

@@ -33,8 +33,14 @@
 namespace {
 
 glm::vec4 RandomColor() {
-    // Hue, saturation and value each uniform in [0, 1].
-    const glm::vec3 rgb = glm::rgbColor(glm::vec3(rt::Random::Value() * 360.0f, rt::Random::Value(), rt::Random::Value()));
+    // Hue, saturation and value each uniform in [0, 1], drawn one after
+    // another from the last: the order of a constructor's arguments is each
+    // compiler's own, and a seed must draw them alike on every build (the
+    // desktop's compiler always drew the value first).
+    const float value = rt::Random::Value();
+    const float saturation = rt::Random::Value();
+    const float hue = rt::Random::Value() * 360.0f;
+    const glm::vec3 rgb = glm::rgbColor(glm::vec3(hue, saturation, value));
     return {rgb, 1.0f};
 }
 

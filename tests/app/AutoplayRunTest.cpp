@@ -131,7 +131,7 @@ TEST(AutoplayRun, ModeAndLevelFromTheCommandLineAreWhereAFreshSaveStartsAndAreSt
 // reaches the castle with its crowd and takes it.
 TEST(AutoplayRun, ACastleLevelLostThenRetriedReachesItsCastleWithItsCrowd) {
     TempFolder save;
-    const Played run = Autoplay(save.path(), 2, 2, " --mode HARD --level 23");
+    const Played run = Autoplay(save.path(), 2, 3, " --mode HARD --level 23");
     EXPECT_EQ(run.exitCode, 0);
     ASSERT_EQ(run.levelLines.size(), 2u);
     ASSERT_NE(run.levelLines[0].find(" castle lost "), std::string::npos)

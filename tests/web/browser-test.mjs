@@ -3,7 +3,7 @@
 // which builds the site; this test serves it with scripts/serve-web, which it
 // stops to cut the network and starts again on a new build.
 //
-//   node browser-test.mjs SITE_DIR [SHOTS_DIR]
+//   node browser-test.mjs SITE_DIR NATIVE_GAME [SHOTS_DIR]
 //
 // Checks: the page loads to the home screen (pixels) at the screen's own
 // resolution (or the lower one the frame times asked for, with the reason);
@@ -17,8 +17,11 @@
 // the cache; a hidden tab pauses a running race and its return counts down;
 // every screen size shows an unsquashed picture, a phone held sideways the
 // turn screen.
+// Last, a headless autoplay of a seed in the page (?autoplay&headless)
+// prints the same level lines as the desktop build's headless autoplay
+// (NATIVE_GAME, the desktop program) of the same seed.
 // With SHOTS_DIR, screenshots are kept there (the autoplayed level every 3 s).
-import {spawn} from "node:child_process";
+import {execFile, spawn} from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
@@ -27,7 +30,7 @@ import {createRequire} from "node:module";
 // puppeteer-core lives in the web cache, outside the tree (scripts/test-web).
 const puppeteer = createRequire(path.join(process.env.CROWDRUN_NODE_MODULES, "/"))("puppeteer-core");
 
-const [siteDir, shotsDir] = process.argv.slice(2);
+const [siteDir, nativeGame, shotsDir] = process.argv.slice(2);
 const phone = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
 const serveWeb = path.join(path.dirname(new URL(import.meta.url).pathname), "../../scripts/serve-web");
 const failures = [];
@@ -183,6 +186,27 @@ async function canvasShape(page) {
             squash: (c.width / c.height) / (c.clientWidth / c.clientHeight)};
   });
 }
+
+// The seeded autoplay both builds play, and the lines of its record that
+// must agree: every ended level and the summary.
+const seededPlay = {levels: 5, seed: 7};
+const recordLine = /^(level|summary) /;
+const recordOf = text => text.split("\n").filter(l => recordLine.test(l));
+
+// The desktop build's record of the seeded play, from a save of its own,
+// played while the browser's checks run.
+function playNative() {
+  const saves = fs.mkdtempSync(path.join(os.tmpdir(), "crowdrun-native-"));
+  const args = ["--headless", "--autoplay", "--levels", String(seededPlay.levels), "--seed", String(seededPlay.seed),
+                "--save-dir", saves];
+  return new Promise(resolve => {
+    execFile(nativeGame, args, {maxBuffer: 1 << 24}, (error, stdout, stderr) => {
+      fs.rmSync(saves, {recursive: true, force: true});
+      resolve({error: error && `${error.message}\n${stderr}`, lines: recordOf(stdout)});
+    });
+  });
+}
+const nativeRecord = playNative();
 
 const url = await startServer(siteDir);
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), "crowdrun-profile-"));
@@ -461,6 +485,38 @@ try {
                  `${shape.cssWidth}x${shape.cssHeight} points)`);
     }
     await page.close();
+  }
+
+  // 7. The seeded headless autoplay in a fresh profile (no save of the
+  // checks above) prints what the desktop build prints.
+  {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    const lines = [];
+    page.on("console", m => {
+      log.push(m.text());
+      if (recordLine.test(m.text())) lines.push(m.text());
+    });
+    page.on("pageerror", e => log.push("pageerror: " + e.message));
+    const started = Date.now();
+    await page.goto(`${url}?autoplay&headless&levels=${seededPlay.levels}&seed=${seededPlay.seed}`, {waitUntil: "load"});
+    const deadline = Date.now() + 300000;
+    while (Date.now() < deadline && !lines.some(l => l.startsWith("summary ")) &&
+           !await page.evaluate(() => window.crowdrunProblem)) {
+      await new Promise(r => setTimeout(r, 250));
+    }
+    const seconds = (Date.now() - started) / 1000;
+    const native = await nativeRecord;
+    const what = `--headless --autoplay --levels ${seededPlay.levels} --seed ${seededPlay.seed}`;
+    console.log(`the web build's ${what} took ${seconds.toFixed(1)} s from the page's load`);
+    if (check(!native.error, `the desktop build plays ${what} (${nativeGame})${native.error ? ": " + native.error : ""}`)) {
+      const same = lines.length === native.lines.length && lines.every((l, i) => l === native.lines[i]);
+      check(same && lines.length === seededPlay.levels + 1,
+            `the web build's ${what} prints the desktop build's ${native.lines.length} level and summary lines`);
+      if (same) console.log(`  ${lines.join("\n  ")}`);
+      else console.log(`desktop:\n  ${native.lines.join("\n  ")}\nweb:\n  ${lines.join("\n  ")}`);
+    }
+    await context.close();
   }
 } finally {
   await browser.close();

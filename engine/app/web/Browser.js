@@ -90,14 +90,17 @@ window.addEventListener("pagehide", crowdrunWriteSaves);
   acts.forEach(function(type) { document.addEventListener(type, startSound, true); });
 })();
 
-// The command line, from the address: ?autoplay&levels=3&seed=7 (&race). Only these
-// options: an address is anyone's to write, and it picks nothing else, such
-// as where saves go.
+// The command line, from the address: ?autoplay&levels=3&seed=7 (&race;
+// &headless plays without drawing, on the fixed frame step and as fast as
+// the machine goes, as the desktop's --headless does). Only these options:
+// an address is anyone's to write, and it picks nothing else, such as where
+// saves go.
 Module["arguments"] = (function() {
   var params = new URLSearchParams(location.search);
   var args = [];
-  if (params.has("autoplay")) args.push("--autoplay");
-  if (params.has("race")) args.push("--race");
+  ["autoplay", "race", "headless"].forEach(function(name) {
+    if (params.has(name)) args.push("--" + name);
+  });
   ["levels", "frames", "seed"].forEach(function(name) {
     var value = params.get(name);
     if (value !== null && /^\d{1,9}$/.test(value)) args.push("--" + name, value);
