@@ -77,8 +77,8 @@ int main(int argc, char** argv) {
     DataManager::SetSaveFolder(options.saveDir);
     // Without a store every bit of progress would be lost at quit: say why
     // and stop before the game begins.
-    if (std::string problem; !DataManager::CheckSaveStore(problem)) {
-        std::cerr << "crowdrun: no save store can be opened, so progress could not be kept: " << problem << "\n";
+    if (const rt::Result<void> store = DataManager::CheckSaveStore(); !store) {
+        std::cerr << "crowdrun: no save store can be opened, so progress could not be kept: " << store.error() << "\n";
         return kExitNoSaveStore;
     }
     if (!MapPrefabs::HasPlayableLevel()) {
@@ -93,7 +93,6 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<rt::Display> display;
     if (!options.headless) {
-        std::string error;
         rt::WindowOptions windowOptions;
         windowOptions.width = options.width;
         windowOptions.height = options.height;
@@ -103,11 +102,12 @@ int main(int argc, char** argv) {
             windowOptions.minimumSize = kSmallestReadableWindow;
             windowOptions.fitToDisplay = true;
         }
-        display = rt::Display::Open(windowOptions, &error);
-        if (!display) {
-            std::cerr << error << "\n";
+        rt::Result<std::unique_ptr<rt::Display>> opened = rt::Display::Open(windowOptions);
+        if (!opened) {
+            std::cerr << opened.error() << "\n";
             return 2;
         }
+        display = std::move(opened).value();
     }
     rt::App app(appOptions, std::move(display));
     Master::SetStartPoint({options.mode, options.level});

@@ -138,10 +138,12 @@ std::optional<std::string> SaveStore::CopyAside(std::string_view key) {
 std::optional<nlohmann::json> SaveStore::Read(std::string_view key) const {
     const std::optional<std::string> text = ReadText(key);
     if (!text) return std::nullopt;
-    std::string error;
-    std::optional<nlohmann::json> value = JsonDocument::Parse(*text, error);
-    if (!value) Log::Error("Save record \"{}\" in {} is {}; reading it as missing", key, file().string(), error);
-    return value;
+    Result<nlohmann::json> value = JsonDocument::Parse(*text);
+    if (!value) {
+        Log::Error("Save record \"{}\" in {} is {}; reading it as missing", key, file().string(), value.error());
+        return std::nullopt;
+    }
+    return std::move(value).value();
 }
 
 void SaveStore::Write(std::string_view key, const nlohmann::json& value) {

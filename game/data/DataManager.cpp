@@ -224,14 +224,13 @@ void DataManager::Quitting() {
     SceneSingleton<DataManager>::Quitting();
 }
 
-bool DataManager::CheckSaveStore(std::string& problem) {
+rt::Result<void> DataManager::CheckSaveStore() {
     try {
         rt::SaveStore store(SaveFolder());
         store.ProveWritable();
-        return true;
+        return {};
     } catch (const rt::SaveError& error) {
-        problem = error.what();
-        return false;
+        return rt::Failure{error.what()};
     }
 }
 
@@ -262,10 +261,12 @@ void DataManager::Write(std::string_view key, const nlohmann::json& value) {
 std::optional<nlohmann::json> DataManager::ReadRecord(std::string_view key) {
     const std::optional<std::string> text = Store().ReadText(key);
     if (!text) return std::nullopt;
-    std::string error;
-    std::optional<nlohmann::json> value = rt::JsonDocument::Parse(*text, error);
-    if (!value) KeepAside(key, "is " + error);
-    return value;
+    rt::Result<nlohmann::json> value = rt::JsonDocument::Parse(*text);
+    if (!value) {
+        KeepAside(key, "is " + value.error());
+        return std::nullopt;
+    }
+    return std::move(value).value();
 }
 
 void DataManager::KeepAside(std::string_view key, std::string_view why) {

@@ -9,6 +9,7 @@
 #include "game/foundation/SceneSingleton.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/Result.h"
 #include "engine/save/DateTime.h"
 #include "engine/save/JsonReader.h"
 #include "engine/save/JsonWriter.h"
@@ -81,10 +82,10 @@ public:
     }
 
     // Opens the store of SaveFolder() once, as the game will (a broken file is
-    // moved aside there), and commits a write to it. False, with the reason,
+    // moved aside there), and commits a write to it. A failure saying why
     // when no store can be had: the folder or the file cannot be created or
     // written.
-    static bool CheckSaveStore(std::string& problem);
+    static rt::Result<void> CheckSaveStore();
 
     // The value under key; nothing if it was never written or cannot be read
     // as a T (with a log line naming key and field). A stored record with a

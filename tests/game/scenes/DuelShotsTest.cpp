@@ -15,9 +15,9 @@ class DuelShots : public ::testing::TestWithParam<DuelCase> {};
 
 TEST_P(DuelShots, DrawsEveryMomentWithBothFightersInFrame) {
     const DuelCase c = GetParam();
-    std::string error;
-    std::unique_ptr<rt::App> app = DrawingApp(540, 960, error);
-    if (!app) GTEST_SKIP() << "no display: " << error;
+    rt::Result<std::unique_ptr<rt::App>> opened = DrawingApp(540, 960);
+    if (!opened) GTEST_SKIP() << "no display: " << opened.error();
+    std::unique_ptr<rt::App> app = std::move(opened).value();
     TempFolder pictures;
     const std::filesystem::path shots = ShotsFolder(pictures.path() / "shots");
     app->SetDrawOnlyScreenshots(true);

@@ -218,9 +218,9 @@ TEST_F(GameSceneCastle, ACrowdSmallerThanTheGarrisonLosesWithoutARevive) {
 }
 
 TEST_F(GameSceneCastle, DrawsTheBattleWithBothCountsAndItsResult) {
-    std::string error;
-    std::unique_ptr<rt::App> drawn = DrawingApp(540, 960, error);
-    if (!drawn) GTEST_SKIP() << "no display: " << error;
+    rt::Result<std::unique_ptr<rt::App>> opened = DrawingApp(540, 960);
+    if (!opened) GTEST_SKIP() << "no display: " << opened.error();
+    std::unique_ptr<rt::App> drawn = std::move(opened).value();
     drawn->SetDrawOnlyScreenshots(true);
     TempFolder pictures;
     const std::filesystem::path shots = ShotsFolder(pictures.path() / "shots");
