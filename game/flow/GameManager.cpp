@@ -14,7 +14,6 @@
 #include "game/flow/MapAsset.h"
 #include "game/flow/MapController.h"
 #include "game/flow/NewInputManager.h"
-#include "game/foundation/FrameworkUtility.h"
 #include "game/foundation/UIManager.h"
 #include "game/runner/Player.h"
 #include "game/services/AnalyticsReporter.h"
@@ -28,7 +27,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <glm/gtx/color_space.hpp>
-#include <stdexcept>
 
 namespace {
 
@@ -157,25 +155,21 @@ void GameManager::WinLevel(int level) {
     // screen then neither replays the level nor loses its gold.
     DataManager* data = DataManager::Instance();
     data->HoldSaves();
-    try {
-        AnalyticsReporter* analytics = AnalyticsReporter::Instance();
-        const rt::DateTime firstTime = DataManager::Instance()->GetFirstStartTime();
-        const float levelToLog = GetLevelToLog();
-        analytics->LogEndgameEvent(levelToLog, true);
-        analytics->LogPassedLevelOnFirstDayEvent(firstTime, levelToLog);
-        analytics->LogTimeToPassLevelOnFirstDayEvent(firstTime, levelToLog, amountSeconds);
-        analytics->LogTimePlayPerLevel(levelToLog, amountSeconds);
-        dataLevel->PassLevel();
-        Broadcast([level](ILevelHandler& h) { h.OnLevelSuccess(level); });
-        UIManager* ui = UIManager::Instance();
-        ui->HideScreen<ScreenInGame>();
-        rt::StopRoutine(secondsRoutine);
-        if (ScreenWinGame* screen = ui->ShowScreen<ScreenWinGame>()) screen->SetvisibilityEffect(true);
-        if (isLevelFight) dataLevel->PassHighestLevel();
-        AudioManager::Instance()->PlaySound(AudioType::SFX_WIN);
-    } catch (const std::exception& e) {
-        FrameworkUtility::Log(e);
-    }
+    AnalyticsReporter* analytics = AnalyticsReporter::Instance();
+    const rt::DateTime firstTime = DataManager::Instance()->GetFirstStartTime();
+    const float levelToLog = GetLevelToLog();
+    analytics->LogEndgameEvent(levelToLog, true);
+    analytics->LogPassedLevelOnFirstDayEvent(firstTime, levelToLog);
+    analytics->LogTimeToPassLevelOnFirstDayEvent(firstTime, levelToLog, amountSeconds);
+    analytics->LogTimePlayPerLevel(levelToLog, amountSeconds);
+    dataLevel->PassLevel();
+    Broadcast([level](ILevelHandler& h) { h.OnLevelSuccess(level); });
+    UIManager* ui = UIManager::Instance();
+    ui->HideScreen<ScreenInGame>();
+    rt::StopRoutine(secondsRoutine);
+    if (ScreenWinGame* screen = ui->ShowScreen<ScreenWinGame>()) screen->SetvisibilityEffect(true);
+    if (isLevelFight) dataLevel->PassHighestLevel();
+    AudioManager::Instance()->PlaySound(AudioType::SFX_WIN);
     data->CommitSaves();
 }
 
@@ -191,16 +185,12 @@ void GameManager::LoseLevel(int level, bool canRevive) {
 }
 
 void GameManager::NextLevel() {
-    try {
-        const int current = CurrentLevelId();
-        LoadLevel(current);
-        // At start-up the screen manager registers its popups after this
-        // manager's OnInit, so the first look may have found none.
-        if (!popupRate) popupRate = UIManager::Instance()->GetPopup<PopupRate>();
-        if (popupRate && popupRate->CanShow(current)) UIManager::Instance()->ShowPopup<PopupRate>();
-    } catch (const std::exception& e) {
-        FrameworkUtility::Log(e);
-    }
+    const int current = CurrentLevelId();
+    LoadLevel(current);
+    // At start-up the screen manager registers its popups after this
+    // manager's OnInit, so the first look may have found none.
+    if (!popupRate) popupRate = UIManager::Instance()->GetPopup<PopupRate>();
+    if (popupRate && popupRate->CanShow(current)) UIManager::Instance()->ShowPopup<PopupRate>();
 }
 
 void GameManager::ContinueLevel() {
@@ -295,14 +285,12 @@ float GameManager::GetLevelToLog() const {
     const int n = GetCurrentLevel();
     const std::string name = map && map->level ? map->level->levelName : cachedLevelName;
     if (name.size() < 4) return static_cast<float>(n);
-    try {
-        const char last = name.back();
-        if (last < '0' || last > '9') throw std::invalid_argument("level name '" + name + "' does not end in a digit");
-        return std::stof(std::to_string(n) + "." + last);
-    } catch (const std::exception& e) {
-        FrameworkUtility::Log(e);
+    const char last = name.back();
+    if (last < '0' || last > '9') {
+        rt::Log::Error("Level name '{}' does not end in a digit; its analytics level number is 0", name);
         return 0.0f;
     }
+    return std::stof(std::to_string(n) + "." + last);
 }
 
 float GameManager::GetLevelProgress() const {

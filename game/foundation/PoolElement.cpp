@@ -2,10 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
-#include "game/foundation/FrameworkUtility.h"
 #include "game/foundation/PoolManager.h"
-
-#include <exception>
 
 void PoolElement::SetPosition(const glm::vec3& position) { transform().SetPosition(position); }
 void PoolElement::SetRotation(const glm::quat& rotation) { transform().SetRotation(rotation); }
@@ -13,12 +10,8 @@ void PoolElement::SetScale(const glm::vec3& scale) { transform().SetLocalScale(s
 void PoolElement::SetEulerAngles(const glm::vec3& euler) { transform().SetEulerAngles(euler); }
 
 void PoolElement::DespawnSelf() {
-    try {
-        if (pool) PoolManager::Instance()->DespawnObject(&transform());
-        else rt::GameObject::Destroy(&gameObject());
-    } catch (const std::exception& exception) {
-        FrameworkUtility::Log(exception);
-    }
+    if (pool) PoolManager::Instance()->DespawnObject(&transform());
+    else rt::GameObject::Destroy(&gameObject());
 }
 
 void PoolElement::DespawnSelf(float delay) {

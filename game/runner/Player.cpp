@@ -29,7 +29,6 @@
 #include "game/foundation/FrameworkUtility.h"
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <glm/gtc/constants.hpp>
 #include <optional>
 
@@ -378,12 +377,8 @@ void Player::RemoveEntity(PlayerEntity* entity) {
     if (GameManager::Instance()->IsLevelFight()) return;
     const auto listed = std::find(entitiesList.begin(), entitiesList.end(), entity);
     if (listed == entitiesList.end()) return;
-    try {
-        entity->transform().SetParent(nullptr);
-        entitiesList.erase(listed);
-    } catch (const std::exception&) {
-        rt::Log::Error("Invalid entity {}", entity->gameObject().name());
-    }
+    entity->transform().SetParent(nullptr);
+    entitiesList.erase(listed);
     if (entitiesList.empty()) OnDead();
 }
 

@@ -10,8 +10,6 @@
 
 #include <fmt/format.h>
 
-#include <exception>
-
 namespace {
 
 // The save key of the first-play date, which the data manager reads at start.
@@ -46,11 +44,8 @@ std::string AnalyticsReporter::LevelText(float level) { return fmt::format("{}",
 
 void AnalyticsReporter::Send(std::string_view kind, const std::string& name, std::optional<double> value,
                              const nlohmann::json& parameters) {
-    try {
-        if (sink_) sink_->Send(kind, name, value, parameters);
-    } catch (const std::exception& failure) {
-        rt::Log::Error("{}", failure.what());
-    }
+    // The sink logs an event it could not record and goes on.
+    if (sink_) sink_->Send(kind, name, value, parameters);
 }
 
 void AnalyticsReporter::CustomNewEvent(const std::string& eventName, float value) { Send("design", eventName, value); }
@@ -93,11 +88,7 @@ void AnalyticsReporter::LogAdsEvent(rt::AdAction action, rt::AdEventType type, c
 bool AnalyticsReporter::RemoteConfigReady() const { return remoteConfig_ && remoteConfig_->IsReady(); }
 
 std::string AnalyticsReporter::GetRemoteConfigValue(const std::string& key) {
-    try {
-        if (RemoteConfigReady()) return remoteConfig_->GetValue(key, "");
-    } catch (const std::exception& failure) {
-        rt::Log::Error("{}", failure.what());
-    }
+    if (RemoteConfigReady()) return remoteConfig_->GetValue(key, "");
     return "";
 }
 
@@ -107,20 +98,16 @@ rt::Routine AnalyticsReporter::I_RemoteConfigCall() {
         waitTimes -= 1;
     }
     waitTimes = 0;
-    try {
-        // A configuration that never came has no value to adopt: the stored
-        // one stays, rather than being blanked by the empty answer.
-        if (RemoteConfigReady()) {
-            const std::string value = GetRemoteConfigValue(REMOTE_COINFIG_KEY);
-            if (value != remoteConfigValue) {
-                remoteConfigValue = value;
-                SaveData();
-            }
+    // A configuration that never came has no value to adopt: the stored
+    // one stays, rather than being blanked by the empty answer.
+    if (RemoteConfigReady()) {
+        const std::string value = GetRemoteConfigValue(REMOTE_COINFIG_KEY);
+        if (value != remoteConfigValue) {
+            remoteConfigValue = value;
+            SaveData();
         }
-        levelSet = remoteConfigValue.empty() ? 1 : 2;
-    } catch (const std::exception& failure) {
-        rt::Log::Error("{}: ", failure.what());
     }
+    levelSet = remoteConfigValue.empty() ? 1 : 2;
 }
 
 void AnalyticsReporter::LoadData() {
@@ -136,18 +123,14 @@ void AnalyticsReporter::AppResumed() { TrackFirstSession(false); }
 void AnalyticsReporter::TrackFirstSession(bool paused) {
     DataManager* manager = rt::Runtime::Get().scenes().FindComponent<DataManager>();
     if (!manager) return;
-    try {
-        if (manager->GetFirstStartTime().Year() > kLastUnsetYear) {
-            rt::Log::Error("Next turn play!");
-            return;
-        }
-        if (!paused) return;
-        const rt::DateTime now = DataManager::Now();
-        manager->firstTimeOnTheGame = now;
-        manager->SaveData(kFirstTimeKey, now);
-        const auto seconds = rt::DateTime::SecondsBetween(now, manager->timeStart);
-        LogTotalMinutesInFirstSectionEvent(static_cast<int>(seconds));
-    } catch (const std::exception& failure) {
-        rt::Log::Error("{}", failure.what());
+    if (manager->GetFirstStartTime().Year() > kLastUnsetYear) {
+        rt::Log::Error("Next turn play!");
+        return;
     }
+    if (!paused) return;
+    const rt::DateTime now = DataManager::Now();
+    manager->firstTimeOnTheGame = now;
+    manager->SaveData(kFirstTimeKey, now);
+    const auto seconds = rt::DateTime::SecondsBetween(now, manager->timeStart);
+    LogTotalMinutesInFirstSectionEvent(static_cast<int>(seconds));
 }

@@ -3,9 +3,6 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/foundation/FrameworkUtility.h"
-
-#include <exception>
 
 namespace {
 
@@ -69,28 +66,20 @@ void AudioManager::PlaySound(AudioType type) {
 void AudioManager::PlaySound(const rt::AudioClip* clip) {
     if (!isSoundOn || !clip) return;
     rt::Log::Info("Play sound fx:{}", clip->name());
-    try {
-        rt::AudioSource* source = GetSource();
-        if (!source) return;  // the pool has logged why it could not make one
-        source->transform().SetParent(&transform());
-        source->SetClip(clip);
-        source->SetLoop(false);
-        source->Play();
-        soundSource = source;
-    } catch (const std::exception& exception) {
-        FrameworkUtility::Log(exception);
-    }
+    rt::AudioSource* source = GetSource();
+    if (!source) return;  // the pool has logged why it could not make one
+    source->transform().SetParent(&transform());
+    source->SetClip(clip);
+    source->SetLoop(false);
+    source->Play();
+    soundSource = source;
 }
 
 void AudioManager::PlayOnceShot(AudioType type) {
     if (!isSoundOn) return;
     rt::Log::Info("Play sound fx:{}", AudioTypeName(type));
-    try {
-        if (!soundSource) soundSource = gameObject().AddComponent<rt::AudioSource>();
-        if (const rt::AudioClip* clip = GetClip(type)) soundSource->PlayOneShot(*clip);
-    } catch (const std::exception& exception) {
-        FrameworkUtility::Log(exception);
-    }
+    if (!soundSource) soundSource = gameObject().AddComponent<rt::AudioSource>();
+    if (const rt::AudioClip* clip = GetClip(type)) soundSource->PlayOneShot(*clip);
 }
 
 void AudioManager::PauseSound() {

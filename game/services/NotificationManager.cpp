@@ -7,7 +7,6 @@
 #include "engine/routine/Routines.h"
 
 #include <algorithm>
-#include <exception>
 
 namespace {
 
@@ -132,15 +131,11 @@ void NotificationManager::SendNotification(NotiType notiType, rt::DateTime fireT
     // A reminder for a time already gone (today's 21:00 after 21:00) would
     // only pop up at once: it is not sent.
     if (fireTime < DataManager::Now()) return;
-    try {
-        const NotiData* entry = data ? data->FindByType(notiType) : nullptr;
-        if (!entry) return;
-        // Tagged with its kind, so the come-back ones can be found again.
-        Schedule(entry->title, entry->content, fireTime, std::nullopt, entry->channelID, entry->smallIconName,
-                 entry->largeIconName, NotiTypeName(notiType));
-    } catch (const std::exception& failure) {
-        rt::Log::Error("{}", failure.what());
-    }
+    const NotiData* entry = data ? data->FindByType(notiType) : nullptr;
+    if (!entry) return;
+    // Tagged with its kind, so the come-back ones can be found again.
+    Schedule(entry->title, entry->content, fireTime, std::nullopt, entry->channelID, entry->smallIconName,
+             entry->largeIconName, NotiTypeName(notiType));
 }
 
 void NotificationManager::SendNotification(const std::string& title, const std::string& body,
