@@ -212,8 +212,6 @@ void Window::Swap() { SDL_GL_SwapWindow(window_); }
 
 void Window::SetVsync(bool on) { SDL_GL_SetSwapInterval(on ? 1 : 0); }
 
-void Window::SetTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
-
 glm::ivec2 Window::Size() const {
     glm::ivec2 size;
     SDL_GetWindowSize(window_, &size.x, &size.y);

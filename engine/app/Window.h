@@ -55,7 +55,6 @@ public:
     const std::vector<WindowEvent>& PollEvents();
     void Swap();
     void SetVsync(bool on);
-    void SetTitle(const std::string& title);
 
     glm::ivec2 Size() const;          // window points; pointer events use these
     glm::ivec2 DrawableSize() const;  // pixels the renderer draws

@@ -29,6 +29,4 @@ bool Log::KeepProblemsIn(const std::filesystem::path& file, std::size_t maxBytes
     }
 }
 
-void Log::StopKeepingProblems() { problems_.reset(); }
-
 }  // namespace rt

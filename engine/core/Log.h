@@ -46,8 +46,6 @@ public:
     // file cannot be opened.
     static bool KeepProblemsIn(const std::filesystem::path& file, std::size_t maxBytes = 256 * 1024,
                                std::size_t keptFiles = 2);
-    // Back to the console alone (tests).
-    static void StopKeepingProblems();
 
 private:
     static inline bool enabled_ = true;
