@@ -179,7 +179,9 @@ protected:
     void Quitting() override;
 
 private:
-    rt::SaveStore& Store();
+    // The store, opened on first use; null, said as a failed save, while it
+    // cannot be opened.
+    rt::SaveStore* Store();
     void Write(std::string_view key, const nlohmann::json& value);
     // Everything held and every data object's record, in one transaction.
     void WriteEverything();
@@ -187,11 +189,15 @@ private:
     std::optional<nlohmann::json> ReadRecord(std::string_view key);
     // Copies the stored text of key aside, once per run, with one log line.
     void KeepAside(std::string_view key, std::string_view why);
-    void SaveFailed(std::string_view what, const rt::SaveError& error);
+    void SaveFailed(std::string_view what, std::string_view error);
 
     std::unique_ptr<rt::SaveStore> store_;
     bool holding_ = false;
     bool writingEverything_ = false;  // a failed write then fails the whole transaction
+    std::optional<std::string> groupFailure_;  // the first failed write of that transaction
+    // A record could not be read because the store could not be opened: the
+    // defaults in its place are never written over what is stored.
+    bool recordsUnread_ = false;
     bool saveFailing_ = false;
     static inline bool finalSaveFailed_ = false;
     std::map<std::string, nlohmann::json, std::less<>> held_;
