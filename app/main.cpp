@@ -68,7 +68,8 @@ int main(int argc, char** argv) {
     }
     // Only the copy that holds the lock writes the file, so two never rotate it at once.
     const std::filesystem::path problemLog = options.saveDir / "crowdrun.log";
-    if (!rt::Log::KeepProblemsIn(problemLog)) std::cerr << "crowdrun: cannot write " << problemLog.string() << "\n";
+    if (const rt::Result<void> kept = rt::Log::KeepProblemsIn(problemLog); !kept)
+        std::cerr << "crowdrun: cannot write " << problemLog.string() << " (" << kept.error() << ")\n";
     // Before the start-up checks, which read every level and take a while on
     // a slow machine: a quit asked for meanwhile is kept for the first frame.
     rt::QuitSignals::Install();
