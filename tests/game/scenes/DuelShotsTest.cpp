@@ -26,8 +26,8 @@ TEST_P(DuelShots, DrawsEveryMomentWithBothFightersInFrame) {
     FightController& fight = world.fight();
     const std::string prefix = "duel_" + std::to_string(c.crowd) + (c.win ? "_won_" : "_lost_");
     auto shot = [&](const std::string& moment) {
-        std::string why;
-        EXPECT_TRUE(world.BothFightersInFrame(&why)) << moment << ": " << why;
+        const rt::Result<void> inFrame = world.BothFightersInFrame();
+        EXPECT_TRUE(inFrame) << moment << ": " << inFrame.error();
         world.app().RequestScreenshot((shots / (prefix + moment + ".png")).string());
         world.Step();
     };
