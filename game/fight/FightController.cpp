@@ -17,6 +17,7 @@
 #include "game/flow/Level.h"
 #include "game/flow/MapController.h"
 #include "game/flow/Road.h"
+#include "game/foundation/FrameworkUtility.h"
 #include "game/foundation/UIManager.h"
 #include "game/runner/AnimationEvent.h"
 #include "game/runner/AnimationKeyHash.h"
@@ -183,59 +184,63 @@ void FightController::RunToStage() {
 }
 
 void FightController::Merge() {
-    const int crowd = playerControl ? static_cast<int>(playerControl->entitiesList.size()) : 1;
-    ApplyCrowdSize(crowd);
-    // The whole crowd's number stays over the leader while it gathers.
-    if (playerControl && playerControl->crowdCounter) playerControl->crowdCounter->ShowCount(crowd);
-    if (playerControl) {
-        // Last to first: the leader, merging with itself, stays where it is.
-        auto& list = playerControl->entitiesList;
-        for (auto it = list.rbegin(); it != list.rend(); ++it)
-            if (*it) (*it)->Merge(entity.get());
-        list.clear();
-        playerControl->AddEntity(entity.get());
-    } else if (entity) {
-        entity->Merge(entity.get());
-    }
-    const rt::Ref<FightController> self = this;
-    rt::Tweens::DelayedCall(
-        0.5f,
-        [self, crowd] {
-            if (self) self->AfterMerge(crowd);
-        },
-        true);
+    FrameworkUtility::Guarded([&] {
+        const int crowd = playerControl ? static_cast<int>(playerControl->entitiesList.size()) : 1;
+        ApplyCrowdSize(crowd);
+        // The whole crowd's number stays over the leader while it gathers.
+        if (playerControl && playerControl->crowdCounter) playerControl->crowdCounter->ShowCount(crowd);
+        if (playerControl) {
+            // Last to first: the leader, merging with itself, stays where it is.
+            auto& list = playerControl->entitiesList;
+            for (auto it = list.rbegin(); it != list.rend(); ++it)
+                if (*it) (*it)->Merge(entity.get());
+            list.clear();
+            playerControl->AddEntity(entity.get());
+        } else if (entity) {
+            entity->Merge(entity.get());
+        }
+        const rt::Ref<FightController> self = this;
+        rt::Tweens::DelayedCall(
+            0.5f,
+            [self, crowd] {
+                if (self) self->AfterMerge(crowd);
+            },
+            true);
+    });
     Approach();
 }
 
 void FightController::AfterMerge(int crowd) {
     if (!entity) return;
-    const glm::vec3 at = entity->GetPosition();
-    Sound(AudioType::SFX_MERGE);
-    SpawnEffect(PoolType::FX_8_2, at + glm::vec3(0.0f, 2.5f, -1.0f), glm::vec3(0.0f), 1.0f);
-    rt::Haptics::Play(rt::HapticKind::Success);
-    const rt::Ref<FightController> self = this;
-    // Where the leader stands then, 0.6 s after the merge.
-    rt::Tweens::DelayedCall(
-        0.1f,
-        [self] {
-            if (!self || !self->entity) return;
-            const glm::vec3 leader = self->entity->GetPosition();
-            self->SpawnEffect(PoolType::FX_8, leader + glm::vec3(0.0f, 3.0f, 2.0f), glm::vec3(0.0f), 2.0f);
-        },
-        true);
-    const PlayerEntity* first = playerControl ? playerControl->FirstEntity() : nullptr;
-    if (first && first->characterAnimation) entity->ChangeAnimatorSet(first->characterAnimation->currentSet);
-    const NewDataShop* shop = DataManager::Instance()->GetData<NewDataShop>();
-    if (shop && shop->newShopSave)
-        entity->Wear(shop->newShopSave->wornOutfit, shop->newShopSave->wornHat);
-    else if (gameManager)
-        entity->ChangeSkin(gameManager->SkinData());
-    entity->SetSize(entity->GetSize() * LeaderScaleFor(crowd), 1.0f);
-    // The number of the crowd becomes the leader's power as it grows.
-    if (playerControl && playerControl->crowdCounter) playerControl->crowdCounter->ShowPower(PowerPercent());
-    entity->ChangeAnimation(AnimationKeyHash::RUN_HASH);
-    rt::Transform* area = gameManager ? gameManager->GetBonusAreaTransform() : nullptr;
-    if (bonusArea) bonusArea->Spawn(area ? area->position() : glm::vec3(0.0f), BonusFromValueFor(crowd));
+    FrameworkUtility::Guarded([&] {
+        const glm::vec3 at = entity->GetPosition();
+        Sound(AudioType::SFX_MERGE);
+        SpawnEffect(PoolType::FX_8_2, at + glm::vec3(0.0f, 2.5f, -1.0f), glm::vec3(0.0f), 1.0f);
+        rt::Haptics::Play(rt::HapticKind::Success);
+        const rt::Ref<FightController> self = this;
+        // Where the leader stands then, 0.6 s after the merge.
+        rt::Tweens::DelayedCall(
+            0.1f,
+            [self] {
+                if (!self || !self->entity) return;
+                const glm::vec3 leader = self->entity->GetPosition();
+                self->SpawnEffect(PoolType::FX_8, leader + glm::vec3(0.0f, 3.0f, 2.0f), glm::vec3(0.0f), 2.0f);
+            },
+            true);
+        const PlayerEntity* first = playerControl ? playerControl->FirstEntity() : nullptr;
+        if (first && first->characterAnimation) entity->ChangeAnimatorSet(first->characterAnimation->currentSet);
+        const NewDataShop* shop = DataManager::Instance()->GetData<NewDataShop>();
+        if (shop && shop->newShopSave)
+            entity->Wear(shop->newShopSave->wornOutfit, shop->newShopSave->wornHat);
+        else if (gameManager)
+            entity->ChangeSkin(gameManager->SkinData());
+        entity->SetSize(entity->GetSize() * LeaderScaleFor(crowd), 1.0f);
+        // The number of the crowd becomes the leader's power as it grows.
+        if (playerControl && playerControl->crowdCounter) playerControl->crowdCounter->ShowPower(PowerPercent());
+        entity->ChangeAnimation(AnimationKeyHash::RUN_HASH);
+        rt::Transform* area = gameManager ? gameManager->GetBonusAreaTransform() : nullptr;
+        if (bonusArea) bonusArea->Spawn(area ? area->position() : glm::vec3(0.0f), BonusFromValueFor(crowd));
+    });
 }
 
 void FightController::Approach() {

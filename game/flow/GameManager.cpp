@@ -14,6 +14,7 @@
 #include "game/flow/MapAsset.h"
 #include "game/flow/MapController.h"
 #include "game/flow/NewInputManager.h"
+#include "game/foundation/FrameworkUtility.h"
 #include "game/foundation/UIManager.h"
 #include "game/runner/Player.h"
 #include "game/services/AnalyticsReporter.h"
@@ -27,6 +28,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <glm/gtx/color_space.hpp>
+#include <stdexcept>
 
 namespace {
 
@@ -155,21 +157,23 @@ void GameManager::WinLevel(int level) {
     // screen then neither replays the level nor loses its gold.
     DataManager* data = DataManager::Instance();
     data->HoldSaves();
-    AnalyticsReporter* analytics = AnalyticsReporter::Instance();
-    const rt::DateTime firstTime = DataManager::Instance()->GetFirstStartTime();
-    const float levelToLog = GetLevelToLog();
-    analytics->LogEndgameEvent(levelToLog, true);
-    analytics->LogPassedLevelOnFirstDayEvent(firstTime, levelToLog);
-    analytics->LogTimeToPassLevelOnFirstDayEvent(firstTime, levelToLog, amountSeconds);
-    analytics->LogTimePlayPerLevel(levelToLog, amountSeconds);
-    dataLevel->PassLevel();
-    Broadcast([level](ILevelHandler& h) { h.OnLevelSuccess(level); });
-    UIManager* ui = UIManager::Instance();
-    ui->HideScreen<ScreenInGame>();
-    rt::StopRoutine(secondsRoutine);
-    if (ScreenWinGame* screen = ui->ShowScreen<ScreenWinGame>()) screen->SetvisibilityEffect(true);
-    if (isLevelFight) dataLevel->PassHighestLevel();
-    AudioManager::Instance()->PlaySound(AudioType::SFX_WIN);
+    FrameworkUtility::Guarded([&] {
+        AnalyticsReporter* analytics = AnalyticsReporter::Instance();
+        const rt::DateTime firstTime = DataManager::Instance()->GetFirstStartTime();
+        const float levelToLog = GetLevelToLog();
+        analytics->LogEndgameEvent(levelToLog, true);
+        analytics->LogPassedLevelOnFirstDayEvent(firstTime, levelToLog);
+        analytics->LogTimeToPassLevelOnFirstDayEvent(firstTime, levelToLog, amountSeconds);
+        analytics->LogTimePlayPerLevel(levelToLog, amountSeconds);
+        dataLevel->PassLevel();
+        Broadcast([level](ILevelHandler& h) { h.OnLevelSuccess(level); });
+        UIManager* ui = UIManager::Instance();
+        ui->HideScreen<ScreenInGame>();
+        rt::StopRoutine(secondsRoutine);
+        if (ScreenWinGame* screen = ui->ShowScreen<ScreenWinGame>()) screen->SetvisibilityEffect(true);
+        if (isLevelFight) dataLevel->PassHighestLevel();
+        AudioManager::Instance()->PlaySound(AudioType::SFX_WIN);
+    });
     data->CommitSaves();
 }
 
@@ -185,12 +189,14 @@ void GameManager::LoseLevel(int level, bool canRevive) {
 }
 
 void GameManager::NextLevel() {
-    const int current = CurrentLevelId();
-    LoadLevel(current);
-    // At start-up the screen manager registers its popups after this
-    // manager's OnInit, so the first look may have found none.
-    if (!popupRate) popupRate = UIManager::Instance()->GetPopup<PopupRate>();
-    if (popupRate && popupRate->CanShow(current)) UIManager::Instance()->ShowPopup<PopupRate>();
+    FrameworkUtility::Guarded([&] {
+        const int current = CurrentLevelId();
+        LoadLevel(current);
+        // At start-up the screen manager registers its popups after this
+        // manager's OnInit, so the first look may have found none.
+        if (!popupRate) popupRate = UIManager::Instance()->GetPopup<PopupRate>();
+        if (popupRate && popupRate->CanShow(current)) UIManager::Instance()->ShowPopup<PopupRate>();
+    });
 }
 
 void GameManager::ContinueLevel() {
@@ -285,12 +291,14 @@ float GameManager::GetLevelToLog() const {
     const int n = GetCurrentLevel();
     const std::string name = map && map->level ? map->level->levelName : cachedLevelName;
     if (name.size() < 4) return static_cast<float>(n);
-    const char last = name.back();
-    if (last < '0' || last > '9') {
-        rt::Log::Error("Level name '{}' does not end in a digit; its analytics level number is 0", name);
-        return 0.0f;
-    }
-    return std::stof(std::to_string(n) + "." + last);
+    float levelToLog = 0.0f;
+    FrameworkUtility::Guarded([&] {
+        // stof would read "12.A" as 12 without a word, so the digit is checked first.
+        const char last = name.back();
+        if (last < '0' || last > '9') throw std::invalid_argument("level name '" + name + "' does not end in a digit");
+        levelToLog = std::stof(std::to_string(n) + "." + last);
+    });
+    return levelToLog;
 }
 
 float GameManager::GetLevelProgress() const {

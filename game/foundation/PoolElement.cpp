@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
+#include "game/foundation/FrameworkUtility.h"
 #include "game/foundation/PoolManager.h"
 
 void PoolElement::SetPosition(const glm::vec3& position) { transform().SetPosition(position); }
@@ -10,8 +11,10 @@ void PoolElement::SetScale(const glm::vec3& scale) { transform().SetLocalScale(s
 void PoolElement::SetEulerAngles(const glm::vec3& euler) { transform().SetEulerAngles(euler); }
 
 void PoolElement::DespawnSelf() {
-    if (pool) PoolManager::Instance()->DespawnObject(&transform());
-    else rt::GameObject::Destroy(&gameObject());
+    FrameworkUtility::Guarded([&] {
+        if (pool) PoolManager::Instance()->DespawnObject(&transform());
+        else rt::GameObject::Destroy(&gameObject());
+    });
 }
 
 void PoolElement::DespawnSelf(float delay) {

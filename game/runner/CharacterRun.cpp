@@ -1,5 +1,6 @@
 #include "game/runner/CharacterRun.h"
 #include "engine/core/Random.h"
+#include "game/foundation/FrameworkUtility.h"
 #include "game/runner/PlayerEntity.h"
 #include <algorithm>
 
@@ -65,7 +66,9 @@ int CharacterRun::GetSafeLaneIndex1(const glm::vec3& lanePosition, int laneIndex
 }
 
 int CharacterRun::GetSafeLaneIndex2(const glm::vec3& lanePosition, int laneIndex) {
-    return PlannedLane(lanePosition, laneIndex);
+    int lane = laneIndex;
+    if (FrameworkUtility::Guarded([&] { lane = PlannedLane(lanePosition, laneIndex); })) return lane;
+    return GetSafeLaneIndex1(lanePosition, laneIndex);
 }
 
 int CharacterRun::PlannedLane(const glm::vec3& lanePosition, int laneIndex) {

@@ -377,8 +377,12 @@ void Player::RemoveEntity(PlayerEntity* entity) {
     if (GameManager::Instance()->IsLevelFight()) return;
     const auto listed = std::find(entitiesList.begin(), entitiesList.end(), entity);
     if (listed == entitiesList.end()) return;
-    entity->transform().SetParent(nullptr);
-    entitiesList.erase(listed);
+    FrameworkUtility::Guarded(
+        [&] {
+            entity->transform().SetParent(nullptr);
+            entitiesList.erase(listed);
+        },
+        [entity](const std::exception&) { rt::Log::Error("Invalid entity {}", entity->gameObject().name()); });
     if (entitiesList.empty()) OnDead();
 }
 

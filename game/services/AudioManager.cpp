@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/foundation/FrameworkUtility.h"
 
 namespace {
 
@@ -66,20 +67,24 @@ void AudioManager::PlaySound(AudioType type) {
 void AudioManager::PlaySound(const rt::AudioClip* clip) {
     if (!isSoundOn || !clip) return;
     rt::Log::Info("Play sound fx:{}", clip->name());
-    rt::AudioSource* source = GetSource();
-    if (!source) return;  // the pool has logged why it could not make one
-    source->transform().SetParent(&transform());
-    source->SetClip(clip);
-    source->SetLoop(false);
-    source->Play();
-    soundSource = source;
+    FrameworkUtility::Guarded([&] {
+        rt::AudioSource* source = GetSource();
+        if (!source) return;  // the pool has logged why it could not make one
+        source->transform().SetParent(&transform());
+        source->SetClip(clip);
+        source->SetLoop(false);
+        source->Play();
+        soundSource = source;
+    });
 }
 
 void AudioManager::PlayOnceShot(AudioType type) {
     if (!isSoundOn) return;
     rt::Log::Info("Play sound fx:{}", AudioTypeName(type));
-    if (!soundSource) soundSource = gameObject().AddComponent<rt::AudioSource>();
-    if (const rt::AudioClip* clip = GetClip(type)) soundSource->PlayOneShot(*clip);
+    FrameworkUtility::Guarded([&] {
+        if (!soundSource) soundSource = gameObject().AddComponent<rt::AudioSource>();
+        if (const rt::AudioClip* clip = GetClip(type)) soundSource->PlayOneShot(*clip);
+    });
 }
 
 void AudioManager::PauseSound() {

@@ -200,18 +200,24 @@ void ScreenWinGame::FinishClaim(int claim) {
     // The gold paid and the debt it settles land in one transaction: a kill
     // leaves either the debt (paid at the next start) or the gold, never both.
     data->HoldSaves();
-    UIManager::Instance()->HideScreen<ScreenWinGame>();
-    SetvisibilityEffect(false);
-    GameManager::Instance()->NextLevel();
-    data->GetData<DataCurrency>()->Credit(CurrencyType::Gold, claim);
-    claimInFlight = 0;
-    data->GetData<DataLevel>()->SetUnclaimedWinGold(0);
-    data->CommitSaves();
-    AudioManager::Instance()->PlayOnceShot(AudioType::SFX_WG_COIN);
-    if (DataManager::Instance()->GetData<DataPlayer>()->KeyCollect() > 2)
-        UIManager::Instance()->ShowPopup<PopupOpenBox>();
-    else
-        UIManager::Instance()->ShowScreen<ScreenHome>();
+    FrameworkUtility::Guarded([&] {
+        UIManager::Instance()->HideScreen<ScreenWinGame>();
+        SetvisibilityEffect(false);
+        GameManager::Instance()->NextLevel();
+        data->GetData<DataCurrency>()->Credit(CurrencyType::Gold, claim);
+        claimInFlight = 0;
+        data->GetData<DataLevel>()->SetUnclaimedWinGold(0);
+        data->CommitSaves();
+        AudioManager::Instance()->PlayOnceShot(AudioType::SFX_WG_COIN);
+        if (DataManager::Instance()->GetData<DataPlayer>()->KeyCollect() > 2)
+            UIManager::Instance()->ShowPopup<PopupOpenBox>();
+        else
+            UIManager::Instance()->ShowScreen<ScreenHome>();
+    });
+    if (data->HoldingSaves()) {  // a step above failed: the win is still paid and kept
+        PayOwed();
+        data->CommitSaves();
+    }
 }
 
 void ScreenWinGame::PayOwed() {
