@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
+#include "game/foundation/FrameworkUtility.h"
 
 #include <string>
 #include <typeinfo>
@@ -30,8 +31,13 @@ public:
         m_Instance = rt::Runtime::Get().scenes().FindComponent<T>();
         if (!m_Instance) {
             rt::Log::Warning("No instance of {}, a temporary one is created.", ClassName<T>());
-            rt::GameObject* holder = rt::GameObject::Create("Temp Instance of " + ClassName<T>());
-            m_Instance = holder->AddComponent<T>();
+            m_Instance = CreateTemporary();
+            // The lookup never fails its caller: a manager that could not be
+            // made is an error in the log and an empty answer.
+            if (!m_Instance) {
+                rt::Log::Error("Problem during the creation of {}", ClassName<T>());
+                return nullptr;
+            }
         }
         // A component found here has already initiated itself on creation; the
         // managers' Initiate must therefore tolerate a second call.
@@ -54,5 +60,14 @@ protected:
     void Quitting() override { m_Instance.reset(); }
 
 private:
+    // A new scene object holding a new T; null, with the object gone again,
+    // when making the component throws (its constructor or its creation hook).
+    static T* CreateTemporary() {
+        rt::GameObject* holder = rt::GameObject::Create("Temp Instance of " + ClassName<T>());
+        T* made = nullptr;
+        if (!FrameworkUtility::Guarded([&] { made = holder->AddComponent<T>(); })) rt::GameObject::Destroy(holder);
+        return made;
+    }
+
     static inline rt::Ref<T> m_Instance;
 };

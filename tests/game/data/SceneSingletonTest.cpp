@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace {
 
 class Probe : public SceneSingleton<Probe> {
@@ -16,6 +18,12 @@ public:
         SceneSingleton<Probe>::Initiate();
         ++initiated;
     }
+};
+
+// A manager that cannot be made: its construction fails.
+class Unmakeable : public SceneSingleton<Unmakeable> {
+public:
+    Unmakeable() { throw std::runtime_error("no room"); }
 };
 
 namespace nested {
@@ -91,4 +99,17 @@ TEST(SceneSingleton, AStaleInstanceFromAnEarlierRunIsNotReturned) {
     rt::Runtime runtime;
     Probe* fresh = AddProbe("Fresh");
     EXPECT_EQ(Probe::Instance(), fresh);
+}
+
+TEST(SceneSingleton, AManagerThatCannotBeMadeIsAnErrorLineAndAnEmptyAnswer) {
+    rt::Runtime runtime;
+    LogCapture log;
+    EXPECT_EQ(Unmakeable::Instance(), nullptr);
+    EXPECT_EQ(log.Count("No instance of Unmakeable, a temporary one is created."), 1);
+    EXPECT_EQ(log.Count("Problem during the creation of Unmakeable"), 1);
+    runtime.lifecycle().FlushDestroyed();
+    EXPECT_EQ(ObjectsNamed(runtime, "Temp Instance of Unmakeable"), 0) << "no empty holder left behind";
+    // Asked again, it tries again.
+    EXPECT_EQ(Unmakeable::Instance(), nullptr);
+    EXPECT_EQ(log.Count("Problem during the creation of Unmakeable"), 2);
 }
