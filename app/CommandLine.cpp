@@ -50,25 +50,30 @@ std::optional<int> CommandLine::Parse(int argc, char** argv) {
         // The save keeps no id above its bound; one taken here would be cut
         // back at the next start.
         ->check(CLI::Range(1, LevelSave::kMaxLevelId));
+    const auto refuse = [&cli](const std::string& reason) {
+        std::cerr << "crowdrun: " << reason << "\n" << cli.help();
+        return 2;
+    };
+    // The parser answers a bad command line by throwing; its answer is
+    // turned into the exit code here, at the parser's edge.
     try {
         cli.parse(argc, argv);
-        // An empty folder name would quietly become the default save: the
-        // player's own progress, which a script meant to keep apart.
-        if (saveDirOption->count() > 0 && saveDirText.empty())
-            throw CLI::ValidationError("--save-dir", "expected a folder, got an empty path");
-        if (!window.empty()) {
-            std::smatch m;
-            static const std::regex size(R"((\d{2,5})x(\d{2,5}))");
-            if (!std::regex_match(window, m, size)) throw CLI::ValidationError("--window", "expected WxH, got '" + window + "'");
-            width = std::stoi(m[1]);
-            height = std::stoi(m[2]);
-        }
     } catch (const CLI::CallForHelp&) {
         std::cout << cli.help();
         return 0;
     } catch (const CLI::ParseError& error) {
-        std::cerr << "crowdrun: " << error.what() << "\n" << cli.help();
-        return 2;
+        return refuse(error.what());
+    }
+    // An empty folder name would quietly become the default save: the
+    // player's own progress, which a script meant to keep apart.
+    if (saveDirOption->count() > 0 && saveDirText.empty())
+        return refuse("--save-dir: expected a folder, got an empty path");
+    if (!window.empty()) {
+        std::smatch m;
+        static const std::regex size(R"((\d{2,5})x(\d{2,5}))");
+        if (!std::regex_match(window, m, size)) return refuse("--window: expected WxH, got '" + window + "'");
+        width = std::stoi(m[1]);
+        height = std::stoi(m[2]);
     }
     if (!modeText.empty()) mode = modeText == "HARD" ? 1 : 0;
     saveDir = saveDirText.empty() ? DefaultSaveDir() : std::filesystem::path(saveDirText);

@@ -70,7 +70,8 @@ int main(int argc, char** argv) {
     }
     // Only the copy that holds the lock writes the file, so two never rotate it at once.
     const std::filesystem::path problemLog = options.saveDir / "crowdrun.log";
-    if (!rt::Log::KeepProblemsIn(problemLog)) std::cerr << "crowdrun: cannot write " << problemLog.string() << "\n";
+    if (const rt::Result<void> kept = rt::Log::KeepProblemsIn(problemLog); !kept)
+        std::cerr << "crowdrun: cannot write " << problemLog.string() << " (" << kept.error() << ")\n";
     // Before the start-up checks, which read every level and take a while on
     // a slow machine: a quit asked for meanwhile is kept for the first frame.
     rt::QuitSignals::Install();
@@ -79,8 +80,8 @@ int main(int argc, char** argv) {
     DataManager::SetSaveFolder(options.saveDir);
     // Without a store every bit of progress would be lost at quit: say why
     // and stop before the game begins.
-    if (std::string problem; !DataManager::CheckSaveStore(problem)) {
-        std::cerr << "crowdrun: no save store can be opened, so progress could not be kept: " << problem << "\n";
+    if (const rt::Result<void> store = DataManager::CheckSaveStore(); !store) {
+        std::cerr << "crowdrun: no save store can be opened, so progress could not be kept: " << store.error() << "\n";
         return kExitNoSaveStore;
     }
     if (!MapPrefabs::HasPlayableLevel()) {
@@ -95,7 +96,6 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<rt::Display> display;
     if (!options.headless) {
-        std::string error;
         rt::WindowOptions windowOptions;
         windowOptions.width = options.width;
         windowOptions.height = options.height;
@@ -105,11 +105,12 @@ int main(int argc, char** argv) {
             windowOptions.minimumSize = kSmallestReadableWindow;
             windowOptions.fitToDisplay = true;
         }
-        display = rt::Display::Open(windowOptions, &error);
-        if (!display) {
-            std::cerr << error << "\n";
+        rt::Result<std::unique_ptr<rt::Display>> opened = rt::Display::Open(windowOptions);
+        if (!opened) {
+            std::cerr << opened.error() << "\n";
             return 2;
         }
+        display = std::move(opened).value();
     }
     rt::App app(appOptions, std::move(display));
     Master::SetStartPoint({options.mode, options.level});

@@ -26,8 +26,7 @@ void ReadLevelRecord(benchmark::State& state) {
     rt::Log::SetEnabled(false);
     const std::string text = LevelRecord(state.range(0));
     for (auto _ : state) {
-        std::string error;
-        const auto json = rt::JsonDocument::Parse(text, error);
+        const auto json = rt::JsonDocument::Parse(text);
         LevelSave record;
         rt::JsonReader::ReadValue(*json, "DataLevel", record);
         benchmark::DoNotOptimize(record.dataList.data());

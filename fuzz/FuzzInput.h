@@ -17,8 +17,9 @@
 namespace fuzz {
 
 inline std::optional<nlohmann::json> Parse(const std::uint8_t* data, std::size_t size) {
-    std::string error;
-    return rt::JsonDocument::Parse(std::string_view(reinterpret_cast<const char*>(data), size), error);
+    rt::Result<nlohmann::json> json = rt::JsonDocument::Parse(std::string_view(reinterpret_cast<const char*>(data), size));
+    if (!json) return std::nullopt;
+    return std::move(json).value();
 }
 
 // A broken promise of the code under test: abort, so the fuzzer keeps the input.

@@ -14,9 +14,8 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path out = argv[2];
     rt::Font font;
-    std::string error;
-    if (!font.Bake(&error)) {
-        std::cerr << "font_atlas: " << error << "\n";
+    if (const rt::Result<void> baked = font.Bake(); !baked) {
+        std::cerr << "font_atlas: " << baked.error() << "\n";
         return 1;
     }
     std::error_code ignored;

@@ -5,11 +5,11 @@
 
 namespace rt {
 
-std::unique_ptr<Display> Display::Open(const WindowOptions& options, std::string* error) {
-    auto window = Window::Open(options, error);
-    if (!window) return nullptr;
+Result<std::unique_ptr<Display>> Display::Open(const WindowOptions& options) {
+    Result<std::unique_ptr<Window>> window = Window::Open(options);
+    if (!window) return Failure{window.error()};
     std::unique_ptr<Display> display(new Display());
-    display->window_ = std::move(window);
+    display->window_ = std::move(window).value();
     display->assets_ = std::make_unique<RenderAssets>();
     display->backend_ = std::make_unique<GlesBackend>(*display->assets_);
     display->sceneRenderer_ = std::make_unique<SceneRenderer>(*display->assets_);

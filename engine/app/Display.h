@@ -15,8 +15,8 @@ namespace rt {
 // the GL backend, and the frame they share. Headless runs have none.
 class Display {
 public:
-    // Null with *error set when there is no display (see Window::Open).
-    static std::unique_ptr<Display> Open(const WindowOptions& options, std::string* error);
+    // A failure when there is no display (see Window::Open).
+    static Result<std::unique_ptr<Display>> Open(const WindowOptions& options);
 
     Window& window() { return *window_; }
     RenderBackend& backend() { return *backend_; }

@@ -53,11 +53,7 @@ glm::ivec2 Window::FitSize(glm::ivec2 requested, glm::ivec2 minimum, glm::ivec2 
     return glm::ivec2(glm::floor(shape * std::min(scale.x, scale.y) + 0.5f));
 }
 
-std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* error) {
-    auto fail = [error](const std::string& message) {
-        if (error) *error = message;
-        return std::unique_ptr<Window>();
-    };
+Result<std::unique_ptr<Window>> Window::Open(const WindowOptions& options) {
     // Touches arrive as finger events and the mouse as mouse events; SDL's
     // emulation of one by the other would report every tap twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -69,10 +65,10 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
     // some Mesa set-ups need for an ES context.
     for (const char* forceEgl : {"0", "1"}) {
         SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, forceEgl);
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(kNoDisplayMessage);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Failure{kNoDisplayMessage};
         if (NoRealDisplay(options.hidden)) {
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
-            return fail(kNoDisplayMessage);
+            return Failure{kNoDisplayMessage};
         }
         RequestEs30();
         glm::ivec2 size{options.width, options.height};
@@ -87,7 +83,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
                                               size.x, size.y, flags);
         if (window == nullptr) {
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
-            return fail(kNoDisplayMessage);
+            return Failure{kNoDisplayMessage};
         }
         if (options.minimumSize.x > 0 && options.minimumSize.y > 0)
             SDL_SetWindowMinimumSize(window, options.minimumSize.x, options.minimumSize.y);
@@ -103,7 +99,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
         SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
-    return fail("crowdrun: cannot create an OpenGL ES 3.0 context: " + contextError);
+    return Failure{"crowdrun: cannot create an OpenGL ES 3.0 context: " + contextError};
 }
 
 Window::~Window() {
@@ -215,8 +211,6 @@ void Window::Translate(const SDL_Event& event) {
 void Window::Swap() { SDL_GL_SwapWindow(window_); }
 
 void Window::SetVsync(bool on) { SDL_GL_SetSwapInterval(on ? 1 : 0); }
-
-void Window::SetTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
 
 glm::ivec2 Window::Size() const {
     glm::ivec2 size;

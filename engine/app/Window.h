@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Result.h"
 #include "engine/app/WindowEvent.h"
 
 #include <glm/vec2.hpp>
@@ -36,9 +37,9 @@ public:
         "crowdrun: cannot open a window (no display). Run headless with --headless, or under a virtual display: "
         "xvfb-run -a crowdrun";
 
-    // Null with *error set when no window or context can be had; without a
-    // display the error is kNoDisplayMessage.
-    static std::unique_ptr<Window> Open(const WindowOptions& options, std::string* error);
+    // A failure when no window or context can be had; without a display its
+    // message is kNoDisplayMessage.
+    static Result<std::unique_ptr<Window>> Open(const WindowOptions& options);
     // The size a window asking for `requested` gets. A size that fits the
     // display's usable area (zero: unknown) and is at least `minimum` is
     // kept. One that cannot be had becomes the nearest that can in the shape
@@ -54,7 +55,6 @@ public:
     const std::vector<WindowEvent>& PollEvents();
     void Swap();
     void SetVsync(bool on);
-    void SetTitle(const std::string& title);
 
     glm::ivec2 Size() const;          // window points; pointer events use these
     glm::ivec2 DrawableSize() const;  // pixels the renderer draws

@@ -25,13 +25,12 @@ Output& Current() {
 void AudioSystem::OpenDevice() {
     Output& output = Current();
     if (output.device) return;
-    std::string error;
-    std::unique_ptr<MixerBackend> mixer = MixerBackend::Open(error);
+    Result<std::unique_ptr<MixerBackend>> mixer = MixerBackend::Open();
     if (!mixer) {
-        Log::Warning("No audio device ({}), the game runs silent", error);
+        Log::Warning("No audio device ({}), the game runs silent", mixer.error());
         return;
     }
-    output.backend = std::move(mixer);
+    output.backend = std::move(mixer).value();
     output.device = true;
 }
 

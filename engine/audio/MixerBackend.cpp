@@ -20,17 +20,14 @@ int MixerVolume(float volume) {
 
 }  // namespace
 
-std::unique_ptr<MixerBackend> MixerBackend::Open(std::string& error) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        error = SDL_GetError();
-        return nullptr;
-    }
+Result<std::unique_ptr<MixerBackend>> MixerBackend::Open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Failure{SDL_GetError()};
     // No format changes allowed: SDL converts our mono 44.1 kHz to the
     // device's own layout, so every clip plays as synthesised.
     if (Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, 1, kChunkFrames, nullptr, 0) != 0) {
-        error = Mix_GetError();
+        Failure failure{Mix_GetError()};
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
+        return failure;
     }
     Mix_AllocateChannels(kMaxVoices);
     // The mixer marks a paused channel with the tick count of the pause, so

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/core/Result.h"
 
 #include <SDL_mixer.h>
 
@@ -16,9 +17,8 @@ namespace rt {
 // loops, which is how the music runs without a seam.
 class MixerBackend final : public AudioBackend {
 public:
-    // Opens the default sound device; empty when there is none, with the
-    // reason in `error`.
-    static std::unique_ptr<MixerBackend> Open(std::string& error);
+    // Opens the default sound device; a failure saying why when there is none.
+    static Result<std::unique_ptr<MixerBackend>> Open();
     ~MixerBackend() override;
 
     VoiceId Play(const AudioClip& clip, float volume, bool loop) override;

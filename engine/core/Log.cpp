@@ -14,7 +14,7 @@ spdlog::logger& Log::Logger() {
     return *logger;
 }
 
-bool Log::KeepProblemsIn(const std::filesystem::path& file, std::size_t maxBytes, std::size_t keptFiles) {
+Result<void> Log::KeepProblemsIn(const std::filesystem::path& file, std::size_t maxBytes, std::size_t keptFiles) {
     try {
         auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file.string(), maxBytes, keptFiles);
         auto logger = std::make_shared<spdlog::logger>("crowdrun-problems", std::move(sink));
@@ -23,12 +23,10 @@ bool Log::KeepProblemsIn(const std::filesystem::path& file, std::size_t maxBytes
         // Each line reaches the file at once: the game may be killed next.
         logger->flush_on(spdlog::level::warn);
         problems_ = std::move(logger);
-        return true;
-    } catch (const spdlog::spdlog_ex&) {
-        return false;
+        return {};
+    } catch (const spdlog::spdlog_ex& failure) {  // the library says a file it cannot open by throwing
+        return Failure{failure.what()};
     }
 }
-
-void Log::StopKeepingProblems() { problems_.reset(); }
 
 }  // namespace rt

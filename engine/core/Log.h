@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Result.h"
+
 #include <spdlog/spdlog.h>
 
 #include <filesystem>
@@ -42,12 +44,10 @@ public:
 
     // From now on warnings and errors are also written to `file`, which is
     // kept under `maxBytes`; full, it moves to file.1 (file.1 to file.2, ...,
-    // keeping `keptFiles` old ones). False, with nothing changed, when the
-    // file cannot be opened.
-    static bool KeepProblemsIn(const std::filesystem::path& file, std::size_t maxBytes = 256 * 1024,
-                               std::size_t keptFiles = 2);
-    // Back to the console alone (tests).
-    static void StopKeepingProblems();
+    // keeping `keptFiles` old ones). A failure, with nothing changed, when
+    // the file cannot be opened.
+    static Result<void> KeepProblemsIn(const std::filesystem::path& file, std::size_t maxBytes = 256 * 1024,
+                                       std::size_t keptFiles = 2);
 
 private:
     static inline bool enabled_ = true;

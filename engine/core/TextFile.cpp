@@ -4,22 +4,15 @@
 
 namespace rt {
 
-std::optional<std::string> TextFile::Read(const std::filesystem::path& path, std::uintmax_t maxBytes,
-                                          std::string& error) {
+Result<std::string> TextFile::Read(const std::filesystem::path& path, std::uintmax_t maxBytes) {
     std::error_code status;
-    if (!std::filesystem::is_regular_file(path, status)) {
-        error = std::filesystem::exists(path, status) ? "not a regular file" : "not found";
-        return std::nullopt;
-    }
-    if (const auto size = std::filesystem::file_size(path, status); !status && size > maxBytes) {
-        error = std::to_string(size) + " bytes, more than " + std::to_string(maxBytes);
-        return std::nullopt;
-    }
+    if (!std::filesystem::is_regular_file(path, status))
+        return Failure{std::filesystem::exists(path, status) ? "not a regular file" : "not found"};
+    if (const auto size = std::filesystem::file_size(path, status); !status && size > maxBytes)
+        return Failure{std::to_string(size) + " bytes, more than " + std::to_string(maxBytes)};
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot be opened";
-        return std::nullopt;
-    }
+    if (!in)
+        return Failure{"cannot be opened"};
     // The size asked above may have changed since; the bound holds for what
     // is read, not for what was announced.
     std::string text;
@@ -29,16 +22,12 @@ std::optional<std::string> TextFile::Read(const std::filesystem::path& path, std
     // escape.
     while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
         text.append(buffer, static_cast<std::size_t>(in.gcount()));
-        if (text.size() > maxBytes) {
-            error = "more than " + std::to_string(maxBytes) + " bytes";
-            return std::nullopt;
-        }
+        if (text.size() > maxBytes)
+            return Failure{"more than " + std::to_string(maxBytes) + " bytes"};
         if (in.eof()) break;
     }
-    if (in.bad()) {
-        error = "a read failed";
-        return std::nullopt;
-    }
+    if (in.bad())
+        return Failure{"a read failed"};
     return text;
 }
 

@@ -2,7 +2,8 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
+#include "engine/core/Result.h"
+
 #include <string>
 
 namespace rt {
@@ -13,11 +14,9 @@ namespace rt {
 // way (an I/O error) is an answer, never an exception.
 class TextFile {
 public:
-    // The bytes, or nothing with `error` saying why ("not found", "not a
-    // regular file", "cannot be opened", "1000 bytes, more than 100", "a read
-    // failed").
-    static std::optional<std::string> Read(const std::filesystem::path& path, std::uintmax_t maxBytes,
-                                           std::string& error);
+    // The bytes, or a failure saying why ("not found", "not a regular file",
+    // "cannot be opened", "1000 bytes, more than 100", "a read failed").
+    static Result<std::string> Read(const std::filesystem::path& path, std::uintmax_t maxBytes);
 };
 
 }  // namespace rt

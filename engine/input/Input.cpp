@@ -28,11 +28,9 @@ const std::vector<InputEvent::Type>& Input::BeginFrame() {
                 break;
             case T::Back: backDown_ = true; break;
             case T::KeyDown:
-                if (ValidKey(e.key)) keysDown_[e.key] = keysHeld_[e.key] = true;
+                if (ValidKey(e.key)) keysDown_[e.key] = true;
                 break;
-            case T::KeyUp:
-                if (ValidKey(e.key)) keysHeld_[e.key] = false;
-                break;
+            case T::KeyUp: break;  // only a key going down is asked after
             case T::FocusLost:
                 focused_ = false;
                 appEvents_.push_back(e.type);
@@ -60,13 +58,11 @@ void Input::Reset() {
     appEvents_.clear();
     pointerDown_ = pointerHeld_ = pointerUp_ = backDown_ = false;
     pointerPosition_ = previousPosition_ = glm::vec2(0.0f);
-    keysHeld_.fill(false);
     keysDown_.fill(false);
     focused_ = true;
     paused_ = false;
 }
 
 bool Input::keyDown(int key) { return ValidKey(key) && keysDown_[key]; }
-bool Input::keyHeld(int key) { return ValidKey(key) && keysHeld_[key]; }
 
 }  // namespace rt

@@ -48,7 +48,6 @@ public:
 
     static bool backKeyDown() { return backDown_; }
     static bool keyDown(int key);  // went down this frame
-    static bool keyHeld(int key);
     static bool keyDown(Key key) { return keyDown(static_cast<int>(key)); }
     static bool focused() { return focused_; }
     static bool paused() { return paused_; }
@@ -63,7 +62,6 @@ private:
     static inline glm::vec2 pointerPosition_{0.0f};
     static inline glm::vec2 previousPosition_{0.0f};
     static inline bool backDown_ = false;
-    static inline std::array<bool, kKeys> keysHeld_{};
     static inline std::array<bool, kKeys> keysDown_{};
     static inline bool focused_ = true;
     static inline bool paused_ = false;

@@ -138,8 +138,6 @@ std::string DesktopNotifications::SessionBusAddress() {
     return {};
 }
 
-bool DesktopNotifications::Available() { return Connect(); }
-
 bool DesktopNotifications::Connect() {
     if (connection_) return true;
     if (tried_) return false;

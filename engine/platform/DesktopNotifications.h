@@ -42,9 +42,6 @@ public:
     // 0 it only looks at what has arrived.
     std::optional<std::uint32_t> WaitForClick(double seconds);
 
-    // Whether the service could be reached (reaching it at once if not tried yet).
-    bool Available();
-
     static std::string SessionBusAddress();
 
 private:

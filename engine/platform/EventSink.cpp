@@ -25,23 +25,36 @@ constexpr int kTrimEvery = 500;
 EventSink::EventSink(std::string sink, std::filesystem::path saveFolder)
     : sink_(std::move(sink)), file_(std::move(saveFolder) / "save.db") {}
 
-void EventSink::Open() {
+Result<void> EventSink::Open() {
     std::error_code error;
     std::filesystem::create_directories(file_.parent_path(), error);
-    if (error) throw SaveError("cannot create save folder " + file_.parent_path().string() + ": " + error.message());
-    Database database(file_);
-    sqlite3_busy_timeout(database.Handle(), kBusyMilliseconds);
-    // The same journal as the save store, whichever of the two opens the file first.
-    database.Exec("PRAGMA journal_mode = WAL");
-    database.Exec(
-        "CREATE TABLE IF NOT EXISTS events("
-        "id INTEGER PRIMARY KEY AUTOINCREMENT, time TEXT NOT NULL, sink TEXT NOT NULL, kind TEXT NOT NULL, "
-        "name TEXT NOT NULL, value REAL, parameters TEXT NOT NULL)");
-    insert_.reset();
-    database_.emplace(std::move(database));
-    insert_.emplace(database_->Prepare(
-        "INSERT INTO events(time, sink, kind, name, value, parameters) VALUES(?1, ?2, ?3, ?4, ?5, ?6)"));
-    Trim();
+    if (error) return Failure{"cannot create save folder " + file_.parent_path().string() + ": " + error.message()};
+    return Database::Attempt([this] {
+        Database database(file_);
+        sqlite3_busy_timeout(database.Handle(), kBusyMilliseconds);
+        // The same journal as the save store, whichever of the two opens the file first.
+        database.Exec("PRAGMA journal_mode = WAL");
+        database.Exec(
+            "CREATE TABLE IF NOT EXISTS events("
+            "id INTEGER PRIMARY KEY AUTOINCREMENT, time TEXT NOT NULL, sink TEXT NOT NULL, kind TEXT NOT NULL, "
+            "name TEXT NOT NULL, value REAL, parameters TEXT NOT NULL)");
+        insert_.reset();
+        database_.emplace(std::move(database));
+        insert_.emplace(database_->Prepare(
+            "INSERT INTO events(time, sink, kind, name, value, parameters) VALUES(?1, ?2, ?3, ?4, ?5, ?6)"));
+        Trim();
+    });
+}
+
+template <class F>
+Result<void> EventSink::Run(F&& body) {
+    Result<void> done = insert_ ? Result<void>() : Open();
+    if (done) done = Database::Attempt(body);
+    if (!done) {
+        insert_.reset();
+        database_.reset();
+    }
+    return done;
 }
 
 void EventSink::Trim() {
@@ -53,25 +66,22 @@ void EventSink::Trim() {
 }
 
 bool EventSink::HasSent(std::string_view kind, std::string_view name) {
-    try {
-        if (!insert_) Open();
-        Database::Statement query = database_->Prepare("SELECT 1 FROM events WHERE sink = ?1 AND kind = ?2 AND name = ?3 LIMIT 1");
+    bool found = false;
+    const Result<void> read = Run([&] {
+        Database::Statement query =
+            database_->Prepare("SELECT 1 FROM events WHERE sink = ?1 AND kind = ?2 AND name = ?3 LIMIT 1");
         query.Bind(1, sink_).Bind(2, kind).Bind(3, name);
-        return query.Step();
-    } catch (const SaveError& failure) {
-        Log::Error("Events of {} could not be read: {}", sink_, failure.what());
-        insert_.reset();
-        database_.reset();
-        return false;
-    }
+        found = query.Step();
+    });
+    if (!read) Log::Error("Events of {} could not be read: {}", sink_, read.error());
+    return found;
 }
 
 void EventSink::Send(std::string_view kind, std::string_view name, std::optional<double> value,
                      const nlohmann::json& parameters) {
     // Text that is not UTF-8 is replaced rather than thrown over.
     const std::string parametersText = parameters.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    try {
-        if (!insert_) Open();
+    const Result<void> sent = Run([&] {
         Database::Statement& insert = *insert_;
         insert.Reset();
         insert.Bind(1, DateTime::Now().ToIso()).Bind(2, sink_).Bind(3, kind).Bind(4, name);
@@ -80,11 +90,8 @@ void EventSink::Send(std::string_view kind, std::string_view name, std::optional
         insert.Step();
         insert.Reset();
         if (++sentSinceTrim_ >= kTrimEvery) Trim();
-    } catch (const SaveError& failure) {
-        Log::Error("Event \"{}\" of {} was not recorded: {}", name, sink_, failure.what());
-        insert_.reset();
-        database_.reset();
-    }
+    });
+    if (!sent) Log::Error("Event \"{}\" of {} was not recorded: {}", name, sink_, sent.error());
 }
 
 }  // namespace rt

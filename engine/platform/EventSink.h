@@ -38,7 +38,12 @@ public:
     const std::filesystem::path& file() const { return file_; }
 
 private:
-    void Open();
+    // Opens the file and the table once; a failure leaves the sink closed.
+    Result<void> Open();
+    // Runs body on the open file, opening it first; a failure closes the
+    // sink, so the next call tries the file again.
+    template <class F>
+    Result<void> Run(F&& body);
     // Deletes all but the newest events.
     void Trim();
 

@@ -50,28 +50,26 @@ void LocalNotifications::SetOpenedFrom(std::optional<std::int64_t> id) { OpenedF
 
 std::optional<std::int64_t> LocalNotifications::OpenedFrom() { return OpenedFromSetting(); }
 
-SaveStore& LocalNotifications::Store() {
-    if (!store_) {
-        // Opened as the save store opens its file (checked, a broken one
-        // moved aside), the tables added beside the records.
-        SaveStore store(folder_);
-        sqlite3_busy_timeout(store.database().Handle(), kBusyMilliseconds);
-        CreateTables(store.database());
-        store_.emplace(std::move(store));
-    }
-    return *store_;
+Result<void> LocalNotifications::OpenStore() {
+    if (store_) return {};
+    // Opened as the save store opens its file (checked, a broken one moved
+    // aside), the tables added beside the records.
+    Result<SaveStore> store = SaveStore::Open(folder_);
+    if (!store) return Failure{store.error()};
+    sqlite3_busy_timeout(store->database().Handle(), kBusyMilliseconds);
+    if (Result<void> tables = Database::Attempt([&] { CreateTables(store->database()); }); !tables) return tables;
+    store_.emplace(std::move(store).value());
+    return {};
 }
 
 template <class F>
 bool LocalNotifications::Guarded(const char* what, F&& body) {
-    try {
-        body(Store().database());
-        return true;
-    } catch (const SaveError& failure) {
-        Log::Error("Notifications: could not {} in {}: {}", what, file_.string(), failure.what());
-        store_.reset();
-        return false;
-    }
+    Result<void> done = OpenStore();
+    if (done) done = Database::Attempt([&] { body(store_->database()); });
+    if (done) return true;
+    Log::Error("Notifications: could not {} in {}: {}", what, file_.string(), done.error());
+    store_.reset();
+    return false;
 }
 
 void LocalNotifications::RegisterChannel(const NotificationChannel& channel) {

@@ -70,7 +70,8 @@ public:
     const std::filesystem::path& file() const { return file_; }
 
 private:
-    SaveStore& Store();
+    // Opens the store once, with the tables beside the records.
+    Result<void> OpenStore();
     // Runs body on the store; a failure is logged with `what` and drops the
     // connection, so the next call tries the file afresh. False on failure.
     template <class F>

@@ -42,8 +42,7 @@ struct BakedGlyph {
 bool ReadFile(std::string_view path, std::vector<unsigned char>& bytes) {
     // The largest face we ship is a few megabytes.
     constexpr std::uintmax_t kMaxBytes = 64u << 20;
-    std::string error;
-    const std::optional<std::string> text = TextFile::Read(std::string(path), kMaxBytes, error);
+    const Result<std::string> text = TextFile::Read(std::string(path), kMaxBytes);
     if (!text) return false;
     bytes.assign(text->begin(), text->end());
     return !bytes.empty();
@@ -81,26 +80,26 @@ std::string_view Font::BakedPath() {
 #endif
 }
 
-bool Font::Load(TextureLibrary& textures, std::string* error, std::string_view regularPath, std::string_view boldPath) {
+Result<void> Font::Load(TextureLibrary& textures, std::string_view regularPath, std::string_view boldPath) {
     const bool defaultFaces = regularPath == kRegularPath && boldPath == kBoldPath;
     const bool read = defaultFaces && !BakedPath().empty() && ReadBaked(std::string(BakedPath()));
-    if (!read && !Bake(error, regularPath, boldPath)) return false;
+    if (!read) {
+        if (Result<void> baked = Bake(regularPath, boldPath); !baked) return baked;
+    }
     atlas_ = textures.Add("FontAtlas", std::move(picture_));
     picture_ = Image();
     loaded_ = true;
-    return true;
+    return {};
 }
 
-bool Font::Bake(std::string* error, std::string_view regularPath, std::string_view boldPath) {
+Result<void> Font::Bake(std::string_view regularPath, std::string_view boldPath) {
     const std::string_view paths[2] = {regularPath, boldPath};
     std::vector<unsigned char> files[2];
     stbtt_fontinfo infos[2];
     float scales[2];
     for (int f = 0; f < 2; ++f) {
-        if (!ReadFile(paths[f], files[f]) || !stbtt_InitFont(&infos[f], files[f].data(), 0)) {
-            if (error) *error = "cannot read font " + std::string(paths[f]);
-            return false;
-        }
+        if (!ReadFile(paths[f], files[f]) || !stbtt_InitFont(&infos[f], files[f].data(), 0))
+            return Failure{"cannot read font " + std::string(paths[f])};
         scales[f] = stbtt_ScaleForMappingEmToPixels(&infos[f], kBakeSize);
     }
 
@@ -170,7 +169,7 @@ bool Font::Bake(std::string* error, std::string_view regularPath, std::string_vi
         std::sort(face.extra.begin(), face.extra.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     }
     picture_ = std::move(atlas);
-    return true;
+    return {};
 }
 
 namespace {

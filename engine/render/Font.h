@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Result.h"
 #include "engine/render/Image.h"
 #include "engine/render/TextureLibrary.h"
 
@@ -45,11 +46,11 @@ public:
 
     // Adds the atlas to textures: the baked file's when the default faces
     // are asked for and the file reads, else both faces baked now. On failure
-    // (a missing font file) returns false with a message and draws nothing.
-    bool Load(TextureLibrary& textures, std::string* error, std::string_view regularPath = kRegularPath,
-              std::string_view boldPath = kBoldPath);
+    // (a missing font file) fails, naming the file, and draws nothing.
+    Result<void> Load(TextureLibrary& textures, std::string_view regularPath = kRegularPath,
+                      std::string_view boldPath = kBoldPath);
     // Bakes both faces, keeping the atlas picture for Save or Load.
-    bool Bake(std::string* error, std::string_view regularPath = kRegularPath, std::string_view boldPath = kBoldPath);
+    Result<void> Bake(std::string_view regularPath = kRegularPath, std::string_view boldPath = kBoldPath);
     // The baked faces and atlas to a file and back; a file of another
     // layout or cut short reads as nothing.
     bool Save(const std::string& path) const;

@@ -26,8 +26,6 @@ struct Mesh {
     // Appends a vertex and returns its index, for the builders.
     std::uint32_t AddVertex(glm::vec3 position, glm::vec3 normal, glm::vec2 uv);
     void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
-    // A flat quad of four vertices a-b-c-d in counter-clockwise order.
-    void AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
 };
 
 }  // namespace rt

@@ -8,10 +8,8 @@ namespace rt {
 
 RenderAssets::RenderAssets() : previous_(current_) {
     current_ = this;
-    std::string error;
-    if (!font.Load(textures, &error)) {
-        Log::Error("render: {} (install fonts-dejavu-core); text will not be drawn", error);
-    }
+    if (const Result<void> loaded = font.Load(textures); !loaded)
+        Log::Error("render: {} (install fonts-dejavu-core); text will not be drawn", loaded.error());
     sprites.Build(textures);
 }
 

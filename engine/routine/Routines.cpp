@@ -109,11 +109,6 @@ void Routines::Stop(RoutineHandle handle) {
     }
 }
 
-void Routines::StopAll(const Component* owner) {
-    for (Entry& entry : entries_)
-        if (entry.id && entry.owner.get() == owner) Stop({entry.id});
-}
-
 bool Routines::IsRunning(RoutineHandle handle) const {
     const Entry* entry = Find(handle.id);
     return entry && entry->coroutine && !OwnerGone(*entry);

@@ -29,7 +29,6 @@ public:
 
     RoutineHandle Start(Component* owner, Routine routine);
     void Stop(RoutineHandle handle);
-    void StopAll(const Component* owner);
     bool IsRunning(RoutineHandle handle) const;
     std::size_t count() const;
 

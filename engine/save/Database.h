@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Result.h"
 #include "engine/save/SaveError.h"
 
 #include <concepts>
@@ -7,14 +8,18 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace rt {
 
-// A thin owner of one SQLite connection. Every failure becomes an rt::SaveError
-// carrying SQLite's own message, so callers never look at result codes.
+// A thin owner of one SQLite connection. Every failure of a call below throws
+// an rt::SaveError carrying SQLite's own message, so callers never look at
+// result codes; code outside the save layer makes those calls only inside
+// Attempt or Transaction, which turn the failure into a Result, so no
+// exception leaves the save layer.
 class Database {
 public:
     // A prepared statement. Parameters are numbered from 1 (SQLite's "?1"),
@@ -65,29 +70,55 @@ public:
     void Exec(std::string_view sql);
     Statement Prepare(std::string_view sql);
 
-    // Runs body between BEGIN IMMEDIATE and COMMIT; an exception rolls back and
-    // propagates. Called inside another transaction, body simply joins it, so
-    // the outermost caller decides what is one unit.
+    // Runs body; a SaveError thrown by a call of this class inside it becomes
+    // the failure returned. Any other exception is a fault of the program and
+    // passes.
     template <class F>
-    void Transaction(F&& body) {
-        if (InTransaction()) {
-            body();
-            return;
-        }
-        Exec("BEGIN IMMEDIATE");
+    static Result<void> Attempt(F&& body) {
         try {
             body();
-            Exec("COMMIT");  // a failed commit (disk full) still leaves the transaction open
-        } catch (...) {
-            RollBack();
-            throw;
+            return {};
+        } catch (const SaveError& failure) {
+            return Failure{failure.what()};
         }
+    }
+
+    // Runs body between BEGIN IMMEDIATE and COMMIT. A failure inside it (a
+    // SaveError, or a failed Result when body returns one) rolls back and is
+    // returned; any other exception rolls back and passes. Called inside
+    // another transaction, body simply joins it and a failure goes on to the
+    // outermost, so the outermost caller decides what is one unit.
+    template <class F>
+    Result<void> Transaction(F&& body) {
+        if (InTransaction()) {
+            RunThrowing(body);
+            return {};
+        }
+        return Attempt([&] {
+            Exec("BEGIN IMMEDIATE");
+            try {
+                RunThrowing(body);
+                Exec("COMMIT");  // a failed commit (disk full) still leaves the transaction open
+            } catch (...) {
+                RollBack();
+                throw;
+            }
+        });
     }
 
     sqlite3* Handle() { return db_; }
     const std::filesystem::path& file() const { return file_; }
 
 private:
+    template <class F>
+    static void RunThrowing(F& body) {
+        if constexpr (std::is_same_v<std::invoke_result_t<F&>, Result<void>>) {
+            if (const Result<void> done = body(); !done) throw SaveError(done.error());
+        } else {
+            body();
+        }
+    }
+
     bool InTransaction() const;
     void RollBack() noexcept;
     void Close() noexcept;

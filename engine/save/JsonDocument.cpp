@@ -35,16 +35,12 @@ bool DeeperThan(std::string_view text, int bound) {
 // with a callback, the parser looks through the whole enclosing list at the
 // end of every object in it, which makes a list of a million records take
 // minutes.
-std::optional<nlohmann::json> JsonDocument::Parse(std::string_view text, std::string& error) {
-    if (DeeperThan(text, kMaxDepth)) {
-        error = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
-        return std::nullopt;
-    }
+Result<nlohmann::json> JsonDocument::Parse(std::string_view text) {
+    if (DeeperThan(text, kMaxDepth))
+        return Failure{"nested deeper than " + std::to_string(kMaxDepth) + " levels"};
     nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
-    if (value.is_discarded()) {
-        error = "not valid JSON";
-        return std::nullopt;
-    }
+    if (value.is_discarded())
+        return Failure{"not valid JSON"};
     return value;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "engine/core/Result.h"
+
 #include <nlohmann/json.hpp>
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,9 +18,9 @@ class JsonDocument {
 public:
     static constexpr int kMaxDepth = 64;
 
-    // The value, or nothing with `error` saying why ("not valid JSON", "nested
-    // deeper than 64 levels").
-    static std::optional<nlohmann::json> Parse(std::string_view text, std::string& error);
+    // The value, or a failure saying why ("not valid JSON", "nested deeper
+    // than 64 levels").
+    static Result<nlohmann::json> Parse(std::string_view text);
 };
 
 }  // namespace rt

@@ -82,9 +82,14 @@ std::string FileStamp() {
 
 }  // namespace
 
-SaveStore::SaveStore(const std::filesystem::path& folder) : database_(Open(folder / "save.db")) {}
+Result<SaveStore> SaveStore::Open(const std::filesystem::path& folder) {
+    std::optional<Database> database;
+    if (Result<void> opened = Database::Attempt([&] { database.emplace(OpenFile(folder / "save.db")); }); !opened)
+        return Failure{opened.error()};
+    return SaveStore(std::move(*database));
+}
 
-Database SaveStore::Open(const std::filesystem::path& file) {
+Database SaveStore::OpenFile(const std::filesystem::path& file) {
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
     if (error) throw SaveError("cannot create save folder " + file.parent_path().string() + ": " + error.message());
@@ -122,38 +127,46 @@ std::optional<std::string> SaveStore::ReadText(std::string_view key) const {
     return select.ColumnText(0);
 }
 
-std::optional<std::string> SaveStore::CopyAside(std::string_view key) {
+Result<std::optional<std::string>> SaveStore::CopyAside(std::string_view key) {
     const std::string now = DateTime::Now().ToIso();
     const std::string base = std::string(key) + ".unreadable-" + now;
-    std::string target = base;
-    for (int n = 1; Has(target); ++n) target = base + "-" + std::to_string(n);
-    auto copy = database_.Prepare(
-        "INSERT INTO records(key, value, updated) SELECT ?2, value, ?3 FROM records WHERE key = ?1");
-    copy.Bind(1, key).Bind(2, target).Bind(3, now);
-    copy.Step();
-    if (sqlite3_changes(database_.Handle()) == 0) return std::nullopt;
-    return target;
+    std::optional<std::string> copied;
+    const Result<void> done = Database::Attempt([&] {
+        std::string target = base;
+        for (int n = 1; Has(target); ++n) target = base + "-" + std::to_string(n);
+        auto copy = database_.Prepare(
+            "INSERT INTO records(key, value, updated) SELECT ?2, value, ?3 FROM records WHERE key = ?1");
+        copy.Bind(1, key).Bind(2, target).Bind(3, now);
+        copy.Step();
+        if (sqlite3_changes(database_.Handle()) > 0) copied = std::move(target);
+    });
+    if (!done) return Failure{done.error()};
+    return copied;
 }
 
 std::optional<nlohmann::json> SaveStore::Read(std::string_view key) const {
     const std::optional<std::string> text = ReadText(key);
     if (!text) return std::nullopt;
-    std::string error;
-    std::optional<nlohmann::json> value = JsonDocument::Parse(*text, error);
-    if (!value) Log::Error("Save record \"{}\" in {} is {}; reading it as missing", key, file().string(), error);
-    return value;
+    Result<nlohmann::json> value = JsonDocument::Parse(*text);
+    if (!value) {
+        Log::Error("Save record \"{}\" in {} is {}; reading it as missing", key, file().string(), value.error());
+        return std::nullopt;
+    }
+    return std::move(value).value();
 }
 
-void SaveStore::Write(std::string_view key, const nlohmann::json& value) {
+Result<void> SaveStore::Write(std::string_view key, const nlohmann::json& value) {
     // A single statement outside a transaction is a transaction of its own;
     // inside a caller's Transaction it joins that one.
-    auto upsert = database_.Prepare(kUpsert);
-    Put(upsert, key, value, DateTime::Now().ToIso());
+    return Database::Attempt([&] {
+        auto upsert = database_.Prepare(kUpsert);
+        Put(upsert, key, value, DateTime::Now().ToIso());
+    });
 }
 
-void SaveStore::WriteAll(const std::vector<std::pair<std::string, nlohmann::json>>& records) {
+Result<void> SaveStore::WriteAll(const std::vector<std::pair<std::string, nlohmann::json>>& records) {
     const std::string now = DateTime::Now().ToIso();
-    database_.Transaction([&] {
+    return database_.Transaction([&] {
         auto upsert = database_.Prepare(kUpsert);
         for (const auto& [key, value] : records) Put(upsert, key, value, now);
     });
@@ -174,14 +187,16 @@ bool SaveStore::Has(std::string_view key) const {
     return select.Step();
 }
 
-void SaveStore::Remove(std::string_view key) {
-    auto remove = database_.Prepare("DELETE FROM records WHERE key = ?1");
-    remove.Bind(1, key);
-    remove.Step();
+Result<void> SaveStore::Remove(std::string_view key) {
+    return Database::Attempt([&] {
+        auto remove = database_.Prepare("DELETE FROM records WHERE key = ?1");
+        remove.Bind(1, key);
+        remove.Step();
+    });
 }
 
-void SaveStore::ProveWritable() {
-    database_.Transaction([this] {
+Result<void> SaveStore::ProveWritable() {
+    return database_.Transaction([this] {
         database_.Exec("CREATE TABLE IF NOT EXISTS store_check(id INTEGER PRIMARY KEY, checked TEXT NOT NULL)");
         auto check = database_.Prepare("INSERT OR REPLACE INTO store_check(id, checked) VALUES(1, ?1)");
         check.Bind(1, DateTime::Now().ToIso());

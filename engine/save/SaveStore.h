@@ -22,10 +22,11 @@ namespace rt {
 // line, and a fresh store takes its place, so the game still starts; so is
 // one whose records table has another layout. A folder or file that cannot be
 // written at all (read-only, a file where the folder should be, a folder where
-// the file should be) throws SaveError.
+// the file should be) is a failure saying why; so is every write that does
+// not land.
 class SaveStore {
 public:
-    explicit SaveStore(const std::filesystem::path& folder);
+    static Result<SaveStore> Open(const std::filesystem::path& folder);
 
     // Nothing for a key never written; also nothing, with a log line naming the
     // key, for a stored value that is not valid JSON.
@@ -36,23 +37,24 @@ public:
     // ("DataLevel.unreadable-<time>"), so that a record about to be replaced
     // by defaults can still be inspected or mended. The new key, or nothing
     // if `key` holds no record.
-    std::optional<std::string> CopyAside(std::string_view key);
-    void Write(std::string_view key, const nlohmann::json& value);
+    Result<std::optional<std::string>> CopyAside(std::string_view key);
+    Result<void> Write(std::string_view key, const nlohmann::json& value);
     // All records in one transaction: all of them land or none does.
-    void WriteAll(const std::vector<std::pair<std::string, nlohmann::json>>& records);
+    Result<void> WriteAll(const std::vector<std::pair<std::string, nlohmann::json>>& records);
     bool Has(std::string_view key) const;
     // Commits a small write beside the records (table store_check), so that
     // a store that opens but cannot take a write (a full disk) shows now
-    // rather than at the first save. Throws SaveError.
-    void ProveWritable();
-    void Remove(std::string_view key);
+    // rather than at the first save.
+    Result<void> ProveWritable();
+    Result<void> Remove(std::string_view key);
 
     // The same connection, for other tables kept beside the records.
     Database& database() { return database_; }
     const std::filesystem::path& file() const { return database_.file(); }
 
 private:
-    static Database Open(const std::filesystem::path& file);
+    explicit SaveStore(Database database) : database_(std::move(database)) {}
+    static Database OpenFile(const std::filesystem::path& file);
     static void MoveAside(const std::filesystem::path& file, const std::string& reason);
     static void Put(Database::Statement& upsert, std::string_view key, const nlohmann::json& value,
                     const std::string& now);

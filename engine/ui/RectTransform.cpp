@@ -43,8 +43,6 @@ void RectTransform::SetAnchoredPosition(glm::vec2 position) {
     if (target.x != local.x || target.y != local.y) transform().SetLocalPosition({target, local.z});
 }
 
-void RectTransform::SetAnchorMin(glm::vec2 anchor) { SetAnchors(anchor, anchorMax_); }
-void RectTransform::SetAnchorMax(glm::vec2 anchor) { SetAnchors(anchorMin_, anchor); }
 
 void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
     anchorMin_ = min;
@@ -121,13 +119,6 @@ ScreenRect RectTransform::screenRect() const {
     // UI world space is window pixels with y up; the screen counts y down.
     const float height = static_cast<float>(Screen::height());
     return ScreenRect{lo.x, height - hi.y, hi.x - lo.x, hi.y - lo.y};
-}
-
-bool RectTransform::ContainsScreenPoint(glm::vec2 windowPoint) const {
-    const glm::vec2 world{windowPoint.x, static_cast<float>(Screen::height()) - windowPoint.y};
-    const glm::vec3 local = transform().InverseTransformPoint({world, 0.0f});
-    const Rect r = rect();
-    return local.x >= r.min.x && local.y >= r.min.y && local.x <= r.max().x && local.y <= r.max().y;
 }
 
 const RectTransform::Parts& RectTransform::parts() {

@@ -51,8 +51,6 @@ public:
     glm::vec2 pivot() const { return pivot_; }
     glm::vec2 sizeDelta() const { return sizeDelta_; }
     glm::vec2 anchoredPosition() const;
-    void SetAnchorMin(glm::vec2 anchor);
-    void SetAnchorMax(glm::vec2 anchor);
     void SetAnchors(glm::vec2 min, glm::vec2 max);
     void SetPivot(glm::vec2 pivot);
     void SetSizeDelta(glm::vec2 sizeDelta);
@@ -67,8 +65,6 @@ public:
     glm::vec2 size() const { return size_; }
     // Bounds of the four corners on screen: window pixels, origin top-left, y down.
     ScreenRect screenRect() const;
-    // Whether a window pixel (origin top-left) is inside the rectangle as drawn.
-    bool ContainsScreenPoint(glm::vec2 windowPoint) const;
 
 private:
     friend class Canvas;

@@ -19,11 +19,6 @@ void Slider::SetRange(float min, float max) {
     ShowFill();
 }
 
-void Slider::SetWholeNumbers(bool whole) {
-    wholeNumbers_ = whole;
-    Set(value_, true);
-}
-
 void Slider::SetDirection(Direction direction) {
     direction_ = direction;
     ShowFill();
@@ -37,8 +32,7 @@ void Slider::SetFillRect(RectTransform* fill) {
 float Slider::Clamp(float value) const {
     const float lo = std::min(minValue_, maxValue_);
     const float hi = std::max(minValue_, maxValue_);
-    value = std::clamp(value, lo, hi);
-    return wholeNumbers_ ? std::round(value) : value;
+    return std::clamp(value, lo, hi);
 }
 
 void Slider::Set(float value, bool notify) {

@@ -24,8 +24,6 @@ public:
     float minValue() const { return minValue_; }
     float maxValue() const { return maxValue_; }
     void SetRange(float min, float max);
-    bool wholeNumbers() const { return wholeNumbers_; }
-    void SetWholeNumbers(bool whole);
     Direction direction() const { return direction_; }
     void SetDirection(Direction direction);
     RectTransform* fillRect() const { return fillRect_.get(); }
@@ -41,7 +39,6 @@ private:
     float value_ = 0.0f;
     float minValue_ = 0.0f;
     float maxValue_ = 1.0f;
-    bool wholeNumbers_ = false;
     Direction direction_ = Direction::LeftToRight;
     Ref<RectTransform> fillRect_;
     Listeners<float> onValueChanged_;

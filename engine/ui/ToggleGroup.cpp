@@ -14,14 +14,6 @@ Toggle* ToggleGroup::ActiveToggle() const {
     return nullptr;
 }
 
-void ToggleGroup::SetAllTogglesOff(bool notify) {
-    const bool allow = allowSwitchOff_;
-    allowSwitchOff_ = true;
-    for (std::size_t i = 0; i < toggles_.size(); ++i)
-        if (Toggle* t = toggles_[i].get()) t->Set(false, notify);
-    allowSwitchOff_ = allow;
-}
-
 void ToggleGroup::Register(Toggle& toggle) {
     if (std::none_of(toggles_.begin(), toggles_.end(), [&](const Ref<Toggle>& t) { return t == &toggle; }))
         toggles_.emplace_back(&toggle);

@@ -18,7 +18,6 @@ public:
 
     bool AnyTogglesOn() const;
     Toggle* ActiveToggle() const;  // the first one on, or nullptr
-    void SetAllTogglesOff(bool notify = true);
     std::size_t count() const { return toggles_.size(); }
 
 private:

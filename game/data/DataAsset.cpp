@@ -6,13 +6,15 @@
 
 
 std::optional<nlohmann::json> DataAsset::ReadFile(const std::filesystem::path& file) {
-    std::string error;
-    const std::optional<std::string> text = rt::TextFile::Read(file, kMaxBytes, error);
+    const rt::Result<std::string> text = rt::TextFile::Read(file, kMaxBytes);
     if (!text) {
-        rt::Log::Error("Data asset {} could not be opened ({}); its table starts empty", file.string(), error);
+        rt::Log::Error("Data asset {} could not be opened ({}); its table starts empty", file.string(), text.error());
         return std::nullopt;
     }
-    std::optional<nlohmann::json> json = rt::JsonDocument::Parse(*text, error);
-    if (!json) rt::Log::Error("Data asset {} is {}; its table starts empty", file.string(), error);
-    return json;
+    rt::Result<nlohmann::json> json = rt::JsonDocument::Parse(*text);
+    if (!json) {
+        rt::Log::Error("Data asset {} is {}; its table starts empty", file.string(), json.error());
+        return std::nullopt;
+    }
+    return std::move(json).value();
 }

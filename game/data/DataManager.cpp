@@ -18,7 +18,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/save/JsonDocument.h"
-#include "engine/save/SaveError.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -112,7 +111,8 @@ void DataManager::OnInit() {
         data->LoadData();
         if (!data->HasData()) {
             // A stored record with nothing usable in it is about to be replaced.
-            if (Store().Has(data->GetName())) KeepAside(data->GetName(), "holds no usable data");
+            if (rt::SaveStore* store = Store(); store && store->Has(data->GetName()))
+                KeepAside(data->GetName(), "holds no usable data");
             data->NewData();
         } else if (data->HasUpdateData()) {
             data->UpdateData();
@@ -138,26 +138,36 @@ void DataManager::CommitSaves() {
 }
 
 void DataManager::WriteEverything() {
+    rt::SaveStore* store = Store();
+    if (!store) return;  // said by Store(); everything stays held
     // One transaction, so that after a crash the records agree with each other.
     writingEverything_ = true;
-    try {
-        Store().database().Transaction([this] {
-            for (const auto& [key, value] : held_) Store().Write(key, value);
-            for (const rt::Ref<Data>& entry : dataArray)
-                if (Data* data = entry.get()) data->SaveData();
-        });
-        held_.clear();
-        if (saveFailing_) rt::Log::Warning("Saving works again: everything kept since the failure is saved");
-        saveFailing_ = false;
-    } catch (const rt::SaveError& error) {
-        // What was held stays held for the next try; the records are in memory.
-        SaveFailed("Saving all records", error);
-    }
+    groupFailure_.reset();
+    const rt::Result<void> saved = store->database().Transaction([this, store]() -> rt::Result<void> {
+        for (const auto& [key, value] : held_) {
+            if (groupFailure_) break;
+            if (const rt::Result<void> written = store->Write(key, value); !written) groupFailure_ = written.error();
+        }
+        for (const rt::Ref<Data>& entry : dataArray) {
+            if (groupFailure_) break;
+            if (Data* data = entry.get()) data->SaveData();
+        }
+        if (groupFailure_) return rt::Failure{*groupFailure_};
+        return {};
+    });
     writingEverything_ = false;
+    if (!saved) {
+        // What was held stays held for the next try; the records are in memory.
+        SaveFailed("Saving all records", saved.error());
+        return;
+    }
+    held_.clear();
+    if (saveFailing_) rt::Log::Warning("Saving works again: everything kept since the failure is saved");
+    saveFailing_ = false;
 }
 
-void DataManager::SaveFailed(std::string_view what, const rt::SaveError& error) {
-    rt::Log::Error("{} failed, kept to be saved again: {}", what, error.what());
+void DataManager::SaveFailed(std::string_view what, std::string_view error) {
+    rt::Log::Error("{} failed, kept to be saved again: {}", what, error);
     if (saveFailing_) return;  // told once a spell, not at every save
     saveFailing_ = true;
     OnNotifyPlayer.Invoke(kSaveFailedNotice);
@@ -224,20 +234,26 @@ void DataManager::Quitting() {
     SceneSingleton<DataManager>::Quitting();
 }
 
-bool DataManager::CheckSaveStore(std::string& problem) {
-    try {
-        rt::SaveStore store(SaveFolder());
-        store.ProveWritable();
-        return true;
-    } catch (const rt::SaveError& error) {
-        problem = error.what();
-        return false;
-    }
+rt::Result<void> DataManager::CheckSaveStore() {
+    rt::Result<rt::SaveStore> store = rt::SaveStore::Open(SaveFolder());
+    if (!store) return rt::Failure{store.error()};
+    return store->ProveWritable();
 }
 
-rt::SaveStore& DataManager::Store() {
-    if (!store_) store_ = std::make_unique<rt::SaveStore>(SaveFolder());
-    return *store_;
+rt::SaveStore* DataManager::Store() {
+    if (recordsUnread_) {
+        SaveFailed("Saving", "the save could not be read at start, so nothing is written over it");
+        return nullptr;
+    }
+    if (!store_) {
+        rt::Result<rt::SaveStore> opened = rt::SaveStore::Open(SaveFolder());
+        if (!opened) {
+            SaveFailed("Opening the save store", opened.error());
+            return nullptr;
+        }
+        store_ = std::make_unique<rt::SaveStore>(std::move(opened).value());
+    }
+    return store_.get();
 }
 
 void DataManager::Write(std::string_view key, const nlohmann::json& value) {
@@ -246,37 +262,51 @@ void DataManager::Write(std::string_view key, const nlohmann::json& value) {
         return;
     }
     if (writingEverything_) {
-        Store().Write(key, value);  // a failure rolls the whole group back
+        // A failure rolls the whole group back; the rest of the group is not tried.
+        if (groupFailure_) return;
+        if (const rt::Result<void> written = store_->Write(key, value); !written) groupFailure_ = written.error();
         return;
     }
-    try {
-        Store().Write(key, value);
-        // An older try of this key that failed is outdated now.
-        if (const auto kept = held_.find(key); kept != held_.end()) held_.erase(kept);
-    } catch (const rt::SaveError& error) {
-        held_.insert_or_assign(std::string(key), value);
-        SaveFailed("Writing save record \"" + std::string(key) + "\"", error);
+    rt::SaveStore* store = Store();
+    if (!store) {
+        held_.insert_or_assign(std::string(key), value);  // Store() has said why
+        return;
     }
+    if (const rt::Result<void> written = store->Write(key, value); !written) {
+        held_.insert_or_assign(std::string(key), value);
+        SaveFailed("Writing save record \"" + std::string(key) + "\"", written.error());
+        return;
+    }
+    // An older try of this key that failed is outdated now.
+    if (const auto kept = held_.find(key); kept != held_.end()) held_.erase(kept);
 }
 
 std::optional<nlohmann::json> DataManager::ReadRecord(std::string_view key) {
-    const std::optional<std::string> text = Store().ReadText(key);
+    rt::SaveStore* store = Store();
+    if (!store) {
+        recordsUnread_ = true;
+        return std::nullopt;
+    }
+    const std::optional<std::string> text = store->ReadText(key);
     if (!text) return std::nullopt;
-    std::string error;
-    std::optional<nlohmann::json> value = rt::JsonDocument::Parse(*text, error);
-    if (!value) KeepAside(key, "is " + error);
-    return value;
+    rt::Result<nlohmann::json> value = rt::JsonDocument::Parse(*text);
+    if (!value) {
+        KeepAside(key, "is " + value.error());
+        return std::nullopt;
+    }
+    return std::move(value).value();
 }
 
 void DataManager::KeepAside(std::string_view key, std::string_view why) {
     if (keptAside_.contains(key)) return;
     keptAside_.emplace(key);
-    try {
-        if (const std::optional<std::string> copy = Store().CopyAside(key))
-            rt::Log::Error("Save record \"{}\" in {} {}; its stored text is kept under \"{}\" and a fresh one is used",
-                           key, Store().file().string(), why, *copy);
-    } catch (const rt::SaveError& error) {
-        rt::Log::Error("Save record \"{}\" in {} {} and could not be copied aside: {}", key, Store().file().string(),
-                       why, error.what());
-    }
+    rt::SaveStore* store = Store();
+    if (!store) return;
+    const rt::Result<std::optional<std::string>> copy = store->CopyAside(key);
+    if (!copy)
+        rt::Log::Error("Save record \"{}\" in {} {} and could not be copied aside: {}", key, store->file().string(),
+                       why, copy.error());
+    else if (*copy)
+        rt::Log::Error("Save record \"{}\" in {} {}; its stored text is kept under \"{}\" and a fresh one is used",
+                       key, store->file().string(), why, **copy);
 }

@@ -9,6 +9,7 @@
 #include "game/foundation/SceneSingleton.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/Result.h"
 #include "engine/save/DateTime.h"
 #include "engine/save/JsonReader.h"
 #include "engine/save/JsonWriter.h"
@@ -81,10 +82,10 @@ public:
     }
 
     // Opens the store of SaveFolder() once, as the game will (a broken file is
-    // moved aside there), and commits a write to it. False, with the reason,
+    // moved aside there), and commits a write to it. A failure saying why
     // when no store can be had: the folder or the file cannot be created or
     // written.
-    static bool CheckSaveStore(std::string& problem);
+    static rt::Result<void> CheckSaveStore();
 
     // The value under key; nothing if it was never written or cannot be read
     // as a T (with a log line naming key and field). A stored record with a
@@ -178,7 +179,9 @@ protected:
     void Quitting() override;
 
 private:
-    rt::SaveStore& Store();
+    // The store, opened on first use; null, said as a failed save, while it
+    // cannot be opened.
+    rt::SaveStore* Store();
     void Write(std::string_view key, const nlohmann::json& value);
     // Everything held and every data object's record, in one transaction.
     void WriteEverything();
@@ -186,11 +189,15 @@ private:
     std::optional<nlohmann::json> ReadRecord(std::string_view key);
     // Copies the stored text of key aside, once per run, with one log line.
     void KeepAside(std::string_view key, std::string_view why);
-    void SaveFailed(std::string_view what, const rt::SaveError& error);
+    void SaveFailed(std::string_view what, std::string_view error);
 
     std::unique_ptr<rt::SaveStore> store_;
     bool holding_ = false;
     bool writingEverything_ = false;  // a failed write then fails the whole transaction
+    std::optional<std::string> groupFailure_;  // the first failed write of that transaction
+    // A record could not be read because the store could not be opened: the
+    // defaults in its place are never written over what is stored.
+    bool recordsUnread_ = false;
     bool saveFailing_ = false;
     static inline bool finalSaveFailed_ = false;
     std::map<std::string, nlohmann::json, std::less<>> held_;

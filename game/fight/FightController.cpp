@@ -17,6 +17,7 @@
 #include "game/flow/Level.h"
 #include "game/flow/MapController.h"
 #include "game/flow/Road.h"
+#include "game/foundation/FrameworkUtility.h"
 #include "game/foundation/UIManager.h"
 #include "game/runner/AnimationEvent.h"
 #include "game/runner/AnimationKeyHash.h"
@@ -31,7 +32,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <string>
 
 namespace {
@@ -184,7 +184,7 @@ void FightController::RunToStage() {
 }
 
 void FightController::Merge() {
-    try {
+    FrameworkUtility::Guarded([&] {
         const int crowd = playerControl ? static_cast<int>(playerControl->entitiesList.size()) : 1;
         ApplyCrowdSize(crowd);
         // The whole crowd's number stays over the leader while it gathers.
@@ -200,15 +200,13 @@ void FightController::Merge() {
             entity->Merge(entity.get());
         }
         rt::Tweens::DelayedCall(this, 0.5f, rt::Clock::Real, [this, crowd] { AfterMerge(crowd); });
-    } catch (const std::exception& exception) {
-        rt::Log::Error("{}", exception.what());
-    }
+    });
     Approach();
 }
 
 void FightController::AfterMerge(int crowd) {
     if (!entity) return;
-    try {
+    FrameworkUtility::Guarded([&] {
         const glm::vec3 at = entity->GetPosition();
         Sound(AudioType::SFX_MERGE);
         SpawnEffect(PoolType::FX_8_2, at + glm::vec3(0.0f, 2.5f, -1.0f), glm::vec3(0.0f), 1.0f);
@@ -232,9 +230,7 @@ void FightController::AfterMerge(int crowd) {
         entity->ChangeAnimation(AnimationKeyHash::RUN_HASH);
         rt::Transform* area = gameManager ? gameManager->GetBonusAreaTransform() : nullptr;
         if (bonusArea) bonusArea->Spawn(area ? area->position() : glm::vec3(0.0f), BonusFromValueFor(crowd));
-    } catch (const std::exception& exception) {
-        rt::Log::Error("{}", exception.what());
-    }
+    });
 }
 
 void FightController::Approach() {

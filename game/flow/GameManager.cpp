@@ -163,7 +163,7 @@ void GameManager::WinLevel(int level) {
     // screen then neither replays the level nor loses its gold.
     DataManager* data = DataManager::Instance();
     data->HoldSaves();
-    try {
+    FrameworkUtility::Guarded([&] {
         AnalyticsReporter* analytics = AnalyticsReporter::Instance();
         const rt::DateTime firstTime = DataManager::Instance()->GetFirstStartTime();
         const float levelToLog = GetLevelToLog();
@@ -179,9 +179,7 @@ void GameManager::WinLevel(int level) {
         if (ScreenWinGame* screen = ui->ShowScreen<ScreenWinGame>()) screen->SetvisibilityEffect(true);
         if (isLevelFight) dataLevel->PassHighestLevel();
         AudioManager::Instance()->PlaySound(AudioType::SFX_WIN);
-    } catch (const std::exception& e) {
-        FrameworkUtility::Log(e);
-    }
+    });
     data->CommitSaves();
 }
 
@@ -197,16 +195,14 @@ void GameManager::LoseLevel(int level, bool canRevive) {
 }
 
 void GameManager::NextLevel() {
-    try {
+    FrameworkUtility::Guarded([&] {
         const int current = CurrentLevelId();
         LoadLevel(current);
         // At start-up the screen manager registers its popups after this
         // manager's OnInit, so the first look may have found none.
         if (!popupRate) popupRate = UIManager::Instance()->GetPopup<PopupRate>();
         if (popupRate && popupRate->CanShow(current)) UIManager::Instance()->ShowPopup<PopupRate>();
-    } catch (const std::exception& e) {
-        FrameworkUtility::Log(e);
-    }
+    });
 }
 
 void GameManager::ContinueLevel() {
@@ -301,14 +297,14 @@ float GameManager::GetLevelToLog() const {
     const int n = GetCurrentLevel();
     const std::string name = map && map->level ? map->level->levelName : cachedLevelName;
     if (name.size() < 4) return static_cast<float>(n);
-    try {
+    float levelToLog = 0.0f;
+    FrameworkUtility::Guarded([&] {
+        // stof would read "12.A" as 12 without a word, so the digit is checked first.
         const char last = name.back();
         if (last < '0' || last > '9') throw std::invalid_argument("level name '" + name + "' does not end in a digit");
-        return std::stof(std::to_string(n) + "." + last);
-    } catch (const std::exception& e) {
-        FrameworkUtility::Log(e);
-        return 0.0f;
-    }
+        levelToLog = std::stof(std::to_string(n) + "." + last);
+    });
+    return levelToLog;
 }
 
 float GameManager::GetLevelProgress() const {

@@ -56,6 +56,15 @@ public:
 
     static void Log(const std::exception& exception);
 
+    // Runs `step` where a failure inside it must not stop the game: an
+    // exception it throws skips the rest of the step and is handed to
+    // `report` (by default Log) instead of the caller. True when the step
+    // ran to its end, so that the caller can skip what depends on it.
+    template <class Step, class Report>
+    static bool Guarded(Step&& step, Report&& report);
+    template <class Step>
+    static bool Guarded(Step&& step);
+
     // The object under `parent` and every object below it.
     static void SetLayerRecursively(rt::Transform* parent, int layer);
 
@@ -86,6 +95,22 @@ public:
     static void DoLocalTransform(rt::Transform* tf, rt::Transform* target, float duration, float delay,
                                  std::function<void()> OnCompleted = {});
 };
+
+template <class Step, class Report>
+bool FrameworkUtility::Guarded(Step&& step, Report&& report) {
+    try {
+        std::forward<Step>(step)();
+        return true;
+    } catch (const std::exception& exception) {
+        std::forward<Report>(report)(exception);
+        return false;
+    }
+}
+
+template <class Step>
+bool FrameworkUtility::Guarded(Step&& step) {
+    return Guarded(std::forward<Step>(step), [](const std::exception& exception) { Log(exception); });
+}
 
 template <class T>
 void FrameworkUtility::Shuffle(std::vector<T>& list) {

@@ -5,20 +5,16 @@
 #include "game/foundation/FrameworkUtility.h"
 #include "game/foundation/PoolManager.h"
 
-#include <exception>
-
 void PoolElement::SetPosition(const glm::vec3& position) { transform().SetPosition(position); }
 void PoolElement::SetRotation(const glm::quat& rotation) { transform().SetRotation(rotation); }
 void PoolElement::SetScale(const glm::vec3& scale) { transform().SetLocalScale(scale); }
 void PoolElement::SetEulerAngles(const glm::vec3& euler) { transform().SetEulerAngles(euler); }
 
 void PoolElement::DespawnSelf() {
-    try {
+    FrameworkUtility::Guarded([&] {
         if (pool) PoolManager::Instance()->DespawnObject(&transform());
         else rt::GameObject::Destroy(&gameObject());
-    } catch (const std::exception& exception) {
-        FrameworkUtility::Log(exception);
-    }
+    });
 }
 
 void PoolElement::DespawnSelf(float delay) {

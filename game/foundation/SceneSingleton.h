@@ -5,8 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
+#include "game/foundation/FrameworkUtility.h"
 
-#include <exception>
 #include <string>
 #include <typeinfo>
 
@@ -64,12 +64,9 @@ private:
     // when making the component throws (its constructor or its creation hook).
     static T* CreateTemporary() {
         rt::GameObject* holder = rt::GameObject::Create("Temp Instance of " + ClassName<T>());
-        try {
-            return holder->AddComponent<T>();
-        } catch (const std::exception&) {
-            rt::GameObject::Destroy(holder);
-            return nullptr;
-        }
+        T* made = nullptr;
+        if (!FrameworkUtility::Guarded([&] { made = holder->AddComponent<T>(); })) rt::GameObject::Destroy(holder);
+        return made;
     }
 
     static inline rt::Ref<T> m_Instance;

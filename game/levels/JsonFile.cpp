@@ -5,10 +5,15 @@
 
 std::optional<nlohmann::json> JsonFile::Read(const std::filesystem::path& path, std::vector<std::string>& faults) {
     const std::string name = path.filename().string();
-    std::string reason;
-    std::optional<nlohmann::json> json;
-    if (const std::optional<std::string> text = rt::TextFile::Read(path, kMaxBytes, reason))
-        json = rt::JsonDocument::Parse(*text, reason);
-    if (!json) faults.push_back(name + ": (file): " + reason);
-    return json;
+    const rt::Result<std::string> text = rt::TextFile::Read(path, kMaxBytes);
+    if (!text) {
+        faults.push_back(name + ": (file): " + text.error());
+        return std::nullopt;
+    }
+    rt::Result<nlohmann::json> json = rt::JsonDocument::Parse(*text);
+    if (!json) {
+        faults.push_back(name + ": (file): " + json.error());
+        return std::nullopt;
+    }
+    return std::move(json).value();
 }

@@ -1,10 +1,8 @@
 #include "game/runner/CharacterRun.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/foundation/FrameworkUtility.h"
 #include "game/runner/PlayerEntity.h"
 #include <algorithm>
-#include <exception>
-#include <stdexcept>
 
 namespace {
 constexpr int kLastLane = 4;
@@ -68,12 +66,9 @@ int CharacterRun::GetSafeLaneIndex1(const glm::vec3& lanePosition, int laneIndex
 }
 
 int CharacterRun::GetSafeLaneIndex2(const glm::vec3& lanePosition, int laneIndex) {
-    try {
-        return PlannedLane(lanePosition, laneIndex);
-    } catch (const std::exception& failure) {
-        rt::Log::Error("{}", failure.what());
-        return GetSafeLaneIndex1(lanePosition, laneIndex);
-    }
+    int lane = laneIndex;
+    if (FrameworkUtility::Guarded([&] { lane = PlannedLane(lanePosition, laneIndex); })) return lane;
+    return GetSafeLaneIndex1(lanePosition, laneIndex);
 }
 
 int CharacterRun::PlannedLane(const glm::vec3& lanePosition, int laneIndex) {

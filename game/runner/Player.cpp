@@ -29,7 +29,6 @@
 #include "game/foundation/FrameworkUtility.h"
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <glm/gtc/constants.hpp>
 #include <optional>
 
@@ -379,12 +378,12 @@ void Player::RemoveEntity(PlayerEntity* entity) {
     if (GameManager::Instance()->IsLevelFight()) return;
     const auto listed = std::find(entitiesList.begin(), entitiesList.end(), entity);
     if (listed == entitiesList.end()) return;
-    try {
-        entity->transform().SetParent(nullptr);
-        entitiesList.erase(listed);
-    } catch (const std::exception&) {
-        rt::Log::Error("Invalid entity {}", entity->gameObject().name());
-    }
+    FrameworkUtility::Guarded(
+        [&] {
+            entity->transform().SetParent(nullptr);
+            entitiesList.erase(listed);
+        },
+        [entity](const std::exception&) { rt::Log::Error("Invalid entity {}", entity->gameObject().name()); });
     if (entitiesList.empty()) OnDead();
 }
 

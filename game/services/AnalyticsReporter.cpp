@@ -1,6 +1,7 @@
 #include "game/services/AnalyticsReporter.h"
 
 #include "game/data/DataManager.h"
+#include "game/foundation/FrameworkUtility.h"
 #include "game/services/AnalyticsEvent.h"
 #include "game/services/ServicesConfig.h"
 
@@ -9,8 +10,6 @@
 #include "engine/routine/Routines.h"
 
 #include <fmt/format.h>
-
-#include <exception>
 
 namespace {
 
@@ -46,11 +45,9 @@ std::string AnalyticsReporter::LevelText(float level) { return fmt::format("{}",
 
 void AnalyticsReporter::Send(std::string_view kind, const std::string& name, std::optional<double> value,
                              const nlohmann::json& parameters) {
-    try {
+    FrameworkUtility::Guarded([&] {
         if (sink_) sink_->Send(kind, name, value, parameters);
-    } catch (const std::exception& failure) {
-        rt::Log::Error("{}", failure.what());
-    }
+    });
 }
 
 void AnalyticsReporter::CustomNewEvent(const std::string& eventName, float value) { Send("design", eventName, value); }
@@ -93,12 +90,11 @@ void AnalyticsReporter::LogAdsEvent(rt::AdAction action, rt::AdEventType type, c
 bool AnalyticsReporter::RemoteConfigReady() const { return remoteConfig_ && remoteConfig_->IsReady(); }
 
 std::string AnalyticsReporter::GetRemoteConfigValue(const std::string& key) {
-    try {
-        if (RemoteConfigReady()) return remoteConfig_->GetValue(key, "");
-    } catch (const std::exception& failure) {
-        rt::Log::Error("{}", failure.what());
-    }
-    return "";
+    std::string value;
+    FrameworkUtility::Guarded([&] {
+        if (RemoteConfigReady()) value = remoteConfig_->GetValue(key, "");
+    });
+    return value;
 }
 
 rt::Routine AnalyticsReporter::I_RemoteConfigCall() {
@@ -107,20 +103,20 @@ rt::Routine AnalyticsReporter::I_RemoteConfigCall() {
         waitTimes -= 1;
     }
     waitTimes = 0;
-    try {
-        // A configuration that never came has no value to adopt: the stored
-        // one stays, rather than being blanked by the empty answer.
-        if (RemoteConfigReady()) {
-            const std::string value = GetRemoteConfigValue(REMOTE_COINFIG_KEY);
-            if (value != remoteConfigValue) {
-                remoteConfigValue = value;
-                SaveData();
+    FrameworkUtility::Guarded(
+        [&] {
+            // A configuration that never came has no value to adopt: the stored
+            // one stays, rather than being blanked by the empty answer.
+            if (RemoteConfigReady()) {
+                const std::string value = GetRemoteConfigValue(REMOTE_COINFIG_KEY);
+                if (value != remoteConfigValue) {
+                    remoteConfigValue = value;
+                    SaveData();
+                }
             }
-        }
-        levelSet = remoteConfigValue.empty() ? 1 : 2;
-    } catch (const std::exception& failure) {
-        rt::Log::Error("{}: ", failure.what());
-    }
+            levelSet = remoteConfigValue.empty() ? 1 : 2;
+        },
+        [](const std::exception& failure) { rt::Log::Error("{}: ", failure.what()); });
 }
 
 void AnalyticsReporter::LoadData() {
@@ -136,7 +132,7 @@ void AnalyticsReporter::AppResumed() { TrackFirstSession(false); }
 void AnalyticsReporter::TrackFirstSession(bool paused) {
     DataManager* manager = rt::Runtime::Get().scenes().FindComponent<DataManager>();
     if (!manager) return;
-    try {
+    FrameworkUtility::Guarded([&] {
         if (manager->GetFirstStartTime().Year() > kLastUnsetYear) {
             rt::Log::Error("Next turn play!");
             return;
@@ -147,7 +143,5 @@ void AnalyticsReporter::TrackFirstSession(bool paused) {
         manager->SaveData(kFirstTimeKey, now);
         const auto seconds = rt::DateTime::SecondsBetween(now, manager->timeStart);
         LogTotalMinutesInFirstSectionEvent(static_cast<int>(seconds));
-    } catch (const std::exception& failure) {
-        rt::Log::Error("{}", failure.what());
-    }
+    });
 }

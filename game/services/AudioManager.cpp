@@ -5,8 +5,6 @@
 #include "engine/core/Log.h"
 #include "game/foundation/FrameworkUtility.h"
 
-#include <exception>
-
 namespace {
 
 const rt::Prefab& PlainSourceTemplate() {
@@ -69,7 +67,7 @@ void AudioManager::PlaySound(AudioType type) {
 void AudioManager::PlaySound(const rt::AudioClip* clip) {
     if (!isSoundOn || !clip) return;
     rt::Log::Info("Play sound fx:{}", clip->name());
-    try {
+    FrameworkUtility::Guarded([&] {
         rt::AudioSource* source = GetSource();
         if (!source) return;  // the pool has logged why it could not make one
         source->transform().SetParent(&transform());
@@ -77,20 +75,16 @@ void AudioManager::PlaySound(const rt::AudioClip* clip) {
         source->SetLoop(false);
         source->Play();
         soundSource = source;
-    } catch (const std::exception& exception) {
-        FrameworkUtility::Log(exception);
-    }
+    });
 }
 
 void AudioManager::PlayOnceShot(AudioType type) {
     if (!isSoundOn) return;
     rt::Log::Info("Play sound fx:{}", AudioTypeName(type));
-    try {
+    FrameworkUtility::Guarded([&] {
         if (!soundSource) soundSource = gameObject().AddComponent<rt::AudioSource>();
         if (const rt::AudioClip* clip = GetClip(type)) soundSource->PlayOneShot(*clip);
-    } catch (const std::exception& exception) {
-        FrameworkUtility::Log(exception);
-    }
+    });
 }
 
 void AudioManager::PauseSound() {

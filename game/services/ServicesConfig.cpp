@@ -77,20 +77,19 @@ private:
 std::optional<nlohmann::json> ReadDocument(const std::filesystem::path& file) {
     // The settings are a page of text.
     constexpr std::uintmax_t kMaxBytes = 1u << 20;
-    std::string error;
-    const std::optional<std::string> text = rt::TextFile::Read(file, kMaxBytes, error);
+    const rt::Result<std::string> text = rt::TextFile::Read(file, kMaxBytes);
     if (!text) {
         rt::Log::Error("Service settings {} could not be opened ({}); the services use their defaults", file.string(),
-                       error);
+                       text.error());
         return std::nullopt;
     }
-    std::optional<nlohmann::json> document = rt::JsonDocument::Parse(*text, error);
-    if (document && !document->is_object()) error = "not a JSON object";
+    rt::Result<nlohmann::json> document = rt::JsonDocument::Parse(*text);
     if (!document || !document->is_object()) {
-        rt::Log::Error("Service settings {} is {}; the services use their defaults", file.string(), error);
+        rt::Log::Error("Service settings {} is {}; the services use their defaults", file.string(),
+                       document ? "not a JSON object" : document.error());
         return std::nullopt;
     }
-    return document;
+    return std::move(document).value();
 }
 
 void Override(std::string& value, const char* variable) {

@@ -27,7 +27,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <exception>
 #include <iterator>
 #include <limits>
 
@@ -187,7 +186,7 @@ void ScreenWinGame::FinishClaim(int claim) {
     // The gold paid and the debt it settles land in one transaction: a kill
     // leaves either the debt (paid at the next start) or the gold, never both.
     data->HoldSaves();
-    try {
+    FrameworkUtility::Guarded([&] {
         UIManager::Instance()->HideScreen<ScreenWinGame>();
         SetvisibilityEffect(false);
         GameManager::Instance()->NextLevel();
@@ -200,9 +199,7 @@ void ScreenWinGame::FinishClaim(int claim) {
             UIManager::Instance()->ShowPopup<PopupOpenBox>();
         else
             UIManager::Instance()->ShowScreen<ScreenHome>();
-    } catch (const std::exception& exception) {
-        FrameworkUtility::Log(exception);
-    }
+    });
     if (data->HoldingSaves()) {  // a step above failed: the win is still paid and kept
         PayOwed();
         data->CommitSaves();

@@ -58,7 +58,7 @@ struct Saved {
 };
 
 Saved Read(const std::filesystem::path& saveDir) {
-    rt::SaveStore store(saveDir);
+    rt::SaveStore store = *rt::SaveStore::Open(saveDir);
     Saved saved;
     if (auto currency = store.Read("DataCurrency")) saved.gold = (*currency)["dataList"][1].get<int>();
     if (auto currency = store.Read("DataCurrency")) saved.gems = (*currency)["dataList"][2].get<int>();

@@ -66,19 +66,19 @@ fs::path MovedAside(const fs::path& folder) {
 
 // The text kept under "<key>.unreadable-<time>", empty if none.
 std::string KeptAside(const fs::path& folder, const std::string& key) {
-    rt::SaveStore store(folder);
+    rt::SaveStore store = *rt::SaveStore::Open(folder);
     auto select = store.database().Prepare("SELECT value FROM records WHERE key LIKE ?1");
     select.Bind(1, key + ".unreadable-%");
     return select.Step() ? select.ColumnText(0) : std::string();
 }
 
 std::int64_t StoredGold(const fs::path& folder) {
-    const auto wallet = rt::SaveStore(folder).Read("DataCurrency");
+    const auto wallet = rt::SaveStore::Open(folder)->Read("DataCurrency");
     return wallet ? (*wallet)["dataList"][1].get<std::int64_t>() : -1;
 }
 
 void StoreText(const fs::path& folder, const std::string& key, const std::string& text) {
-    rt::SaveStore store(folder);
+    rt::SaveStore store = *rt::SaveStore::Open(folder);
     auto insert = store.database().Prepare("INSERT INTO records(key, value, updated) VALUES(?1, ?2, '')");
     insert.Bind(1, key).Bind(2, text);
     insert.Step();
@@ -128,7 +128,7 @@ TEST(BadSave, EachDamageEndsInAStartedGameWithOneLineNamingFileAndFieldAndKeepsW
          {"\"DataCurrency\"", "\"dataList[2]\""}, 1,
          [](const fs::path& f) {
              EXPECT_GE(StoredGold(f), 34563);
-             EXPECT_EQ((*rt::SaveStore(f).Read("DataCurrency"))["dataList"][3], 12);
+             EXPECT_EQ((*rt::SaveStore::Open(f)->Read("DataCurrency"))["dataList"][3], 12);
          }},
         {"the wallet's list is not a list",
          [](const fs::path& f) { StoreText(f, "DataCurrency", R"({"dataList":"lots"})"); },

@@ -117,7 +117,7 @@ struct Progress {
 
 // Opens the store as the game would and reads what the trials rely on.
 Progress ReadStore(const std::filesystem::path& saveDir, std::vector<std::string>& asideProblems) {
-    rt::SaveStore store(saveDir);
+    rt::SaveStore store = *rt::SaveStore::Open(saveDir);
     for (const auto& entry : std::filesystem::directory_iterator(saveDir))
         if (entry.path().filename().string().starts_with("save.db.broken-"))
             asideProblems.push_back("moved aside: " + entry.path().string());
@@ -201,7 +201,7 @@ struct WinState {
 };
 
 WinState ReadWinState(const std::filesystem::path& saveDir) {
-    rt::SaveStore store(saveDir);
+    rt::SaveStore store = *rt::SaveStore::Open(saveDir);
     WinState state;
     if (auto currency = store.Read("DataCurrency")) state.gold = (*currency)["dataList"][1].get<std::int64_t>();
     if (auto level = store.Read("DataLevel")) {

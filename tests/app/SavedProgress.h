@@ -25,7 +25,7 @@ inline std::int64_t SummaryGold(const std::vector<std::string>& lines) {
 
 // The store holds all the run printed: its gold, and one level id per win.
 inline void ExpectProgressWhole(const std::filesystem::path& saveDir, const std::vector<std::string>& lines, int levelsWon) {
-    rt::SaveStore store(saveDir);
+    rt::SaveStore store = *rt::SaveStore::Open(saveDir);
     const auto wallet = store.Read("DataCurrency");
     const auto level = store.Read("DataLevel");
     ASSERT_TRUE(wallet && level);

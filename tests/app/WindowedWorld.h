@@ -60,18 +60,17 @@ protected:
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display: run under xvfb-run";
         DataManager::SetSaveFolder(folder_.path());
-        std::string error;
         rt::WindowOptions window;
         window.width = kWidth;
         window.height = kHeight;
         window.vsync = false;
-        auto display = rt::Display::Open(window, &error);
-        ASSERT_TRUE(display) << error;
+        auto display = rt::Display::Open(window);
+        ASSERT_TRUE(display) << display.error();
         rt::AppOptions options;
         options.width = kWidth;
         options.height = kHeight;
         options.seed = 3;
-        app_ = std::make_unique<rt::App>(options, std::move(display));
+        app_ = std::make_unique<rt::App>(options, std::move(display).value());
         GameScene::Register(app_->runtime().scenes());
         RaceScene::Register(app_->runtime().scenes());
         StartScene::Build(&app_->display()->backend());

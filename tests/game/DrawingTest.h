@@ -10,20 +10,20 @@
 
 // Support for the tests that draw the game into pictures.
 
-// The app drawing into a hidden window of `width` x `height`; null, with
-// `error` saying why, where no window can be opened.
-inline std::unique_ptr<rt::App> DrawingApp(int width, int height, std::string& error) {
+// The app drawing into a hidden window of `width` x `height`; a failure
+// saying why where no window can be opened.
+inline rt::Result<std::unique_ptr<rt::App>> DrawingApp(int width, int height) {
     rt::WindowOptions window;
     window.hidden = true;
     window.vsync = false;
     window.width = width;
     window.height = height;
-    std::unique_ptr<rt::Display> display = rt::Display::Open(window, &error);
-    if (!display) return nullptr;
+    rt::Result<std::unique_ptr<rt::Display>> display = rt::Display::Open(window);
+    if (!display) return rt::Failure{display.error()};
     rt::AppOptions options;
     options.width = width;
     options.height = height;
-    return std::make_unique<rt::App>(options, std::move(display));
+    return std::make_unique<rt::App>(options, std::move(display).value());
 }
 
 // Where a drawing test writes its pictures: the folder named by

@@ -32,8 +32,6 @@ void DesktopNotifications::Disconnect() noexcept { connection_ = nullptr; }
 
 std::string DesktopNotifications::SessionBusAddress() { return {}; }
 
-bool DesktopNotifications::Available() { return Connect(); }
-
 bool DesktopNotifications::Connect() {
     if (!tried_) Log::Info("No session bus: notifications are recorded, not shown on the desktop");
     tried_ = true;

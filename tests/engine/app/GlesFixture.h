@@ -33,7 +33,12 @@ protected:
         options.height = kHeight;
         options.hidden = true;
         options.vsync = false;
-        window_ = Window::Open(options, &openError_);
+        Result<std::unique_ptr<Window>> window = Window::Open(options);
+        if (!window) {
+            openError_ = window.error();
+            return;
+        }
+        window_ = std::move(window).value();
         if (window_) backend_ = std::make_unique<GlesBackend>(SharedAssets());
     }
     static void TearDownTestSuite() {

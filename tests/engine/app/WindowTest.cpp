@@ -19,9 +19,9 @@ protected:
         options.hidden = true;
         options.width = 200;
         options.height = 400;
-        std::string error;
-        window_ = Window::Open(options, &error);
-        if (!window_) GTEST_SKIP() << "no window: " << error;
+        Result<std::unique_ptr<Window>> window = Window::Open(options);
+        if (!window) GTEST_SKIP() << "no window: " << window.error();
+        window_ = std::move(window).value();
         window_->PollEvents();  // whatever the window system sent on creation
     }
 
@@ -152,9 +152,9 @@ TEST(WindowOpen, AGameWindowStaysOnTheDisplayAndNeverBelowItsMinimum) {
         options.height = requested.y;
         options.minimumSize = {360, 640};
         options.fitToDisplay = true;
-        std::string error;
-        std::unique_ptr<Window> window = Window::Open(options, &error);
-        if (!window) GTEST_SKIP() << "no window: " << error;
+        Result<std::unique_ptr<Window>> opened = Window::Open(options);
+        if (!opened) GTEST_SKIP() << "no window: " << opened.error();
+        const std::unique_ptr<Window> window = std::move(opened).value();
         SDL_Rect usable{};
         ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0) << SDL_GetError();
         const glm::ivec2 size = window->Size();
@@ -171,12 +171,11 @@ TEST(WindowOpen, AGameWindowStaysOnTheDisplayAndNeverBelowItsMinimum) {
 TEST(WindowOpen, WithoutADisplayTheErrorSaysHowToRun) {
     // Forces the one driver that has no screen; a visible window must refuse it.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    std::string error;
     WindowOptions options;
-    std::unique_ptr<Window> window = Window::Open(options, &error);
+    Result<std::unique_ptr<Window>> window = Window::Open(options);
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "");
     if (window) GTEST_SKIP() << "SDL_VIDEODRIVER=offscreen was requested explicitly for this run";
-    EXPECT_EQ(error, Window::kNoDisplayMessage);
+    EXPECT_EQ(window.error(), Window::kNoDisplayMessage);
 }
 
 }  // namespace

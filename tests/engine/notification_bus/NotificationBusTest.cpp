@@ -3,6 +3,7 @@
 // listener in a thread of its own stands in for the desktop: it owns the
 // service's name, records every Notify and CloseNotification, and clicks.
 
+#include "engine/core/Result.h"
 #include "engine/platform/LocalNotifications.h"
 
 #include <dbus/dbus.h>
@@ -47,24 +48,23 @@ std::string NextString(DBusMessageIter* iter) {
 
 class NotificationListener {
 public:
-    // Empty if it could not take the service's name, with the reason in `failure`.
-    bool Start(std::string& failure) {
+    // A failure saying why if it could not take the service's name.
+    rt::Result<void> Start() {
         DBusError error;
         dbus_error_init(&error);
         connection_ = dbus_bus_get_private(DBUS_BUS_SESSION, &error);
         if (!connection_) {
-            failure = error.message;
+            rt::Failure failure{error.message};
             dbus_error_free(&error);
-            return false;
+            return failure;
         }
         const int reply = dbus_bus_request_name(connection_, kService, DBUS_NAME_FLAG_DO_NOT_QUEUE, &error);
         if (reply != DBUS_REQUEST_NAME_REPLY_PRIMARY_OWNER) {
-            failure = "the notification service's name is taken on this bus";
             dbus_error_free(&error);
-            return false;
+            return rt::Failure{"the notification service's name is taken on this bus"};
         }
         thread_ = std::thread([this] { Run(); });
-        return true;
+        return {};
     }
     ~NotificationListener() {
         stop_ = true;
@@ -184,8 +184,8 @@ struct NotificationBusTest : ::testing::Test {
         if (const char* reason = std::getenv("CROWDRUN_NO_BUS_REASON")) GTEST_SKIP() << reason;
         if (DesktopNotifications::SessionBusAddress().empty())
             GTEST_SKIP() << "no session bus: ctest runs this under dbus-run-session";
-        std::string failure;
-        if (!listener.Start(failure)) GTEST_SKIP() << "cannot stand in for the desktop: " << failure;
+        if (const rt::Result<void> started = listener.Start(); !started)
+            GTEST_SKIP() << "cannot stand in for the desktop: " << started.error();
         std::filesystem::remove_all(folder);
         now = DateTime(2026, 3, 30, 10, 0, 0);
     }

@@ -24,14 +24,14 @@ struct EventSinkTest : ::testing::Test {
 }  // namespace
 
 TEST_F(EventSinkTest, EventsLandInTheSaveFileBesideTheRecords) {
-    SaveStore store(folder);
-    store.Write("DataLevel", {{"currentLevelId", 3}});
+    SaveStore store = *SaveStore::Open(folder);
+    EXPECT_TRUE(store.Write("DataLevel", {{"currentLevelId", 3}}));
     {
         EventSink analytics("analytics", folder);
         EventSink attribution("attribution", folder);
         analytics.Send("design", "PASSED_LEVEL_ON_FIRST_DAY", 12.5, {{"level", "12.5"}});
         attribution.Send("event", "show_rewarded");
-        store.Write("DataLevel", {{"currentLevelId", 4}});  // both connections keep writing
+        EXPECT_TRUE(store.Write("DataLevel", {{"currentLevelId", 4}}));  // both connections keep writing
         analytics.Send("ad", "show", std::nullopt, {{"placement", "X5_REWARD"}});
     }
 

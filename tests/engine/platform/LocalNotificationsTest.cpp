@@ -101,7 +101,7 @@ TEST_F(LocalNotificationsTest, ThePendingListOutlivesAProcessKilledRightAfterSch
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
 
-    SaveStore store(folder);  // the game's own store opens the same file first
+    SaveStore store = *SaveStore::Open(folder);  // the game's own store opens the same file first
     EXPECT_FALSE(store.Has("NotificationManager"));
     LocalNotifications notifications = Facility();
     EXPECT_EQ(Titles(notifications.Pending()), (std::vector<std::string>{"noon", "evening"}));

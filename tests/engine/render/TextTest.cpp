@@ -39,17 +39,17 @@ TEST(Font, UnknownCodePointsFallBackToAQuestionMark) {
 TEST(Font, AMissingFileFailsWithTheFileName) {
     TextureLibrary textures;
     Font font;
-    std::string error;
-    EXPECT_FALSE(font.Load(textures, &error, "/nonexistent/font.ttf"));
-    EXPECT_NE(error.find("/nonexistent/font.ttf"), std::string::npos);
+    const Result<void> loaded = font.Load(textures, "/nonexistent/font.ttf");
+    ASSERT_FALSE(loaded);
+    EXPECT_NE(loaded.error().find("/nonexistent/font.ttf"), std::string::npos);
     EXPECT_FALSE(font.Loaded());
     EXPECT_EQ(font.Measure("text", FontStyle::Regular, 40.0f).x, 0.0f);
 }
 
 TEST(Font, ABakedAtlasReadsBackAsItWasBakedAndADamagedOneAsNothing) {
     Font baked;
-    std::string error;
-    ASSERT_TRUE(baked.Bake(&error)) << error;
+    const Result<void> bakedNow = baked.Bake();
+    ASSERT_TRUE(bakedNow) << bakedNow.error();
     const std::filesystem::path file =
         std::filesystem::temp_directory_path() / ("crowdrun-font-" + std::to_string(getpid()) + ".bin");
     ASSERT_TRUE(baked.Save(file.string()));

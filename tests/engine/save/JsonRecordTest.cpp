@@ -85,9 +85,9 @@ Progress ReadProgress(const nlohmann::json& json) {
 TEST(JsonRecord, RoundTripsThroughAReopenedStore) {
     TempFolder folder;
     LogCapture log;
-    rt::SaveStore(folder.path()).Write("Progress", rt::JsonWriter::ToValue(Sample()));
+    EXPECT_TRUE(rt::SaveStore::Open(folder.path())->Write("Progress", rt::JsonWriter::ToValue(Sample())));
 
-    const rt::SaveStore reopened(folder.path());
+    const rt::SaveStore reopened = *rt::SaveStore::Open(folder.path());
     const auto stored = reopened.Read("Progress");
     ASSERT_TRUE(stored);
     EXPECT_EQ((*stored)["lastClaim"], "2024-05-17T23:59:30");
@@ -102,12 +102,12 @@ TEST(JsonRecord, RoundTripsThroughAReopenedStore) {
 
 TEST(JsonRecord, MissingKeyReadsAsNothing) {
     TempFolder folder;
-    rt::SaveStore store(folder.path());
+    rt::SaveStore store = *rt::SaveStore::Open(folder.path());
     EXPECT_FALSE(store.Read("DataLevel"));
     EXPECT_FALSE(store.Has("DataLevel"));
 
-    store.Write("DataLevel", {{"currentLevelId", 3}});
-    store.Remove("DataLevel");
+    EXPECT_TRUE(store.Write("DataLevel", {{"currentLevelId", 3}}));
+    EXPECT_TRUE(store.Remove("DataLevel"));
     EXPECT_FALSE(store.Read("DataLevel"));
 }
 

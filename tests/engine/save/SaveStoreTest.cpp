@@ -33,8 +33,8 @@ std::string Contents(const fs::path& file) {
 // A real save database whose pages past the header are overwritten.
 void WriteDamagedDatabase(const fs::path& folder) {
     {
-        rt::SaveStore store(folder);
-        for (int i = 0; i < 200; ++i) store.Write("key" + std::to_string(i), std::string(500, 'x'));
+        rt::SaveStore store = *rt::SaveStore::Open(folder);
+        for (int i = 0; i < 200; ++i) EXPECT_TRUE(store.Write("key" + std::to_string(i), std::string(500, 'x')));
     }  // closing checkpoints the WAL into save.db
     std::fstream file(folder / "save.db", std::ios::in | std::ios::out | std::ios::binary);
     file.seekp(4096);
@@ -45,16 +45,16 @@ void WriteDamagedDatabase(const fs::path& folder) {
 
 TEST(SaveStore, WritesReplaceAndWriteAllLandTogether) {
     TempFolder folder;
-    rt::SaveStore store(folder.path());
+    rt::SaveStore store = *rt::SaveStore::Open(folder.path());
     EXPECT_EQ(store.file(), folder.path() / "save.db");
     {
         auto journal = store.database().Prepare("PRAGMA journal_mode");
         ASSERT_TRUE(journal.Step());
         EXPECT_EQ(journal.ColumnText(0), "wal");
     }
-    store.Write("DataUser", {{"isMusicOn", true}});
-    store.Write("DataUser", {{"isMusicOn", false}});
-    store.WriteAll({{"DataLevel", {{"currentLevelId", 4}}}, {"RATED", true}});
+    EXPECT_TRUE(store.Write("DataUser", {{"isMusicOn", true}}));
+    EXPECT_TRUE(store.Write("DataUser", {{"isMusicOn", false}}));
+    EXPECT_TRUE(store.WriteAll({{"DataLevel", {{"currentLevelId", 4}}}, {"RATED", true}}));
 
     EXPECT_EQ(*store.Read("DataUser"), nlohmann::json({{"isMusicOn", false}}));
     EXPECT_EQ(*store.Read("DataLevel"), nlohmann::json({{"currentLevelId", 4}}));
@@ -66,11 +66,11 @@ TEST(SaveStore, WritesReplaceAndWriteAllLandTogether) {
 
 TEST(SaveStore, AFailedTransactionLeavesNoWriteBehind) {
     TempFolder folder;
-    rt::SaveStore store(folder.path());
-    store.Write("DataCurrency", {{"dataList", {0, 10}}});
-    EXPECT_THROW(store.database().Transaction([&] {
-        store.Write("DataCurrency", {{"dataList", {0, 99}}});
-        store.Write("DataShop", {{"openCount", 1}});
+    rt::SaveStore store = *rt::SaveStore::Open(folder.path());
+    EXPECT_TRUE(store.Write("DataCurrency", {{"dataList", {0, 10}}}));
+    EXPECT_THROW((void)store.database().Transaction([&] {
+        EXPECT_TRUE(store.Write("DataCurrency", {{"dataList", {0, 99}}}));
+        EXPECT_TRUE(store.Write("DataShop", {{"openCount", 1}}));
         throw std::runtime_error("quit mid-save");
     }),
                  std::runtime_error);
@@ -106,7 +106,7 @@ TEST(SaveStore, ABrokenFileIsMovedAsideAndReplacedByAFreshStore) {
         const std::string before = Contents(folder.path() / "save.db");
 
         LogCapture log;
-        rt::SaveStore store(folder.path());
+        rt::SaveStore store = *rt::SaveStore::Open(folder.path());
         const auto lines = log.Lines();
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_NE(lines[0].find((folder.path() / "save.db").string()), std::string::npos) << lines[0];
@@ -116,8 +116,8 @@ TEST(SaveStore, ABrokenFileIsMovedAsideAndReplacedByAFreshStore) {
         ASSERT_EQ(broken.size(), 1u);
         EXPECT_EQ(Contents(broken[0]), before);
         EXPECT_FALSE(store.Has("key1"));
-        store.Write("DataLevel", {{"currentLevelId", 2}});
-        EXPECT_EQ(rt::SaveStore(folder.path()).Read("DataLevel")->at("currentLevelId"), 2);
+        EXPECT_TRUE(store.Write("DataLevel", {{"currentLevelId", 2}}));
+        EXPECT_EQ(rt::SaveStore::Open(folder.path())->Read("DataLevel")->at("currentLevelId"), 2);
         EXPECT_EQ(log.Lines().size(), 1u);  // the fresh store opens quietly
     }
 }
@@ -126,14 +126,14 @@ TEST(SaveStore, OtherTablesBesideTheRecordsAreLeftAlone) {
     TempFolder folder;
     rt::Database(folder.path() / "save.db").Exec("CREATE TABLE notes(id INTEGER PRIMARY KEY, text TEXT)");
     LogCapture log;
-    rt::SaveStore store(folder.path());
+    rt::SaveStore store = *rt::SaveStore::Open(folder.path());
     EXPECT_TRUE(log.Lines().empty());
     EXPECT_TRUE(BrokenFiles(folder.path()).empty());
-    store.Write("DataLevel", {{"currentLevelId", 2}});
+    EXPECT_TRUE(store.Write("DataLevel", {{"currentLevelId", 2}}));
     EXPECT_EQ(store.Read("DataLevel")->at("currentLevelId"), 2);
 }
 
-TEST(SaveStore, AFileThatCannotBeWrittenThrowsAndStaysWhereItIs) {
+TEST(SaveStore, AFileThatCannotBeWrittenFailsToOpenAndStaysWhereItIs) {
     struct Case {
         const char* name;
         std::function<fs::path(const fs::path&)> make;  // the folder handed to the store
@@ -151,7 +151,7 @@ TEST(SaveStore, AFileThatCannotBeWrittenThrowsAndStaysWhereItIs) {
          }},
         {"a read-only file",
          [](const fs::path& root) {
-             rt::SaveStore(root).Write("DataLevel", {{"currentLevelId", 9}});
+             EXPECT_TRUE(rt::SaveStore::Open(root)->Write("DataLevel", {{"currentLevelId", 9}}));
              fs::permissions(root / "save.db", fs::perms::owner_read | fs::perms::group_read);
              return root;
          }},
@@ -161,28 +161,33 @@ TEST(SaveStore, AFileThatCannotBeWrittenThrowsAndStaysWhereItIs) {
         TempFolder root;
         const fs::path folder = c.make(root.path());
         if (std::string(c.name) == "a read-only file" && geteuid() == 0) continue;  // root writes it anyway
-        EXPECT_THROW(rt::SaveStore{folder}, rt::SaveError);
+        EXPECT_FALSE(rt::SaveStore::Open(folder));
         EXPECT_TRUE(BrokenFiles(root.path()).empty());
     }
 }
 
 TEST(SaveStore, ARecordCopiedAsideKeepsItsTextUnderAKeyOfItsOwn) {
     TempFolder folder;
-    rt::SaveStore store(folder.path());
+    rt::SaveStore store = *rt::SaveStore::Open(folder.path());
     store.database().Exec("INSERT INTO records VALUES ('DataPlayer', '{\"healthLevel\": 3', '')");
-    const auto first = store.CopyAside("DataPlayer");
-    const auto second = store.CopyAside("DataPlayer");
+    const auto copiedFirst = store.CopyAside("DataPlayer");
+    const auto copiedSecond = store.CopyAside("DataPlayer");
+    ASSERT_TRUE(copiedFirst && copiedSecond);
+    const std::optional<std::string>& first = *copiedFirst;
+    const std::optional<std::string>& second = *copiedSecond;
     ASSERT_TRUE(first && second);
     EXPECT_TRUE(first->starts_with("DataPlayer.unreadable-")) << *first;
     EXPECT_NE(*first, *second);
     EXPECT_EQ(*store.ReadText(*first), "{\"healthLevel\": 3");
     EXPECT_EQ(*store.ReadText(*second), "{\"healthLevel\": 3");
-    EXPECT_FALSE(store.CopyAside("DataLevel")) << "nothing to copy";
+    const auto nothing = store.CopyAside("DataLevel");
+    ASSERT_TRUE(nothing);
+    EXPECT_FALSE(*nothing) << "nothing to copy";
 }
 
 TEST(SaveStore, AValueThatIsNotJsonReadsAsMissing) {
     TempFolder folder;
-    rt::SaveStore store(folder.path());
+    rt::SaveStore store = *rt::SaveStore::Open(folder.path());
     store.database().Exec("INSERT INTO records VALUES ('DataPlayer', '{\"healthLevel\": 3', '')");
 
     LogCapture log;
@@ -197,9 +202,9 @@ TEST(SaveStore, ARecordSurvivesTheProcessBeingKilledRightAfterWrite) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        rt::SaveStore store(folder.path());
-        store.Write("DataLevel", {{"currentLevelId", 12}});
-        store.WriteAll({{"DataCurrency", {{"dataList", {0, 345}}}}});
+        rt::SaveStore store = *rt::SaveStore::Open(folder.path());
+        EXPECT_TRUE(store.Write("DataLevel", {{"currentLevelId", 12}}));
+        EXPECT_TRUE(store.WriteAll({{"DataCurrency", {{"dataList", {0, 345}}}}}));
         raise(SIGKILL);  // no destructor, no close, no checkpoint
     }
     int status = 0;
@@ -207,7 +212,7 @@ TEST(SaveStore, ARecordSurvivesTheProcessBeingKilledRightAfterWrite) {
     ASSERT_TRUE(WIFSIGNALED(status));
     ASSERT_EQ(WTERMSIG(status), SIGKILL);
 
-    const rt::SaveStore store(folder.path());
+    const rt::SaveStore store = *rt::SaveStore::Open(folder.path());
     ASSERT_TRUE(store.Has("DataLevel"));
     EXPECT_EQ(store.Read("DataLevel")->at("currentLevelId"), 12);
     ASSERT_TRUE(store.Has("DataCurrency"));

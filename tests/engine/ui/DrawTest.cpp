@@ -104,8 +104,8 @@ TEST_F(DrawTest, ColourTintShowsPressedAndDisabledStates) {
 
 TEST_F(DrawTest, AutoSizeShrinksALongLabelToFitItsRect) {
     Font font;
-    std::string error;
-    ASSERT_TRUE(font.Load(textures, &error)) << error;
+    const Result<void> loaded = font.Load(textures);
+    ASSERT_TRUE(loaded) << loaded.error();
     Text* label = Make<Text>("label", canvas->transform(), {540, 960}, {400, 100});
     label->SetFontSize(80);
     label->SetText("Not enough Gold.");

@@ -32,9 +32,9 @@ constexpr float kColumnStep = 1.6f;
 constexpr float kRowStep = 2.6f;
 
 TEST(BodyRigRender, EveryStateDrawsToOnePng) {
-    std::string error;
-    const std::unique_ptr<rt::App> app = DrawingApp(540, 960, error);
-    if (!app) GTEST_SKIP() << "no display: " << error;
+    rt::Result<std::unique_ptr<rt::App>> opened = DrawingApp(540, 960);
+    if (!opened) GTEST_SKIP() << "no display: " << opened.error();
+    const std::unique_ptr<rt::App> app = std::move(opened).value();
 
     TempFolder folder;
     const std::filesystem::path shots = ShotsFolder(folder.path());

@@ -315,7 +315,7 @@ TEST_F(DataManagerTest, AFailedWriteIsToldOnceKeptAndLandsWithTheNextCommitThatW
 TEST_F(DataManagerTest, ARecordThatCannotBeUsedIsCopiedAsideBeforeAFreshOneReplacesIt) {
     world.Store("DataReward", "not a record");
     {
-        rt::SaveStore store(DataManager::SaveFolder());
+        rt::SaveStore store = *rt::SaveStore::Open(DataManager::SaveFolder());
         store.database().Exec("INSERT INTO records VALUES('DataUser', '{\"isMusicOn\": fal', '')");
     }
     LogCapture log;
@@ -327,7 +327,7 @@ TEST_F(DataManagerTest, ARecordThatCannotBeUsedIsCopiedAsideBeforeAFreshOneRepla
 
     auto keptAside = [] {
         std::vector<std::pair<std::string, std::string>> rows;
-        rt::SaveStore store(DataManager::SaveFolder());
+        rt::SaveStore store = *rt::SaveStore::Open(DataManager::SaveFolder());
         auto kept = store.database().Prepare(
             "SELECT key, value FROM records WHERE key LIKE '%.unreadable-%' ORDER BY key");
         while (kept.Step()) rows.emplace_back(kept.ColumnText(0), kept.ColumnText(1));

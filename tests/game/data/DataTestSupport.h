@@ -10,6 +10,8 @@
 #include "engine/save/SaveStore.h"
 
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -65,8 +67,10 @@ public:
     }
 
     // What another connection reads from the save folder.
-    std::optional<nlohmann::json> Stored(const std::string& key) const { return rt::SaveStore(folder_.path()).Read(key); }
-    void Store(const std::string& key, const nlohmann::json& value) const { rt::SaveStore(folder_.path()).Write(key, value); }
+    std::optional<nlohmann::json> Stored(const std::string& key) const { return rt::SaveStore::Open(folder_.path())->Read(key); }
+    void Store(const std::string& key, const nlohmann::json& value) const {
+        EXPECT_TRUE(rt::SaveStore::Open(folder_.path())->Write(key, value));
+    }
 
 private:
     TempFolder folder_;

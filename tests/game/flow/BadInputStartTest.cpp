@@ -29,7 +29,7 @@ std::string Nested(int depth) { return std::string(depth, '[') + std::string(dep
 // Stores `text` as it stands, not as a JSON value: a value 100,000 levels
 // deep could not even be written through the store.
 void StoreRaw(const std::filesystem::path& folder, const std::string& key, const std::string& text) {
-    rt::SaveStore store(folder);
+    rt::SaveStore store = *rt::SaveStore::Open(folder);
     auto upsert = store.database().Prepare("INSERT INTO records(key, value, updated) VALUES(?1, ?2, ?3)");
     upsert.Bind(1, key).Bind(2, text).Bind(3, "2026-12-24T10:00:00");
     upsert.Step();
@@ -148,7 +148,7 @@ TEST(BadInputStart, ASaveRecordOutOfShapeOrRangeIsNamedItsGoodFieldsKeptAndTheGa
          {R"("NotificationManager": field "month" is 13, out of its range; using 12)",
           "The reminders were planned for 12/9999, later than the clock's"},
          [] {
-             const auto plan = rt::SaveStore(DataManager::SaveFolder()).Read(NotificationManager::SAVE_KEY);
+             const auto plan = rt::SaveStore::Open(DataManager::SaveFolder())->Read(NotificationManager::SAVE_KEY);
              ASSERT_TRUE(plan);
              EXPECT_EQ((*plan)["year"], rt::DateTime::Now().Year()) << "planned again for this month";
          }},
@@ -179,7 +179,7 @@ TEST(BadInputStart, ASavedDateLaterThanTheClockIsTakenAsWrongAndPlanningGoesOnFr
         {"reminders planned for January 2038", NotificationManager::SAVE_KEY, R"({"month": 1, "year": 2038})",
          "The reminders were planned for 1/2038, later than the clock's",
          [] {
-             const auto plan = rt::SaveStore(DataManager::SaveFolder()).Read(NotificationManager::SAVE_KEY);
+             const auto plan = rt::SaveStore::Open(DataManager::SaveFolder())->Read(NotificationManager::SAVE_KEY);
              ASSERT_TRUE(plan);
              EXPECT_EQ((*plan)["month"], rt::DateTime::Now().Month());
              EXPECT_EQ((*plan)["year"], rt::DateTime::Now().Year());
@@ -189,7 +189,7 @@ TEST(BadInputStart, ASavedDateLaterThanTheClockIsTakenAsWrongAndPlanningGoesOnFr
              "LastClaimDate": "2038-01-19T03:14:07", "isShow": true})",
          "The daily reward was last claimed on 2038-01-19T03:14:07, later than the clock",
          [] {
-             const auto reward = rt::SaveStore(DataManager::SaveFolder()).Read(kReward);
+             const auto reward = rt::SaveStore::Open(DataManager::SaveFolder())->Read(kReward);
              ASSERT_TRUE(reward);
              const auto claimed = rt::DateTime::FromIso((*reward)["LastClaimDate"].get<std::string>());
              ASSERT_TRUE(claimed);

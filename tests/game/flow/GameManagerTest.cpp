@@ -30,6 +30,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -272,6 +273,28 @@ TEST(GameManagerTest, AWinSavesTheNextLevelAndAfterAFightTheBossCounterTooAsItIs
         EXPECT_EQ(stored["currentLevelId"], 2) << fought;
         EXPECT_EQ(stored["highestLevelId"], fought ? 2 : 1) << fought;
     }
+}
+
+TEST(GameManagerTest, AFailureInsideTheWinIsLoggedAndSkipsTheRestWhileTheWinIsKeptAndTheGameGoesOn) {
+    struct Refusing : Listener {
+        using Listener::Listener;
+        void OnLevelSuccess(int) override { throw std::runtime_error("no room for the trophy"); }
+    };
+    LifecycleWorld world;
+    std::vector<std::string> heard;
+    Refusing refusing("refusing", heard);
+    world.game->AddLevelHandler(&refusing);
+    world.Play(2);
+    LogCapture log;
+    world.game->WinLevel(2);
+    EXPECT_EQ(log.Count("[Exception]no room for the trophy"), 1);
+    EXPECT_EQ((*world.Stored("DataLevel"))["currentLevelId"], 3);  // passed before the failure, stored after it
+    EXPECT_TRUE(world.inGame->isShowing);                          // what came after the failure never ran
+    EXPECT_FALSE(world.win->isShowing);
+
+    world.game->NextLevel();
+    EXPECT_EQ(world.LoadedName(), "Road_3");
+    world.game->RemoveLevelHandler(&refusing);
 }
 
 TEST(GameManagerTest, ALossOffersTheReviveOnlyWhenAskedAndARevivedRunGoesOn) {

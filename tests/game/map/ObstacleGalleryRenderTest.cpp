@@ -36,9 +36,9 @@ constexpr float kColumnStep = 11.0f;
 constexpr float kRowStep = 11.0f;
 
 TEST(ObstacleGalleryRender, EveryKindDrawsToPngs) {
-    std::string error;
-    const std::unique_ptr<rt::App> app = DrawingApp(1280, 720, error);
-    if (!app) GTEST_SKIP() << "no display: " << error;
+    rt::Result<std::unique_ptr<rt::App>> opened = DrawingApp(1280, 720);
+    if (!opened) GTEST_SKIP() << "no display: " << opened.error();
+    const std::unique_ptr<rt::App> app = std::move(opened).value();
 
     TempFolder folder;
     const std::filesystem::path shots = ShotsFolder(folder.path() / "shots");

@@ -20,9 +20,9 @@ TEST_P(DuelFraming, KeepsBothFightersInThePictureFromTheFirstFrameToTheEnd) {
     std::string firstWhy;
     auto watch = [&] {
         ++frames;
-        std::string why;
-        if (world.BothFightersInFrame(&why)) return;
-        if (outside++ == 0) firstWhy = "frame " + std::to_string(frames) + ": " + why;
+        const rt::Result<void> inFrame = world.BothFightersInFrame();
+        if (inFrame) return;
+        if (outside++ == 0) firstWhy = "frame " + std::to_string(frames) + ": " + inFrame.error();
     };
     if (c.win) {
         for (int tap = 0; tap < 40 && !fight.isBossDead; ++tap) {

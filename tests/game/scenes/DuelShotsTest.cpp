@@ -15,9 +15,9 @@ class DuelShots : public ::testing::TestWithParam<DuelCase> {};
 
 TEST_P(DuelShots, DrawsEveryMomentWithBothFightersInFrame) {
     const DuelCase c = GetParam();
-    std::string error;
-    std::unique_ptr<rt::App> app = DrawingApp(540, 960, error);
-    if (!app) GTEST_SKIP() << "no display: " << error;
+    rt::Result<std::unique_ptr<rt::App>> opened = DrawingApp(540, 960);
+    if (!opened) GTEST_SKIP() << "no display: " << opened.error();
+    std::unique_ptr<rt::App> app = std::move(opened).value();
     TempFolder pictures;
     const std::filesystem::path shots = ShotsFolder(pictures.path() / "shots");
     app->SetDrawOnlyScreenshots(true);
@@ -26,8 +26,8 @@ TEST_P(DuelShots, DrawsEveryMomentWithBothFightersInFrame) {
     FightController& fight = world.fight();
     const std::string prefix = "duel_" + std::to_string(c.crowd) + (c.win ? "_won_" : "_lost_");
     auto shot = [&](const std::string& moment) {
-        std::string why;
-        EXPECT_TRUE(world.BothFightersInFrame(&why)) << moment << ": " << why;
+        const rt::Result<void> inFrame = world.BothFightersInFrame();
+        EXPECT_TRUE(inFrame) << moment << ": " << inFrame.error();
         world.app().RequestScreenshot((shots / (prefix + moment + ".png")).string());
         world.Step();
     };

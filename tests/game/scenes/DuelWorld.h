@@ -7,6 +7,7 @@
 #include "engine/app/App.h"
 #include "engine/app/Display.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Result.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -155,20 +156,21 @@ public:
             for (float side : {-halfWidth, halfWidth})
                 for (float depth : {-halfWidth, halfWidth}) each(feet + glm::vec3(side, up, depth));
     }
-    // Both fighters' boxes project inside the picture (in front of the camera).
-    bool BothFightersInFrame(std::string* why = nullptr) const {
+    // Both fighters' boxes project inside the picture (in front of the camera);
+    // a failure names the first corner outside.
+    rt::Result<void> BothFightersInFrame() const {
         const rt::Camera* camera = rt::Camera::main();
-        if (!camera || !fight_ || !fight_->entity || !fight_->boss) return false;
+        if (!camera || !fight_ || !fight_->entity || !fight_->boss) return rt::Failure{"no camera or no fight"};
         const float width = static_cast<float>(app_->options().width);
         const float height = static_cast<float>(app_->options().height);
-        bool inside = true;
+        std::optional<std::string> outside;
         auto check = [&](const char* who, glm::vec3 feet, float tall, float half) {
             ForEachCorner(feet, tall, half, [&](glm::vec3 corner) {
                 const glm::vec3 p = camera->WorldToScreenPoint(corner);
                 if (p.z > 0.0f && p.x >= 0.0f && p.x <= width && p.y >= 0.0f && p.y <= height) return;
-                if (inside && why) *why = std::string(who) + " leaves the frame at " + std::to_string(p.x) + ", " +
-                                          std::to_string(p.y) + " (depth " + std::to_string(p.z) + ")";
-                inside = false;
+                if (!outside)
+                    outside = std::string(who) + " leaves the frame at " + std::to_string(p.x) + ", " +
+                              std::to_string(p.y) + " (depth " + std::to_string(p.z) + ")";
             });
         };
         const PlayerEntity& leader = *fight_->entity;
@@ -185,7 +187,8 @@ public:
                                     ? BossTemplate::kHardScale
                                     : BossTemplate::kNormalScale;
         check("the boss", fight_->boss->transform().position(), CrowdMemberPrefab::kHeight * bossScale, PlayerEntity::kBodyRadius * bossScale);
-        return inside;
+        if (outside) return rt::Failure{*outside};
+        return {};
     }
 
     static constexpr glm::vec2 kFinger{270.0f, 700.0f};

@@ -67,7 +67,7 @@ protected:
         nlohmann::json record{{"currentLevelId", kCastleLevel}, {"highestLevelId", 2}, {"lastestClaimed", 1},
                               {"latestKeyCollectted", 0}, {"dataList", nlohmann::json::array()}};
         if (garrison > 0) record["dataList"].push_back({{"id", 2}, {"enemyLeft", garrison}});
-        rt::SaveStore(folder_.path()).Write("DataLevel", record);
+        EXPECT_TRUE(rt::SaveStore::Open(folder_.path())->Write("DataLevel", record));
         rt::AppOptions options;
         options.seed = 5;
         app_ = drawn ? std::move(drawn) : std::make_unique<rt::App>(options);
@@ -212,15 +212,15 @@ TEST_F(GameSceneCastle, ACrowdSmallerThanTheGarrisonLosesWithoutARevive) {
     EXPECT_FALSE(lose->btnReviveByAds->gameObject().activeSelf());
     EXPECT_EQ(dataLevel_->CurrentLevelId(), kCastleLevel);
     // The castle keeps the garrison that stood, for the next attempt.
-    const nlohmann::json stored = (*rt::SaveStore(folder_.path()).Read("DataLevel"))["dataList"];
+    const nlohmann::json stored = (*rt::SaveStore::Open(folder_.path())->Read("DataLevel"))["dataList"];
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0]["enemyLeft"], static_cast<int>(standing));
 }
 
 TEST_F(GameSceneCastle, DrawsTheBattleWithBothCountsAndItsResult) {
-    std::string error;
-    std::unique_ptr<rt::App> drawn = DrawingApp(540, 960, error);
-    if (!drawn) GTEST_SKIP() << "no display: " << error;
+    rt::Result<std::unique_ptr<rt::App>> opened = DrawingApp(540, 960);
+    if (!opened) GTEST_SKIP() << "no display: " << opened.error();
+    std::unique_ptr<rt::App> drawn = std::move(opened).value();
     drawn->SetDrawOnlyScreenshots(true);
     TempFolder pictures;
     const std::filesystem::path shots = ShotsFolder(pictures.path() / "shots");

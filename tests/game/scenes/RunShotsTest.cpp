@@ -15,9 +15,9 @@
 namespace {
 
 TEST(RunShots, TheCrowdsNumberAndTheKeyOnTheWay) {
-    std::string error;
-    std::unique_ptr<rt::App> app = DrawingApp(540, 960, error);
-    if (!app) GTEST_SKIP() << "no display: " << error;
+    rt::Result<std::unique_ptr<rt::App>> opened = DrawingApp(540, 960);
+    if (!opened) GTEST_SKIP() << "no display: " << opened.error();
+    std::unique_ptr<rt::App> app = std::move(opened).value();
     app->SetDrawOnlyScreenshots(true);
     TempFolder pictures;
     const std::filesystem::path shots = ShotsFolder(pictures.path() / "shots");

@@ -89,7 +89,7 @@ std::string Plain(const std::string& text) {
 
 class LayoutWalk {
 public:
-    LayoutWalk() { font_.Load(textures_, nullptr); }
+    LayoutWalk() { (void)font_.Load(textures_); }
 
     // Checks every visible text of what is on screen now, under `view`.
     void Check(const std::string& view) {

@@ -23,7 +23,7 @@ TEST_F(LoseScreenTest, TheShownCoinsArePaidOnTheWayHomeAndFlyIntoTheCounter) {
     EXPECT_FALSE(currency->effectContainer->children().empty()) << "coins fly to the counter";
     Run(1.5f);
     EXPECT_EQ(currency->tmpInGUI->text(), "113");
-    const auto saved = rt::SaveStore(folder.path()).Read("DataCurrency");
+    const auto saved = rt::SaveStore::Open(folder.path())->Read("DataCurrency");
     ASSERT_TRUE(saved);
     EXPECT_EQ((*saved)["dataList"][1], 113) << "the pay is kept";
 

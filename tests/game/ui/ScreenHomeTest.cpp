@@ -200,7 +200,7 @@ TEST_F(ScreenHomeTest, SettingsSwitchesSaveAndPulseBeforeTheyChange) {
 }
 
 TEST_F(ScreenHomeTest, EachShowingShowsTheSavedSwitchesWithoutAPulseOrASave) {
-    const auto userSaved = [this] { return rt::SaveStore(folder.path()).Has("DataUser"); };
+    const auto userSaved = [this] { return rt::SaveStore::Open(folder.path())->Has("DataUser"); };
     ASSERT_FALSE(userSaved()) << "a default user record is stored with its first change";
     ui->ShowScreen<ScreenHome>();
     SettingsController& settings = *home->settingsController;

@@ -215,9 +215,9 @@ TEST(ShowcaseScene, DrawsTheGameLookInFewDrawCalls) {
     WindowOptions options;
     options.hidden = true;
     options.vsync = false;
-    std::string error;
-    std::unique_ptr<Window> window = Window::Open(options, &error);
-    if (!window) GTEST_SKIP() << "no window for GL tests: " << error;
+    Result<std::unique_ptr<Window>> opened = Window::Open(options);
+    if (!opened) GTEST_SKIP() << "no window for GL tests: " << opened.error();
+    const std::unique_ptr<Window> window = std::move(opened).value();
     GlesBackend backend(SharedAssets());
     backend.WarmUp();
 

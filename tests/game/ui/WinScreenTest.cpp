@@ -222,7 +222,7 @@ struct WinScreenQuitTest : WinScreenTest, ::testing::WithParamInterface<bool> {}
 
 TEST_P(WinScreenQuitTest, AGameClosedOnTheWinScreenIsPaidWhatItShowsWithTheLevelItPassed) {
     const bool claimed = GetParam();
-    const auto stored = [this](const char* key) { return *rt::SaveStore(folder.path()).Read(key); };
+    const auto stored = [this](const char* key) { return *rt::SaveStore::Open(folder.path())->Read(key); };
     const int before = Gold();
     const int storedLevel = stored("DataLevel")["currentLevelId"];
     data->HoldSaves();  // so that only the save at quit can land what the screen owes

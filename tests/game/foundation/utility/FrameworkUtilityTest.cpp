@@ -96,6 +96,28 @@ TEST_F(FrameworkUtilityTest, LogWritesTheExceptionMessage) {
     EXPECT_NE(Logged().find("[Exception]boom"), std::string::npos);
 }
 
+TEST_F(FrameworkUtilityTest, AGuardedStepThatThrowsStopsThereIsLoggedAndSaysItDidNotFinish) {
+    const auto fail = [](const char* why) { throw std::runtime_error(why); };
+    std::vector<int> ran;
+    EXPECT_FALSE(FrameworkUtility::Guarded([&] {
+        ran.push_back(1);
+        fail("boom");
+        ran.push_back(2);
+    }));
+    EXPECT_EQ(ran, std::vector<int>{1});
+    EXPECT_NE(Logged().find("[Exception]boom"), std::string::npos);
+
+    EXPECT_TRUE(FrameworkUtility::Guarded([&] { ran.push_back(3); }));
+    EXPECT_EQ(ran, (std::vector<int>{1, 3}));
+
+    // A step with its own words for the failure writes those instead.
+    std::string reported;
+    EXPECT_FALSE(FrameworkUtility::Guarded([&] { fail("quiet"); },
+                                           [&](const std::exception& failure) { reported = failure.what(); }));
+    EXPECT_EQ(reported, "quiet");
+    EXPECT_EQ(Logged().find("quiet"), std::string::npos);
+}
+
 TEST_F(FrameworkUtilityTest, SetLayerRecursivelyReachesEveryDescendant) {
     rt::GameObject* root = rt::GameObject::Create("root");
     rt::GameObject* child = rt::GameObject::Create("child", &root->transform());

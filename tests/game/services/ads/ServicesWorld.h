@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/save/Database.h"
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -91,9 +92,9 @@ public:
         for (const Event& event : Events(sink)) names.push_back(event.name);
         return names;
     }
-    std::optional<nlohmann::json> Stored(const std::string& key) const { return rt::SaveStore(folder_.path()).Read(key); }
+    std::optional<nlohmann::json> Stored(const std::string& key) const { return rt::SaveStore::Open(folder_.path())->Read(key); }
     void Store(const std::string& key, const nlohmann::json& value) const {
-        rt::SaveStore(folder_.path()).Write(key, value);
+        EXPECT_TRUE(rt::SaveStore::Open(folder_.path())->Write(key, value));
     }
 
 private:
