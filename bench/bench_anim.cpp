@@ -6,7 +6,6 @@
 // the bodies share their clips' baked poses, as the game's crowd does.
 #include "engine/app/App.h"
 #include "game/character/BodyRig.h"
-#include "game/recipes/GameContent.h"
 
 #include <benchmark/benchmark.h>
 
@@ -63,12 +62,3 @@ void BM_AnimatorUpdate(benchmark::State& state) {
 
 BENCHMARK(BM_AnimateCrowd)->ArgsProduct({{100, 400}, {0, 1}})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AnimatorUpdate)->ArgsProduct({{100, 400}, {0, 1}})->Unit(benchmark::kMicrosecond);
-// The game's content is registered first, as the game's own start does.
-int main(int argc, char** argv) {
-    GameContent::Register();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

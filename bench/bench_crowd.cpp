@@ -19,7 +19,6 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "game/runner/Player.h"
-#include "game/recipes/GameContent.h"
 
 #include <benchmark/benchmark.h>
 
@@ -90,13 +89,3 @@ void BM_CrowdSteerAndFollow(benchmark::State& state) {
 BENCHMARK(BM_CrowdSteerAndFollow)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-// The game's content is registered first, as the game's own start does.
-int main(int argc, char** argv) {
-    GameContent::Register();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -10,7 +10,6 @@
 #include "game/flow/Level.h"
 #include "game/flow/MapObstacle.h"
 #include "game/prefabs/MapPrefabs.h"
-#include "game/recipes/GameContent.h"
 
 #include <benchmark/benchmark.h>
 
@@ -80,13 +79,3 @@ void BM_RoadFrame(benchmark::State& state) {
 BENCHMARK(BM_RoadFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-// The game's content is registered first, as the game's own start does.
-int main(int argc, char** argv) {
-    GameContent::Register();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -14,7 +14,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SceneRenderer.h"
-#include "game/recipes/GameContent.h"
 
 #include <benchmark/benchmark.h>
 
@@ -205,13 +204,3 @@ void BM_BuildAssets(benchmark::State& state) {
 BENCHMARK(BM_BuildAssets)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
-
-// The game's content is registered first, as the game's own start does.
-int main(int argc, char** argv) {
-    GameContent::Register();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

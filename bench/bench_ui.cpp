@@ -19,7 +19,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiEvents.h"
 #include "engine/ui/UiImage.h"
-#include "game/recipes/GameContent.h"
 
 #include <benchmark/benchmark.h>
 
@@ -105,13 +104,3 @@ void BM_UiPass(benchmark::State& state) {
 BENCHMARK(BM_UiPass)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-// The game's content is registered first, as the game's own start does.
-int main(int argc, char** argv) {
-    GameContent::Register();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

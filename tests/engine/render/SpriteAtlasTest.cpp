@@ -4,6 +4,8 @@
 
 #include "RenderTestSupport.h"
 
+#include "tests/support/PaintedSprite.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,27 +21,9 @@ using test::SharedAssets;
 
 class Sprites : public ::testing::TestWithParam<const char*> {};
 
-// Each icon is really painted, and with soft edges: some pixels opaque,
-// some in between.
+// Each icon is really painted, and with soft edges.
 TEST_P(Sprites, ArePaintedWithAntiAliasedEdges) {
-    const SpriteAtlas& atlas = SharedAssets().sprites;
-    ASSERT_TRUE(atlas.Contains(GetParam()));
-    const Sprite& sprite = atlas.Get(atlas.Find(GetParam()));
-    const Image& image = SharedAssets().textures.Get(atlas.Atlas()).image;
-    const int x0 = static_cast<int>(sprite.uvMin.x * static_cast<float>(image.width));
-    const int y0 = static_cast<int>(sprite.uvMin.y * static_cast<float>(image.height));
-    int opaque = 0, partial = 0;
-    for (int y = y0; y < y0 + static_cast<int>(sprite.pixelSize.y); ++y) {
-        for (int x = x0; x < x0 + static_cast<int>(sprite.pixelSize.x); ++x) {
-            const std::uint8_t a = image.At(x, y)[3];
-            if (a == 255) ++opaque;
-            else if (a > 0) ++partial;
-            // Premultiplied: no channel brighter than its alpha.
-            for (int c = 0; c < 3; ++c) ASSERT_LE(image.At(x, y)[c], a);
-        }
-    }
-    EXPECT_GT(opaque, 200);
-    EXPECT_GT(partial, 20);
+    test::ExpectPaintedWithSoftEdges(SharedAssets().sprites, SharedAssets().textures, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, Sprites, ::testing::Values("Button", "RoundedRect", "Circle", "BarFill"),
