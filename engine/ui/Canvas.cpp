@@ -51,9 +51,17 @@ void Canvas::DrawAll(RenderFrame& frame, const UiDrawContext& context) {
 
 void Canvas::Created() { RectTransform::Require(gameObject()); }
 
-void Canvas::Enabled() { Registry().push_back(this); }
+// A nested canvas lays its branch out itself only while it is enabled: the
+// canvas above takes it over, or hands it back.
+void Canvas::Enabled() {
+    Registry().push_back(this);
+    if (RectTransform* rect = RectTransform::Of(gameObject())) rect->MarkForLayout();
+}
 
-void Canvas::Disabled() { std::erase(Registry(), this); }
+void Canvas::Disabled() {
+    std::erase(Registry(), this);
+    if (RectTransform* rect = RectTransform::Of(gameObject())) rect->MarkForLayout();
+}
 
 void Canvas::Rebuild() {
     items_.clear();
@@ -80,42 +88,71 @@ void Canvas::Visit(Transform& node, const Rect& parent, Inherited state) {
     if (!object.activeSelf() || object.destroying()) return;
     const bool isRoot = &node == &transform();
     RectTransform* rect = RectTransform::Of(object);
-    if (rect) {
-        const auto& parts = rect->parts();
-        if (!isRoot && parts.canvas && parts.canvas->enabled()) return;  // draws itself
-        if (!isRoot) rect->Layout(parent);
-        if (parts.group && parts.group->enabled()) {
-            state.alpha *= parts.group->alpha();
-            state.interactable = state.interactable && parts.group->interactable();
-            state.blocks = state.blocks && parts.group->blocksRaycasts();
-        }
-        const glm::mat4& world = node.localToWorld();
-        if (parts.selectable && parts.selectable->enabled()) {
-            const float k = parts.selectable->ShowState(state.interactable, state.alpha, parts.graphic);
-            if (k != 1.0f) {
-                // Shrink the subtree about the control's pivot as it is drawn.
-                const glm::vec2 pivot = state.pressScale * glm::vec2(world[3]) + state.pressOffset;
-                state.pressOffset = k * state.pressOffset + (1.0f - k) * pivot;
-                state.pressScale *= k;
-            }
-        }
-        if (parts.graphic && parts.graphic->enabled()) {
-            Item& item = items_.emplace_back();
-            item.graphic = parts.graphic;
-            item.local = rect->rect();
-            item.origin = glm::vec2(world[3]);
-            item.axisX = glm::vec2(world[0]);
-            item.axisY = glm::vec2(world[1]);
-            item.alpha = state.alpha;
-            item.raycast = state.blocks && parts.graphic->raycastTarget();
-            item.pressScale = state.pressScale;
-            item.pressOffset = state.pressOffset;
-        }
-        if (parts.layout && parts.layout->enabled()) parts.layout->Arrange(*rect);
+    if (!rect) {
+        // Children of an object without a RectTransform lay out against an empty rect at its origin.
+        for (Transform* child : node.children()) Visit(*child, Rect{}, state);
+        return;
     }
-    // Children of an object without a RectTransform lay out against an empty rect at its origin.
-    const Rect own = rect ? rect->rect() : Rect{};
+    const auto& parts = rect->parts();
+    if (!isRoot && parts.canvas && parts.canvas->enabled()) return;  // draws itself
+    if (parts.group && parts.group->enabled()) {
+        state.alpha *= parts.group->alpha();
+        state.interactable = state.interactable && parts.group->interactable();
+        state.blocks = state.blocks && parts.group->blocksRaycasts();
+    }
+    // Nothing here can be seen or touched: an item from it would be skipped
+    // by the draw and by every ray, so only its layout is kept.
+    if (state.alpha <= 0.0f && !state.blocks) {
+        KeepLaidOut(node, parent);
+        return;
+    }
+    if (!isRoot) rect->Layout(parent);
+    const glm::mat4& world = node.localToWorld();
+    if (parts.selectable && parts.selectable->enabled()) {
+        const float k = parts.selectable->ShowState(state.interactable, state.alpha, parts.graphic);
+        if (k != 1.0f) {
+            // Shrink the subtree about the control's pivot as it is drawn.
+            const glm::vec2 pivot = state.pressScale * glm::vec2(world[3]) + state.pressOffset;
+            state.pressOffset = k * state.pressOffset + (1.0f - k) * pivot;
+            state.pressScale *= k;
+        }
+    }
+    if (parts.graphic && parts.graphic->enabled()) {
+        Item& item = items_.emplace_back();
+        item.graphic = parts.graphic;
+        item.local = rect->rect();
+        item.origin = glm::vec2(world[3]);
+        item.axisX = glm::vec2(world[0]);
+        item.axisY = glm::vec2(world[1]);
+        item.alpha = state.alpha;
+        item.raycast = state.blocks && parts.graphic->raycastTarget();
+        item.pressScale = state.pressScale;
+        item.pressOffset = state.pressOffset;
+    }
+    if (parts.layout && parts.layout->enabled()) parts.layout->Arrange(*rect);
+    const Rect own = rect->rect();
     for (Transform* child : node.children()) Visit(*child, own, state);
+    rect->layoutPending_ = false;
+}
+
+void Canvas::KeepLaidOut(Transform& node, const Rect& parent) {
+    GameObject& object = node.gameObject();
+    if (!object.activeSelf() || object.destroying()) return;
+    RectTransform* rect = RectTransform::Of(object);
+    if (!rect) {
+        for (Transform* child : node.children()) KeepLaidOut(*child, Rect{});
+        return;
+    }
+    const bool isRoot = &node == &transform();
+    const auto& parts = rect->parts();
+    if (!isRoot && parts.canvas && parts.canvas->enabled()) return;  // lays itself out
+    // Laid out before against the same rectangle and nothing in it changed since.
+    if (!rect->layoutPending_ && (isRoot || rect->parent_ == parent)) return;
+    if (!isRoot) rect->Layout(parent);
+    if (parts.layout && parts.layout->enabled()) parts.layout->Arrange(*rect);
+    const Rect own = rect->rect();
+    for (Transform* child : node.children()) KeepLaidOut(*child, own);
+    rect->layoutPending_ = false;
 }
 
 bool Canvas::Item::Contains(glm::vec2 world) const {

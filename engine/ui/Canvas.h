@@ -24,7 +24,10 @@ class Transform;
 // Transform scale. Each pass walks the tree in hierarchy order (later
 // siblings draw on top), lays out every RectTransform, folds in canvas
 // groups, and collects what it draws; the lists keep their capacity, so a
-// warm pass allocates nothing. Canvases draw in ascending sort order; a
+// warm pass allocates nothing. A branch that can neither be seen (its
+// groups' alpha is 0) nor take a touch (a group stops blocking) collects
+// nothing and is only kept laid out (see RectTransform), so the hidden
+// screens and popups cost next to nothing. Canvases draw in ascending sort order; a
 // canvas nested under another one is drawn by itself, not by its parent.
 class Canvas final : public Component {
 public:
@@ -84,6 +87,8 @@ private:
     static std::vector<Canvas*>& Registry();
     void Rebuild();
     void Visit(Transform& node, const Rect& parent, Inherited state);
+    // Layout alone, for a branch nothing is collected from.
+    void KeepLaidOut(Transform& node, const Rect& parent);
     void Emit(RenderFrame& frame, const UiDrawContext& context) const;
 
     glm::vec2 referenceSize_ = kReferenceSize;

@@ -18,6 +18,36 @@ float AlignOffset(float free, int align) { return align == 0 ? 0.0f : (align == 
 
 }  // namespace
 
+void GridLayoutGroup::SetCellSize(glm::vec2 size) {
+    cellSize_ = size;
+    Rearrange();
+}
+
+void GridLayoutGroup::SetSpacing(glm::vec2 spacing) {
+    spacing_ = spacing;
+    Rearrange();
+}
+
+void GridLayoutGroup::SetPadding(glm::vec4 padding) {
+    padding_ = padding;
+    Rearrange();
+}
+
+void GridLayoutGroup::SetColumns(int columns) {
+    columns_ = columns < 0 ? 0 : columns;
+    Rearrange();
+}
+
+void GridLayoutGroup::SetChildAlignment(HorizontalAlign horizontal, VerticalAlign vertical) {
+    horizontal_ = horizontal;
+    vertical_ = vertical;
+    Rearrange();
+}
+
+void GridLayoutGroup::Rearrange() {
+    if (RectTransform* rect = RectTransform::Of(gameObject())) rect->MarkForLayout();
+}
+
 void GridLayoutGroup::Arrange(const RectTransform& self) const {
     const auto& children = self.transform().children();
     const int count = static_cast<int>(std::count_if(children.begin(), children.end(), Laid));

@@ -16,22 +16,25 @@ class RectTransform;
 class GridLayoutGroup final : public Component {
 public:
     glm::vec2 cellSize() const { return cellSize_; }
-    void SetCellSize(glm::vec2 size) { cellSize_ = size; }
+    void SetCellSize(glm::vec2 size);
     glm::vec2 spacing() const { return spacing_; }
-    void SetSpacing(glm::vec2 spacing) { spacing_ = spacing; }
+    void SetSpacing(glm::vec2 spacing);
     // left, right, top, bottom
     glm::vec4 padding() const { return padding_; }
-    void SetPadding(glm::vec4 padding) { padding_ = padding; }
+    void SetPadding(glm::vec4 padding);
     // 0: as many columns as fit the width.
     int columns() const { return columns_; }
-    void SetColumns(int columns) { columns_ = columns < 0 ? 0 : columns; }
-    void SetChildAlignment(HorizontalAlign horizontal, VerticalAlign vertical) {
-        horizontal_ = horizontal;
-        vertical_ = vertical;
-    }
+    void SetColumns(int columns);
+    void SetChildAlignment(HorizontalAlign horizontal, VerticalAlign vertical);
+
+protected:
+    void Enabled() override { Rearrange(); }
+    void Disabled() override { Rearrange(); }
 
 private:
     friend class Canvas;
+    // The cells move in the next pass, even where the grid is hidden.
+    void Rearrange();
     // Canvas side, after this object's own layout and before its children's.
     void Arrange(const RectTransform& self) const;
 

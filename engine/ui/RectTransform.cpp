@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <typeinfo>
 
 namespace rt {
 
@@ -23,10 +24,11 @@ RectTransform* RectTransform::Create(std::string name, RectTransform* parent) {
 }
 
 RectTransform* RectTransform::Of(const GameObject& object) {
-    // Almost always the component right after the Transform.
+    // Almost always the component right after the Transform. The class is
+    // final, so comparing the exact type is enough, and far cheaper than a cast.
     const auto& components = object.components();
-    if (components.size() > 1)
-        if (auto* found = dynamic_cast<RectTransform*>(components[1].get())) return found;
+    if (components.size() > 1 && typeid(*components[1]) == typeid(RectTransform))
+        return static_cast<RectTransform*>(components[1].get());
     return object.GetComponent<RectTransform>();
 }
 
@@ -44,20 +46,27 @@ void RectTransform::SetAnchoredPosition(glm::vec2 position) {
 }
 
 
+// Grids set their cells every pass: only a real change marks the branch.
 void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
+    if (min == anchorMin_ && max == anchorMax_) return;
     anchorMin_ = min;
     anchorMax_ = max;
     Apply();
+    MarkForLayout();
 }
 
 void RectTransform::SetPivot(glm::vec2 pivot) {
+    if (pivot == pivot_) return;
     pivot_ = pivot;
     Apply();
+    MarkForLayout();
 }
 
 void RectTransform::SetSizeDelta(glm::vec2 sizeDelta) {
+    if (sizeDelta == sizeDelta_) return;
     sizeDelta_ = sizeDelta;
     Apply();
+    MarkForLayout();
 }
 
 void RectTransform::SetSize(glm::vec2 size) { SetSizeDelta(size - parent_.size * (anchorMax_ - anchorMin_)); }
@@ -68,8 +77,22 @@ void RectTransform::Stretch() {
     pivot_ = glm::vec2(0.5f);
     sizeDelta_ = glm::vec2(0.0f);
     Apply();
+    MarkForLayout();
     SetAnchoredPosition(glm::vec2(0.0f));
 }
+
+void RectTransform::MarkForLayout() {
+    // The whole chain, so a pass finds the change from the canvas down
+    // whatever was laid out since.
+    for (Transform* t = &transform(); t; t = t->parent())
+        if (RectTransform* rect = Of(t->gameObject())) rect->layoutPending_ = true;
+}
+
+// Appearing or going changes what a grid above arranges, and a branch that
+// wakes up inside a hidden one must still be laid out.
+void RectTransform::Enabled() { MarkForLayout(); }
+
+void RectTransform::Disabled() { MarkForLayout(); }
 
 Rect RectTransform::rect() const { return Rect{-pivot_ * size_, size_}; }
 

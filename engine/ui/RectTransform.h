@@ -21,6 +21,7 @@ struct Rect {
     glm::vec2 min{0.0f};
     glm::vec2 size{0.0f};
     glm::vec2 max() const { return min + size; }
+    bool operator==(const Rect&) const = default;
 };
 
 // Places a UI object inside its parent's rectangle. Anchors are fractions of
@@ -33,8 +34,14 @@ struct Rect {
 // anchor reference point of the last layout. So a tween that moves the
 // Transform and one that moves the anchored position see the same thing, and
 // when the parent resizes (a new window size) the object keeps its anchored
-// position. Layout runs in every canvas pass; setters apply to this object
-// at once and to its children in the next pass.
+// position. Setters apply to this object at once and to its children in the
+// next canvas pass.
+//
+// A pass lays out every branch it draws or hit tests. A branch that can do
+// neither (a screen faded out and not taking touches) is laid out only when
+// its parent rectangle moved or something in it changed since the pass last
+// laid it out, so the screens waiting behind the one in use cost nothing
+// while they keep their places for whoever reads them.
 class RectTransform final : public Component {
 public:
     // A new scene object with a RectTransform, under `parent` (which may be
@@ -66,6 +73,14 @@ public:
     // Bounds of the four corners on screen: window pixels, origin top-left, y down.
     ScreenRect screenRect() const;
 
+    // Something that shapes the layout below this object changed (a grid's
+    // settings, a canvas switched on or off): the next pass lays it out again.
+    void MarkForLayout();
+
+protected:
+    void Enabled() override;
+    void Disabled() override;
+
 private:
     friend class Canvas;
 
@@ -95,6 +110,9 @@ private:
     glm::vec2 size_{100.0f};
     Parts parts_;
     std::size_t partsSeen_ = 0;
+    // This rectangle, or one below it, changed or (dis)appeared since a pass
+    // last laid the branch out. Set up the whole chain of parents.
+    bool layoutPending_ = true;
 };
 
 }  // namespace rt
