@@ -24,12 +24,11 @@ RectTransform* RectTransform::Create(std::string name, RectTransform* parent) {
 }
 
 RectTransform* RectTransform::Of(const GameObject& object) {
-    // Almost always the component right after the Transform. The class is
-    // final, so comparing the exact type is enough, and far cheaper than a cast.
-    const auto& components = object.components();
-    if (components.size() > 1 && typeid(*components[1]) == typeid(RectTransform))
-        return static_cast<RectTransform*>(components[1].get());
-    return object.GetComponent<RectTransform>();
+    // Every pass asks this of every object it walks. The class is final, so
+    // comparing the exact type is enough, and far cheaper than a cast.
+    for (const auto& c : object.components())
+        if (typeid(*c) == typeid(RectTransform)) return static_cast<RectTransform*>(c.get());
+    return nullptr;
 }
 
 RectTransform& RectTransform::Require(GameObject& object) {
