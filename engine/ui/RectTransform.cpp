@@ -101,6 +101,8 @@ void RectTransform::Layout(const Rect& parent) {
 }
 
 void RectTransform::LayoutAsRoot(glm::vec2 canvasSize) {
+    // A new window size reaches into a canvas that is hidden as a whole.
+    if (canvasSize != size_) layoutPending_ = true;
     anchorMin_ = anchorMax_ = pivot_ = glm::vec2(0.5f);
     sizeDelta_ = size_ = canvasSize;
     parent_ = Rect{};

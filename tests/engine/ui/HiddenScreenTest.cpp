@@ -25,9 +25,15 @@ struct Page {
     // Every rectangle whose place the test compares; changes may add some.
     std::vector<RectTransform*> watched;
 
-    explicit Page(Transform& canvas) {
-        RectTransform* root = RectTransform::Create("screen", &canvas);
-        root->Stretch();
+    // A screen on a canvas of its own (`canvas` is null), or a branch of `canvas`.
+    explicit Page(Canvas* canvas) {
+        RectTransform* root = nullptr;
+        if (canvas) {
+            root = RectTransform::Create("screen", &canvas->transform());
+            root->Stretch();
+        } else {
+            root = RectTransform::Of(UiFixture::MakeCanvas()->gameObject());
+        }
         group = root->gameObject().AddComponent<CanvasGroup>();
         panel = RectTransform::Create("panel", root);
         panel->SetAnchors({0.1f, 0.1f}, {0.9f, 0.5f});
@@ -117,12 +123,13 @@ TEST_F(HiddenScreenTest, WhatChangesWhileAScreenWaitsHiddenShowsWhenItComesBack)
         {"the grid's cells grow", [](Page& s) { s.grid->SetCellSize({300, 200}); }},
         {"a card moves to the front", [](Page& s) { s.cards[2]->transform().SetAsFirstSibling(); }, false},
     };
+    for (const bool ownCanvas : {false, true})
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+        SCOPED_TRACE(std::string(c.what) + (ownCanvas ? ", on a canvas of its own" : ", in a shared canvas"));
         Screen::SetSize(540, 960);
-        Canvas* canvas = MakeCanvas();
-        Page waiting(canvas->transform());
-        Page shown(canvas->transform());
+        Canvas* canvas = ownCanvas ? nullptr : MakeCanvas();
+        Page waiting(canvas);
+        Page shown(canvas);
         waiting.Show(false);
         Frame();
         Frame();
@@ -156,7 +163,7 @@ TEST_F(HiddenScreenTest, WhatChangesWhileAScreenWaitsHiddenShowsWhenItComesBack)
             EXPECT_EQ(UiEvents::Raycast({r.x + 0.5f * r.width, r.y + 0.5f * r.height}),
                       card->gameObject().GetComponent<UiImage>());
         }
-        GameObject::Destroy(&canvas->gameObject());
+        for (Canvas* each : std::vector<Canvas*>(Canvas::All())) GameObject::Destroy(&each->gameObject());
         runtime.lifecycle().FlushDestroyed();
     }
 }
