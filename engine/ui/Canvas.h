@@ -27,8 +27,9 @@ class Transform;
 // warm pass allocates nothing. A branch that can neither be seen (its
 // groups' alpha is 0) nor take a touch (a group stops blocking) collects
 // nothing and is only kept laid out (see RectTransform), so the hidden
-// screens and popups cost next to nothing. Canvases draw in ascending sort order; a
-// canvas nested under another one is drawn by itself, not by its parent.
+// screens and popups cost next to nothing. Canvases draw in ascending sort
+// order; a canvas nested under another one is drawn by itself, not by its
+// parent.
 class Canvas final : public Component {
 public:
     static constexpr glm::vec2 kReferenceSize{1080.0f, 1920.0f};
