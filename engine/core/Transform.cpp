@@ -124,13 +124,23 @@ glm::mat4 Compose(const glm::vec3& position, const glm::quat& rotation, const gl
     return m;
 }
 
-// Both matrices are affine (last row 0 0 0 1), so only their upper three rows
-// need multiplying.
-glm::mat4 AffineProduct(const glm::mat4& a, const glm::mat4& b) {
-    const glm::mat3 linear(a);
-    const glm::vec3 origin(a[3]);
-    return glm::mat4(glm::vec4(linear * glm::vec3(b[0]), 0.0f), glm::vec4(linear * glm::vec3(b[1]), 0.0f),
-                     glm::vec4(linear * glm::vec3(b[2]), 0.0f), glm::vec4(linear * glm::vec3(b[3]) + origin, 1.0f));
+// A child's world matrix straight from its parent's and its own local pose:
+// each column a sum of the parent's columns, four lanes at a time. The parent
+// is affine (last row 0 0 0 1), so the child is too. Parts that rest unturned
+// (a figure's shapes, its eyes) only scale their parent's axes.
+glm::mat4 Placed(const glm::mat4& parent, const glm::vec3& position, const glm::quat& rotation, const glm::vec3& scale) {
+    glm::mat4 m;
+    if (rotation == glm::quat(1.0f, 0.0f, 0.0f, 0.0f)) {
+        for (int c = 0; c < 3; ++c) m[c] = parent[c] * scale[c];
+    } else {
+        const glm::mat3 turn = glm::mat3_cast(rotation);
+        for (int c = 0; c < 3; ++c) {
+            const glm::vec3 axis = turn[c] * scale[c];
+            m[c] = parent[0] * axis.x + parent[1] * axis.y + parent[2] * axis.z;
+        }
+    }
+    m[3] = parent[0] * position.x + parent[1] * position.y + parent[2] * position.z + parent[3];
+    return m;
 }
 
 }  // namespace
@@ -144,7 +154,7 @@ void Transform::Refresh() const {
             parentVersion_ = parent_->version_;
             stale_ = true;
         }
-        if (stale_) world_ = AffineProduct(parentWorld, Compose(localPosition_, localRotation_, localScale_));
+        if (stale_) world_ = Placed(parentWorld, localPosition_, localRotation_, localScale_);
     } else if (stale_) {
         world_ = Compose(localPosition_, localRotation_, localScale_);
     }

@@ -5,6 +5,7 @@
 #include <glm/trigonometric.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace rt {
@@ -105,8 +106,14 @@ void FrameBatches::BuildInstances(const RenderFrame& frame, const RenderAssets& 
     const auto materialCount = static_cast<MaterialId>(assets.materials.Count());
     const auto textureCount = static_cast<TextureId>(assets.textures.Count());
     constexpr std::uint32_t kSkipped = ~std::uint32_t{0};
-    std::uint64_t lastKey = kEmptySlot;
-    std::uint32_t lastBatch = 0;
+    // A figure's parts take turns between a few kinds (a sphere, a capsule,
+    // a sphere again): the batch last found for each mesh is remembered, and
+    // the table is asked only when that mesh comes with another kind.
+    struct Recent {
+        std::uint64_t key = kEmptySlot;
+        std::uint32_t batch = 0;
+    };
+    std::array<Recent, 16> recent{};
     for (std::size_t i = 0; i < count; ++i) {
         const MeshInstance& instance = frame.instances[i];
         if (instance.mesh >= meshCount) {
@@ -125,16 +132,16 @@ void FrameBatches::BuildInstances(const RenderFrame& frame, const RenderAssets& 
                 const std::uint32_t index = BatchFor(b.mesh, b.material, b.texture, b.transparent);
                 unsorted_[index].count = b.count;
             }
-            lastKey = kEmptySlot;
+            recent.fill(Recent{});
         }
-        // Parts of one kind often follow each other: skip the table then.
         const std::uint64_t key = BatchKey(instance.mesh, material, texture);
-        if (key != lastKey) {
-            lastKey = key;
-            lastBatch = BatchFor(instance.mesh, material, texture, assets.materials.Get(material).transparent);
+        Recent& seen = recent[instance.mesh % recent.size()];
+        if (seen.key != key) {
+            seen.key = key;
+            seen.batch = BatchFor(instance.mesh, material, texture, assets.materials.Get(material).transparent);
         }
-        ++unsorted_[lastBatch].count;
-        instanceBatch_[i] = lastBatch;
+        ++unsorted_[seen.batch].count;
+        instanceBatch_[i] = seen.batch;
     }
 
     // Opaque before transparent; within each, grouped by material so the

@@ -1,6 +1,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Runtime.h"
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
 using namespace rt;
@@ -66,6 +67,35 @@ TEST(TransformTest, CachedWorldPoseFollowsEveryChangeAboveIt) {
     other.SetLocalPosition({0, 0, 7});
     middle.SetParent(&other, false);
     expectMoved({1, 1, 7});
+}
+
+// A world matrix is the product of the local translate-rotate-scale matrices
+// down the chain, whether a part is turned or rests unturned, with uneven
+// scales at every level.
+TEST(TransformTest, WorldMatrixIsTheProductOfTheLocalPosesAboveIt) {
+    Runtime runtime;
+    struct LocalPose {
+        glm::vec3 position, degrees, scale;
+    };
+    const LocalPose chain[] = {
+        {{3, -1, 2}, {10, 40, -25}, {2, 1, 0.5f}},
+        {{0, 0.6f, 0}, {0, 0, 0}, {0.5f, 3, 1}},  // unturned under a turned parent
+        {{-0.4f, 0.5f, 0.1f}, {-70, 5, 30}, {1, 1, 1}},
+        {{0, -0.1f, 0.2f}, {0, 0, 0}, {0.2f, 0.3f, 0.4f}},
+    };
+    Transform* parent = nullptr;
+    glm::mat4 expected(1.0f);
+    for (const LocalPose& pose : chain) {
+        Transform& part = GameObject::Create("part", parent)->transform();
+        part.SetLocalPosition(pose.position);
+        part.SetLocalEulerAngles(pose.degrees);
+        part.SetLocalScale(pose.scale);
+        expected = expected * glm::translate(glm::mat4(1.0f), pose.position) *
+                   glm::mat4_cast(rotation::FromEuler(pose.degrees)) * glm::scale(glm::mat4(1.0f), pose.scale);
+        for (int c = 0; c < 4; ++c)
+            for (int r = 0; r < 4; ++r) EXPECT_NEAR(part.localToWorld()[c][r], expected[c][r], 1e-4f) << c << r;
+        parent = &part;
+    }
 }
 
 TEST(TransformTest, EulerAnglesRoundTrip) {
