@@ -105,8 +105,19 @@ private:
     void KeepMembersApart();
     void GatherAround(const glm::vec3& centre, int alive, float deltaTime);
     void HoldOnTheRoad(const RoadArea& road);
+    // Writes where the three above put each member.
+    void PlaceMembers();
     void UpdateCounter(int alive, float tallest);
     rt::Routine I_ShowTutorial();
 
+    // A member alive this frame: where it stood and where it is moved to.
+    struct MemberPlace {
+        PlayerEntity* entity;
+        glm::vec3 from;
+        glm::vec3 to;
+        bool movable;  // on the ground and running: pushed and gathered
+    };
+
     CrowdSeparation separation_;
+    std::vector<MemberPlace> places_;
 };
