@@ -256,6 +256,7 @@ void Player::OnUpdate(float deltaTime) {
     const std::optional<RoadArea> road = isMerge ? std::nullopt : CurrentRoadArea();
     bool strays = false;
     float tallest = 0.0f;
+    places_.clear();
     for (std::size_t i = 0; i < entitiesList.size(); ++i) {
         PlayerEntity* entity = entitiesList[i].get();
         if (!entity) continue;
@@ -270,6 +271,8 @@ void Player::OnUpdate(float deltaTime) {
         sum += at;
         tallest = std::max(tallest, entity->standingHeight * entity->GetSize());
         ++alive;
+        const bool movable = !entity->isJumping && !entity->CachedRigidbody()->isKinematic();
+        places_.push_back({entity, at, at, movable, entity->isJumping});
     }
     if (strays) LoseStrays(*road);
     UpdateCounter(alive, tallest);
@@ -297,22 +300,10 @@ void Player::LoseStrays(const RoadArea& road) {
     }
 }
 
-// The members alive are placed in a list of their own, read once: the
-// separation, the gathering and the road each move them there, and only
-// then are the transforms written (a position read after a write would
-// work the member's world matrix out again).
 // Members in the air or standing still are in the way of the others but are
 // not pushed themselves: a jump or a celebration keeps its own path.
 void Player::KeepMembersApart() {
-    places_.clear();
-    for (const rt::Ref<PlayerEntity>& member : entitiesList) {
-        PlayerEntity* entity = member.get();
-        if (!entity || entity->IsDead()) continue;
-        const glm::vec3 at = entity->transform().position();
-        const bool movable = !entity->isJumping && !entity->CachedRigidbody()->isKinematic();
-        places_.push_back({entity, at, at, movable});
-        separation_.Add({at.x, at.z}, movable);
-    }
+    for (const MemberPlace& place : places_) separation_.Add({place.from.x, place.from.z}, place.movable);
     const std::vector<glm::vec2>& pushes = separation_.Solve();
     for (std::size_t i = 0; i < places_.size(); ++i) places_[i].to += glm::vec3(pushes[i].x, 0.0f, pushes[i].y);
 }
@@ -345,14 +336,13 @@ void Player::GatherAround(const glm::vec3& centre, int alive, float deltaTime) {
 // contact.
 void Player::HoldOnTheRoad(const RoadArea& road) {
     for (MemberPlace& place : places_) {
-        PlayerEntity* entity = place.entity;
-        if (entity->isJumping) continue;
+        if (place.jumping) continue;
         const glm::vec3 at = place.to;
         if (at.y > road.top + kFenceTop) continue;
         const glm::vec3 held = road.Held(at, PlayerEntity::kBodyRadius);
         if (held == at) continue;
         place.to = held;
-        rt::Rigidbody* body = entity->CachedRigidbody();
+        rt::Rigidbody* body = place.entity->CachedRigidbody();
         glm::vec3 velocity = body->velocity();
         // No more push into the fence, nor down into the road.
         if ((held.x - at.x) * velocity.x < 0.0f) velocity.x = 0.0f;
