@@ -15,7 +15,7 @@
 // BM_GrowCrowd: a crowd of 100 grown at once to the argument's size, as a
 // gate that multiplies a big crowd does: the members taken from the pool,
 // put back in shape and made the player's (timed); then, untimed, the crowd
-// back to 100 and a frame run. "members" is the crowd's size once grown.
+// back to 100 and a frame run. "alive" is the crowd's size once grown.
 #include "CrowdDrawing.h"
 #include "CrowdGame.h"
 #include "WeaveFrames.h"
@@ -106,7 +106,7 @@ void BM_GrowCrowd(benchmark::State& state) {
         game.app().Step();
         state.ResumeTiming();
     }
-    state.counters["members"] = grown / static_cast<double>(state.iterations());
+    state.counters["alive"] = grown / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_GrowCrowd)->Arg(1000)->Iterations(50)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GrowCrowd)->Arg(10000)->Iterations(10)->Unit(benchmark::kMillisecond);
