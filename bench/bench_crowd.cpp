@@ -12,6 +12,10 @@
 // BM_CrowdSteerAndFollow: real frames at 1,000 members with the finger
 // weaving, its allocations counted once warm (the goal is none); the crowd
 // is kept at its size as above, and what that costs is not counted.
+// BM_GrowCrowd: a crowd of 100 grown at once to the argument's size, as a
+// gate that multiplies a big crowd does: the members taken from the pool,
+// put back in shape and made the player's (timed); then, untimed, the crowd
+// back to 100 and a frame run. "alive" is the crowd's size once grown.
 #include "CrowdDrawing.h"
 #include "CrowdGame.h"
 #include "WeaveFrames.h"
@@ -87,5 +91,24 @@ void BM_CrowdSteerAndFollow(benchmark::State& state) {
     state.counters["alive"] = alive / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_CrowdSteerAndFollow)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+void BM_GrowCrowd(benchmark::State& state) {
+    constexpr int kStart = 100;
+    const int members = static_cast<int>(state.range(0));
+    CrowdGame game;
+    game.StartRun(kStart);
+    double grown = 0.0;
+    for (auto _ : state) {
+        game.KeepCrowd(members);
+        state.PauseTiming();
+        grown += static_cast<double>(game.crowd().entitiesList.size());
+        game.KeepCrowd(kStart);
+        game.app().Step();
+        state.ResumeTiming();
+    }
+    state.counters["alive"] = grown / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_GrowCrowd)->Arg(1000)->Iterations(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GrowCrowd)->Arg(10000)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -14,8 +14,7 @@ void OnTransform(detail::TweenRecord& r, Transform* transform, TweenProperty pro
     r.motion = motion;
     r.duration = duration;
     r.transform = transform;
-    r.target = transform;
-    r.hasTarget = true;
+    Tweens::Bind(r, transform, true);
 }
 
 template <typename T>
@@ -307,10 +306,7 @@ Tween& Tween::SetAutoKill(bool autoKill) {
 }
 
 Tween& Tween::SetTarget(Object* target) {
-    if (auto* r = Resolve()) {
-        r->target = target;
-        r->hasTarget = target != nullptr;
-    }
+    if (auto* r = Resolve()) Tweens::Bind(*r, target, target != nullptr);
     return *this;
 }
 

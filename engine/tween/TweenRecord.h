@@ -61,6 +61,7 @@ inline constexpr std::uint32_t kNoSlot = 0xffffffffu;
 // One pooled tween. Values of every kind live in vec4s (quaternions as
 // x, y, z, w), so one record serves every property.
 struct TweenRecord {
+    std::uint32_t slot = 0;  // where it lives in the pool, for ever
     std::uint32_t generation = 0;
     bool alive = false;
     std::uint32_t parent = kNoSlot;  // the sequence it belongs to
@@ -72,6 +73,7 @@ struct TweenRecord {
     bool rotationKeys = false;   // Keyframes of Euler offsets on a rotation
     bool hasTarget = false;
     Ref<Object> target;
+    const Object* boundTo = nullptr;  // the key it is listed under while alive
     Ref<Transform> transform;
     CustomAccessor custom;
 

@@ -271,6 +271,7 @@ Tween Tweens::Acquire(Record*& record) {
         // Room for the usual path, punch, shake and sequence, so that a
         // record serves any kind of tween without growing later.
         Record& fresh = *records_.back();
+        fresh.slot = slot;
         fresh.points.reserve(kReservedPoints);
         fresh.lengths.reserve(kReservedPoints);
         fresh.parts.reserve(kReservedParts);
@@ -571,6 +572,7 @@ void Tweens::Release(std::uint32_t slot) {
     Record& r = At(slot);
     if (!r.alive) return;
     r.alive = false;
+    Unbind(r);
     for (const detail::SequencePart& part : r.parts) Release(part.slot);
     // The record is reset at the next sweep, outside any of its callbacks.
     released_.push_back(slot);
@@ -592,6 +594,7 @@ void Tweens::Sweep() {
         std::vector<detail::SequencePart> parts = std::move(r.parts);
         const std::uint32_t generation = r.generation;
         r = Record{};
+        r.slot = slot;
         r.generation = generation;
         r.points = std::move(points);
         r.points.clear();
@@ -602,6 +605,7 @@ void Tweens::Sweep() {
         free_.push_back(slot);
     }
     released_.clear();
+    ForgetEmptyLists();
 }
 
 void Tweens::Adopt(std::uint32_t sequence, const Tween& part, float start) {
@@ -623,12 +627,62 @@ void Tweens::Adopt(std::uint32_t sequence, const Tween& part, float start) {
     s.lastStart = start;
 }
 
+void Tweens::Bind(Record& r, Object* target, bool bound) {
+    Tweens& self = Get();
+    self.Unbind(r);
+    r.target = target;
+    r.hasTarget = bound;
+    if (!target) return;
+    r.boundTo = target;
+    std::vector<std::uint32_t>& slots = self.bound_[target];
+    if (slots.empty() && slots.capacity() > 0) --self.emptyLists_;
+    slots.push_back(r.slot);
+}
+
+void Tweens::Unbind(Record& r) {
+    if (!r.boundTo) return;
+    const auto listed = bound_.find(r.boundTo);
+    r.boundTo = nullptr;
+    if (listed == bound_.end()) return;
+    std::vector<std::uint32_t>& slots = listed->second;
+    std::erase(slots, r.slot);
+    if (slots.empty()) ++emptyLists_;
+}
+
+void Tweens::ForgetEmptyLists() {
+    constexpr std::size_t kKeptEmptyLists = 256;
+    if (emptyLists_ <= kKeptEmptyLists + (bound_.size() - emptyLists_)) return;
+    std::erase_if(bound_, [](const auto& entry) { return entry.second.empty(); });
+    emptyLists_ = 0;
+}
+
+void Tweens::Bound(const Object* target, std::vector<std::uint32_t>& slots) const {
+    slots.clear();
+    if (!target) {
+        // Bound to nothing, or to what is gone: only a look at every tween finds those.
+        for (std::uint32_t slot : active_)
+            if (At(slot).parent == detail::kNoSlot) slots.push_back(slot);
+        return;
+    }
+    const auto listed = bound_.find(target);
+    if (listed == bound_.end()) return;
+    for (std::uint32_t slot : listed->second) {
+        while (At(slot).parent != detail::kNoSlot) slot = At(slot).parent;
+        slots.push_back(slot);
+    }
+    // Generations grow with every tween started: their order is the order of starting.
+    std::sort(slots.begin(), slots.end(),
+              [this](std::uint32_t a, std::uint32_t b) { return At(a).generation < At(b).generation; });
+    slots.erase(std::unique(slots.begin(), slots.end()), slots.end());
+}
+
 int Tweens::Kill(const Object* target, bool complete) {
     Tweens& self = Get();
+    // Only the tweens there when the kill began: a completion may start new ones.
+    std::vector<std::uint32_t> slots;
+    self.Bound(target, slots);
     int count = 0;
-    const std::size_t n = self.active_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::uint32_t slot = self.active_[i];
+    for (std::uint32_t slot : slots) {
         const Record& r = self.At(slot);
         if (!r.alive || r.parent != detail::kNoSlot || !self.Targets(r, target)) continue;
         ++count;
@@ -652,20 +706,19 @@ void Tweens::KillAll(bool complete) {
 
 bool Tweens::IsTweening(const Object* target) {
     const Tweens& self = Get();
-    for (std::uint32_t slot : self.active_) {
-        const Record& r = *self.records_[slot];
-        if (r.alive && r.parent == detail::kNoSlot && self.Targets(r, target)) return true;
-    }
-    return false;
+    std::vector<std::uint32_t> slots;
+    self.Bound(target, slots);
+    return std::any_of(slots.begin(), slots.end(), [&self, target](std::uint32_t slot) {
+        const Record& r = self.At(slot);
+        return r.alive && r.parent == detail::kNoSlot && self.Targets(r, target);
+    });
 }
 
 Tween Tweens::DelayedCall(Object* owner, float seconds, Clock clock, std::function<void()> callback) {
     Tween handle = DelayedCall(seconds, clock, std::move(callback));
     // Bound the way a tween's target is (gone with it, found by Kill(owner)),
     // even when the owner is gone already.
-    Record* r = Get().Find(handle);
-    r->target = owner;
-    r->hasTarget = true;
+    Bind(*Get().Find(handle), owner, true);
     return handle;
 }
 

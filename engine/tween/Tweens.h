@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace rt {
@@ -59,6 +60,11 @@ public:
     std::size_t activeCount() const;
     std::size_t pooledCount() const { return records_.size(); }
 
+    // Binds a tween to `target` (or, with `bound` and no target, to one
+    // already gone): the builders and Tween::SetTarget go through here, so
+    // that the tweens of each object are known without a look at the others.
+    static void Bind(detail::TweenRecord& record, Object* target, bool bound);
+
 private:
     friend class Tween;
     friend class Sequence;
@@ -68,6 +74,7 @@ private:
     Record* Find(const Tween& handle);
     const Record* Find(const Tween& handle) const;
     Record& At(std::uint32_t slot) { return *records_[slot]; }
+    const Record& At(std::uint32_t slot) const { return *records_[slot]; }
     std::uint32_t SlotOf(const Tween& handle) const { return handle.index_ - 1; }
     bool Alive(std::uint32_t slot, std::uint32_t generation) const;
 
@@ -84,6 +91,11 @@ private:
     void Sweep();
     bool TargetGone(const Record& record) const;
     bool Targets(const Record& record, const Object* target) const;
+    void Unbind(Record& record);
+    void ForgetEmptyLists();
+    // The tweens Kill and IsTweening look at for `target`, in the order
+    // they were started: the sequences holding a part of it stand in for the part.
+    void Bound(const Object* target, std::vector<std::uint32_t>& slots) const;
     double FullDuration(const Record& record) const;
     void Adopt(std::uint32_t sequence, const Tween& part, float start);
 
@@ -93,6 +105,14 @@ private:
     std::vector<std::uint32_t> active_;
     std::vector<std::uint32_t> free_;
     std::vector<std::uint32_t> released_;
+    // The live records bound to each object (parts of sequences included).
+    // A gone object's entries stay until its tweens end, which they do at
+    // their next step; a Kill with a new object at its address tells them
+    // apart by the target's handle. An object's list is kept once empty, so
+    // that tweening it again allocates nothing (pooled objects come back at
+    // the same address), until the empty lists outnumber the others.
+    std::unordered_map<const Object*, std::vector<std::uint32_t>> bound_;
+    std::size_t emptyLists_ = 0;
     bool adopted_ = false;  // a tween joined a sequence since the last sweep
 };
 

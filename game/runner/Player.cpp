@@ -120,12 +120,21 @@ void Player::OnTouchUpdate(float value) {
     // Members lean their heading into the drag.
     const glm::quat lean = rt::rotation::FromEuler({0.0f, value * 1.2f, 0.0f});
     const float turn = rt::Time::deltaTime() * 3.0f;
+    // Members that joined together have turned alike ever since: a run of
+    // them with one heading shares one turn.
+    glm::quat heading{0.0f, 0.0f, 0.0f, 0.0f};  // no member's
+    glm::quat turned = heading;
     for (std::size_t i = 0; i < entitiesList.size(); ++i) {
         PlayerEntity* entity = entitiesList[i].get();
         if (!entity) continue;
         entity->Move(velocity);
         rt::Transform& tf = entity->transform();
-        tf.SetRotation(glm::slerp(tf.rotation(), lean, turn));
+        const glm::quat now = tf.rotation();
+        if (now != heading) {
+            heading = now;
+            turned = glm::slerp(now, lean, turn);
+        }
+        tf.SetRotation(turned);
     }
 }
 
@@ -247,13 +256,14 @@ void Player::OnUpdate(float deltaTime) {
     const std::optional<RoadArea> road = isMerge ? std::nullopt : CurrentRoadArea();
     bool strays = false;
     float tallest = 0.0f;
+    places_.clear();
     for (std::size_t i = 0; i < entitiesList.size(); ++i) {
         PlayerEntity* entity = entitiesList[i].get();
         if (!entity) continue;
         entity->OnUpdate(deltaTime);
-        entity->SetOnScreen(!view || view->Overlaps(entity->transform().position() + kMemberMiddle, kMemberReach));
-        if (entity->IsDead()) continue;
         const glm::vec3 at = entity->transform().position();
+        entity->SetOnScreen(!view || view->Overlaps(at + kMemberMiddle, kMemberReach));
+        if (entity->IsDead()) continue;
         if (road && !road->Contains(at)) {
             strays = true;
             continue;
@@ -261,6 +271,8 @@ void Player::OnUpdate(float deltaTime) {
         sum += at;
         tallest = std::max(tallest, entity->standingHeight * entity->GetSize());
         ++alive;
+        const bool movable = !entity->isJumping && !entity->CachedRigidbody()->isKinematic();
+        places_.push_back({entity, at, at, movable, entity->isJumping});
     }
     if (strays) LoseStrays(*road);
     UpdateCounter(alive, tallest);
@@ -270,8 +282,9 @@ void Player::OnUpdate(float deltaTime) {
     if (!isMerge) {
         KeepMembersApart();
         GatherAround(mean, alive, deltaTime);
+        if (road) HoldOnTheRoad(*road);
+        PlaceMembers();
     }
-    if (road) HoldOnTheRoad(*road);
     const glm::vec3 position = cachedTransform->position();
     cachedTransform->SetPosition(position + (mean - position) * std::clamp(deltaTime * 10.0f, 0.0f, 1.0f));
 }
@@ -290,45 +303,28 @@ void Player::LoseStrays(const RoadArea& road) {
 // Members in the air or standing still are in the way of the others but are
 // not pushed themselves: a jump or a celebration keeps its own path.
 void Player::KeepMembersApart() {
-    for (const rt::Ref<PlayerEntity>& member : entitiesList) {
-        const PlayerEntity* entity = member.get();
-        if (!entity || entity->IsDead()) continue;
-        const glm::vec3 at = entity->transform().position();
-        const bool movable = !entity->isJumping && !entity->CachedRigidbody()->isKinematic();
-        separation_.Add({at.x, at.z}, movable);
-    }
+    for (const MemberPlace& place : places_) separation_.Add({place.from.x, place.from.z}, place.movable);
     const std::vector<glm::vec2>& pushes = separation_.Solve();
-    std::size_t next = 0;
-    for (const rt::Ref<PlayerEntity>& member : entitiesList) {
-        PlayerEntity* entity = member.get();
-        if (!entity || entity->IsDead()) continue;
-        const glm::vec2 push = pushes[next++];
-        if (push == glm::vec2(0.0f)) continue;
-        rt::Transform& t = entity->transform();
-        t.SetPosition(t.position() + glm::vec3(push.x, 0.0f, push.y));
-    }
+    for (std::size_t i = 0; i < places_.size(); ++i) places_[i].to += glm::vec3(pushes[i].x, 0.0f, pushes[i].y);
 }
 
 void Player::GatherAround(const glm::vec3& centre, int alive, float deltaTime) {
     const float spacing = 2.0f * PlayerEntity::kBodyRadius;
     const float disc = spacing * std::sqrt(static_cast<float>(alive) / glm::pi<float>());
     std::size_t index = 0;
-    for (const rt::Ref<PlayerEntity>& member : entitiesList) {
-        PlayerEntity* entity = member.get();
-        if (!entity || entity->IsDead()) continue;
+    for (MemberPlace& place : places_) {
         // Every other member steps aside to its own side as it comes in: one
         // straight behind another would only be pushed back in line.
         const float side = (index++ % 2 == 0) ? 1.0f : -1.0f;
-        if (entity->isJumping || entity->CachedRigidbody()->isKinematic()) continue;
-        rt::Transform& t = entity->transform();
-        const glm::vec3 at = t.position();
+        if (!place.movable) continue;
+        const glm::vec3 at = place.to;
         glm::vec2 toCentre{centre.x - at.x, centre.z - at.z};
         const float distance = glm::length(toCentre);
         if (distance <= disc) continue;
         if (std::abs(toCentre.x) < PlayerEntity::kBodyRadius) toCentre.x += side * spacing;
         const float step = std::min((distance - disc) * kGatherRate, kGatherSpeed) * deltaTime;
         const glm::vec2 move = glm::normalize(toCentre) * step;
-        t.SetPosition(at + glm::vec3(move.x, 0.0f, move.y));
+        place.to = at + glm::vec3(move.x, 0.0f, move.y);
     }
 }
 
@@ -339,22 +335,25 @@ void Player::GatherAround(const glm::vec3& centre, int alive, float deltaTime) {
 // road. The surface is not in the physics world for the crowd: this is its
 // contact.
 void Player::HoldOnTheRoad(const RoadArea& road) {
-    for (const rt::Ref<PlayerEntity>& member : entitiesList) {
-        PlayerEntity* entity = member.get();
-        if (!entity || entity->IsDead() || entity->isJumping) continue;
-        rt::Transform& t = entity->transform();
-        const glm::vec3 at = t.position();
+    for (MemberPlace& place : places_) {
+        if (place.jumping) continue;
+        const glm::vec3 at = place.to;
         if (at.y > road.top + kFenceTop) continue;
         const glm::vec3 held = road.Held(at, PlayerEntity::kBodyRadius);
         if (held == at) continue;
-        t.SetPosition(held);
-        rt::Rigidbody* body = entity->CachedRigidbody();
+        place.to = held;
+        rt::Rigidbody* body = place.entity->CachedRigidbody();
         glm::vec3 velocity = body->velocity();
         // No more push into the fence, nor down into the road.
         if ((held.x - at.x) * velocity.x < 0.0f) velocity.x = 0.0f;
         if (held.y > at.y && velocity.y < 0.0f) velocity.y = 0.0f;
         body->SetVelocity(velocity);
     }
+}
+
+void Player::PlaceMembers() {
+    for (const MemberPlace& place : places_)
+        if (place.to != place.from) place.entity->transform().SetPosition(place.to);
 }
 
 void Player::UpdateCounter(int alive, float tallest) {

@@ -105,8 +105,24 @@ private:
     void KeepMembersApart();
     void GatherAround(const glm::vec3& centre, int alive, float deltaTime);
     void HoldOnTheRoad(const RoadArea& road);
+    // Writes where the three above put each member.
+    void PlaceMembers();
     void UpdateCounter(int alive, float tallest);
     rt::Routine I_ShowTutorial();
 
+    // A member alive on the road this frame, as the crowd's update found it,
+    // and where the separation, the gathering and the road move it. Kept
+    // side by side and read once, so that those steps go over one short list
+    // instead of every member's objects, and a position written is never
+    // read back (a read after a write works the world matrix out again).
+    struct MemberPlace {
+        PlayerEntity* entity;
+        glm::vec3 from;
+        glm::vec3 to;
+        bool movable;  // on the ground and running: pushed and gathered
+        bool jumping;
+    };
+
     CrowdSeparation separation_;
+    std::vector<MemberPlace> places_;
 };

@@ -264,6 +264,35 @@ TEST_F(TweenTest, KillAndCompleteByTarget) {
     EXPECT_EQ(completed, 2);
 }
 
+// A kill finds a target's tweens by what they are bound to now, completes
+// them in the order they were started, and leaves the ones its completions start.
+TEST_F(TweenTest, KillFollowsRebindingAndCompletesInStartOrder) {
+    rt::Transform* a = NewTransform("a");
+    rt::GameObject* b = rt::GameObject::Create("b");
+    rt::GameObject* c = rt::GameObject::Create("c");
+    std::vector<std::string> calls;
+    float value = 0.0f;
+    Tween::To([&] { return value; }, [&](const float& v) { value = v; }, 1.0f, 1.0f)
+        .SetTarget(b)
+        .OnComplete([&] { calls.push_back("first"); });
+    Tween moved = Tween::Move(a, {1, 0, 0}, 1.0f).OnComplete([&] { calls.push_back("moved away"); });
+    Tweens::DelayedCall(b, 1.0f, rt::Clock::Game, [&] {
+        calls.push_back("second");
+        Tweens::DelayedCall(b, 1.0f, rt::Clock::Game, [&] { calls.push_back("started by a completion"); });
+    });
+    moved.SetTarget(c);  // no longer a's
+
+    EXPECT_EQ(Tweens::Kill(a), 0);
+    EXPECT_TRUE(moved.IsActive());
+    EXPECT_EQ(Tweens::Kill(b, true), 2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
+    EXPECT_TRUE(Tweens::IsTweening(b));
+    EXPECT_EQ(Tweens::Kill(c), 1);
+    EXPECT_FALSE(moved.IsActive());
+    Run(1.5f);
+    EXPECT_EQ(calls.back(), "started by a completion");
+}
+
 TEST_F(TweenTest, StaleHandlesNeverReachANewerTween) {
     rt::Transform* t = NewTransform();
     Tween first = Tween::MoveX(t, 1.0f, 0.1f);
