@@ -25,6 +25,7 @@
 
 #include <chrono>
 #include <iostream>
+#include <memory>
 
 namespace {
 
@@ -45,6 +46,52 @@ bool GameReady() {
     const Master* master = rt::Runtime::Get().scenes().FindComponent<Master>();
     return master && master->isMasterReady;
 }
+
+// The game as the frame loop plays it, owned by the loop: a browser's loop
+// leaves main by unwinding its stack, which under WebAssembly's exceptions
+// runs main's destructors, and calls the frames on afterwards.
+struct Play {
+    Play(const CommandLine& commandLine, const rt::AppOptions& appOptions, std::unique_ptr<rt::Display> display)
+        : options(commandLine), app(appOptions, std::move(display)) {}
+
+    // One frame; false once the run is over.
+    bool Frame() {
+        if (app.quitRequested() || (options.frames && frame >= *options.frames)) return false;
+        if (!reporting && GameReady()) {
+            // The frame that shows the home screen has just been drawn.
+            const auto waited = std::chrono::steady_clock::now() - kProcessStart;
+            std::cerr << "crowdrun: home screen after "
+                      << std::chrono::duration_cast<std::chrono::milliseconds>(waited).count() << " ms\n";
+            report.Begin();
+            GameManager::Instance()->AddLevelHandler(&report);
+            reporting = true;
+        }
+        if (options.race) raceReport.Update();
+        else if (reporting) report.Update();
+        const int ended = options.race ? raceReport.stagesEnded() : report.levelsEnded();
+        if (options.levels && ended >= *options.levels) return false;
+        if (options.frames && frame + 1 == *options.frames && !options.screenshot.empty())
+            app.RequestScreenshot(options.screenshot);
+        app.Step();
+        ++frame;
+        return true;
+    }
+
+    void Finish() {
+        // A win left unclaimed is paid at quit: the summary counts what was paid.
+        if (reporting) DataManager::Instance()->PayWhatIsOwed();
+        if (options.race) raceReport.PrintSummary();
+        else if (reporting && (options.autoplay || options.levels)) report.PrintSummary();
+        app.Quit();
+    }
+
+    const CommandLine options;
+    rt::App app;
+    LevelReport report{std::cout};
+    RaceReport raceReport{std::cout};
+    bool reporting = false;
+    long frame = 0;
+};
 
 }  // namespace
 
@@ -112,7 +159,8 @@ int main(int argc, char** argv) {
         }
         display = std::move(opened).value();
     }
-    rt::App app(appOptions, std::move(display));
+    const auto play = std::make_shared<Play>(options, appOptions, std::move(display));
+    rt::App& app = play->app;
     Master::SetStartPoint({options.mode, options.level});
     GameScene::Register(app.runtime().scenes());
     RaceScene::Register(app.runtime().scenes());
@@ -123,40 +171,8 @@ int main(int argc, char** argv) {
         rt::GameObject::DontDestroyOnLoad(player);
     }
 
-    LevelReport report(std::cout);
-    RaceReport raceReport(std::cout);
-    bool reporting = false;
-    long frame = 0;
-    rt::MainLoop::Run(
-        [&] {
-            if (app.quitRequested() || (options.frames && frame >= *options.frames)) return false;
-            if (!reporting && GameReady()) {
-                // The frame that shows the home screen has just been drawn.
-                const auto waited = std::chrono::steady_clock::now() - kProcessStart;
-                std::cerr << "crowdrun: home screen after "
-                          << std::chrono::duration_cast<std::chrono::milliseconds>(waited).count() << " ms\n";
-                report.Begin();
-                GameManager::Instance()->AddLevelHandler(&report);
-                reporting = true;
-            }
-            if (options.race) raceReport.Update();
-            else if (reporting) report.Update();
-            const int ended = options.race ? raceReport.stagesEnded() : report.levelsEnded();
-            if (options.levels && ended >= *options.levels) return false;
-            if (options.frames && frame + 1 == *options.frames && !options.screenshot.empty())
-                app.RequestScreenshot(options.screenshot);
-            app.Step();
-            ++frame;
-            return true;
-        },
-        [&] {
-            // A win left unclaimed is paid at quit: the summary counts what was paid.
-            if (reporting) DataManager::Instance()->PayWhatIsOwed();
-            if (options.race) raceReport.PrintSummary();
-            else if (reporting && (options.autoplay || options.levels)) report.PrintSummary();
-            app.Quit();
-        },
-        options.headless ? rt::MainLoop::Pace::Unpaced : rt::MainLoop::Pace::Display);
+    rt::MainLoop::Run([play] { return play->Frame(); }, [play] { play->Finish(); },
+                      options.headless ? rt::MainLoop::Pace::Unpaced : rt::MainLoop::Pace::Display);
     if (DataManager::FinalSaveFailed()) {
         std::cerr << "crowdrun: the last save failed, so what was played since the last good save is lost (see "
                   << problemLog.string() << ")\n";

@@ -12,10 +12,14 @@ if(NOT EXISTS ${prefix}/lib/libSDL2.a)
 endif()
 list(APPEND CMAKE_FIND_ROOT_PATH ${prefix})
 
-# The game reports faults by exception; emscripten leaves them off unless asked
-# at compile and at link.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# The game reports faults by exception and catches them in a few guarded steps
+# (a broken save moved aside, a bad option refused); emscripten leaves them off
+# unless asked at compile and at link. WebAssembly's own exceptions cost
+# nothing until one is thrown, where emscripten's emulation sends every call
+# that may throw through a JavaScript trampoline (and so most calls of a
+# frame).
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
 # Its clang 14 serves coroutines from libc++'s experimental header (see
 # engine/core/Portability.h) and warns at every co_await that it will stop.
 add_compile_options(-Wno-deprecated-experimental-coroutine)

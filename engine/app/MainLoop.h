@@ -7,8 +7,10 @@ namespace rt {
 // Runs the program's frames the way its platform wants them run. `frame`
 // does one frame and says whether to go on; once it says no, `finished` runs.
 // On the desktop Run loops and returns after `finished`. A browser page must
-// never block, so there Run does not come back: the program stays alive,
-// with main's locals, between the calls the browser makes.
+// never block, so there Run does not come back: it leaves main by unwinding
+// its stack, which runs main's destructors (WebAssembly's exceptions unwind
+// every frame they pass), and the browser then calls `frame` on. What the
+// frames use must be owned by `frame` and `finished`, never main's locals.
 class MainLoop {
 public:
     enum class Pace {

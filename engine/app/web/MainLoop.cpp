@@ -52,7 +52,7 @@ void MainLoop::Run(std::function<bool()> frame, std::function<void()> finished, 
     Current() = {std::move(frame), std::move(finished)};
     // 0 frames per second: the browser's animation frames pace the loop
     // (an unpaced one until its first slice). Simulating an infinite loop
-    // leaves main here, its stack kept.
+    // leaves main here by unwinding it; the loop keeps the two functions.
     emscripten_set_main_loop(pace == Pace::Display ? OneFrame : OneSlice, 0, 1);
 }
 
