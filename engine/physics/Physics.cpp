@@ -67,6 +67,10 @@ struct Physics::World {
         // No body moves continuously (none has a swept motion threshold), so
         // each moving body's box needs no second, swept shape box every step.
         world.getDispatchInfo().m_useContinuous = false;
+        // Boxes are updated for the awake objects alone: a static collider's
+        // box moves when we place it, a sleeping body's does not move at all
+        // (placing a body wakes it).
+        world.setForceUpdateAllAabbs(false);
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
         probe.setCollisionShape(&probeShape);
     }
@@ -567,7 +571,9 @@ void Physics::PlaceBody(Rigidbody& body, bool teleport) {
 
 void Physics::PlaceCollider(Collider& collider) {
     Transform& t = collider.transform();
-    collider.object_->setWorldTransform(ToBt(t.TransformPoint(collider.center_), t.rotation()));
+    btCollisionObject& object = *collider.object_;
+    object.setWorldTransform(ToBt(t.TransformPoint(collider.center_), t.rotation()));
+    if (object.getBroadphaseHandle() && !object.isActive()) world_->world.updateSingleAabb(&object);
     collider.syncedVersion_ = t.version();
 }
 
