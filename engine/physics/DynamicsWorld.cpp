@@ -17,20 +17,12 @@ int IslandOf(const btTypedConstraint* constraint) {
     return IslandOf(constraint->getRigidBodyA(), constraint->getRigidBodyB());
 }
 
-// The orders Bullet sorts manifolds and joints in, with the same sort, so
+// The order Bullet sorts manifolds and joints in, with the same sort, so
 // that the solver meets the contacts of an island in the order it always has.
 struct ByIsland {
     template <typename T>
     bool operator()(const T* a, const T* b) const {
         return IslandOf(a) < IslandOf(b);
-    }
-};
-struct ByIslandAndProxies {
-    static int Id(const btCollisionObject* object) { return object->getBroadphaseHandle()->m_uniqueId; }
-    bool operator()(const btPersistentManifold* a, const btPersistentManifold* b) const {
-        if (IslandOf(a) != IslandOf(b)) return IslandOf(a) < IslandOf(b);
-        if (Id(a->getBody0()) != Id(b->getBody0())) return Id(a->getBody0()) < Id(b->getBody0());
-        return Id(a->getBody1()) < Id(b->getBody1());
     }
 };
 
@@ -211,10 +203,11 @@ void DynamicsWorld::DecideSleep(TiedRange island) {
 void DynamicsWorld::CollectIslandManifolds() {
     islandManifolds_.resize(0);
     btDispatcher& dispatcher = *getDispatcher();
-    const bool deterministic = getDispatchInfo().m_deterministicOverlappingPairs;
+    // Bullet's deterministic pair order (which also drops empty manifolds
+    // here) is never asked for.
+    assert(!getDispatchInfo().m_deterministicOverlappingPairs);
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
-        if (deterministic && manifold->getNumContacts() == 0) continue;
         const btCollisionObject& a = *manifold->getBody0();
         const btCollisionObject& b = *manifold->getBody1();
         if (a.getActivationState() == ISLAND_SLEEPING && b.getActivationState() == ISLAND_SLEEPING) continue;
@@ -223,11 +216,7 @@ void DynamicsWorld::CollectIslandManifolds() {
         if (b.isKinematicObject() && b.getActivationState() != ISLAND_SLEEPING && b.hasContactResponse()) a.activate();
         if (dispatcher.needsResponse(&a, &b)) islandManifolds_.push_back(manifold);
     }
-    if (deterministic) {
-        islandManifolds_.quickSort(ByIslandAndProxies());
-    } else {
-        islandManifolds_.quickSort(ByIsland());
-    }
+    islandManifolds_.quickSort(ByIsland());
 }
 
 void DynamicsWorld::SolveTiedIslands(btContactSolverInfo& solverInfo) {
