@@ -33,6 +33,9 @@ public:
         : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration) {}
 
     void solveConstraints(btContactSolverInfo& solverInfo) override;
+    // Our bodies have no motion states: their poses reach their transforms
+    // through Physics, so Bullet's walk over every body to find none is skipped.
+    void synchronizeMotionStates() override {}
 
 protected:
     void predictUnconstraintMotion(btScalar timeStep) override;
