@@ -134,9 +134,14 @@ void DynamicsWorld::Unite(btCollisionObject& a, btCollisionObject& b) {
 }
 
 void DynamicsWorld::calculateSimulationIslands() {
-    isTied_.resize(static_cast<std::size_t>(m_collisionObjects.size()), 0);
+    // Sized by the world, so they grow only when the world does.
+    const auto objects = static_cast<std::size_t>(m_collisionObjects.size());
+    isTied_.resize(objects, 0);
     tiedObjects_.clear();
+    tiedObjects_.reserve(objects);
     parent_.clear();
+    parent_.reserve(objects);
+    tied_.reserve(objects);
     // What joins islands, in Bullet's order: broadphase pairs of two bodies
     // that answer contacts, predictive contacts, joints between two bodies.
     const btBroadphasePairArray& pairs = getPairCache()->getOverlappingPairArray();
@@ -161,24 +166,27 @@ void DynamicsWorld::calculateSimulationIslands() {
             Tie(b);
         }
     }
-    // Bodies with contacts to solve are tied even when alone in their island.
+    // Bodies with contacts to solve are tied even when alone in their island
+    // (the pairs above tied the two sides of a manifold that joins islands).
     btDispatcher& dispatcher = *getDispatcher();
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
-        Tie(*const_cast<btCollisionObject*>(manifold.getBody0()));
-        Tie(*const_cast<btCollisionObject*>(manifold.getBody1()));
+        auto& a = *const_cast<btCollisionObject*>(manifold.getBody0());
+        auto& b = *const_cast<btCollisionObject*>(manifold.getBody1());
+        if (a.mergesSimulationIslands() && b.mergesSimulationIslands()) continue;
+        Tie(a);
+        Tie(b);
     }
     tied_.clear();
-    for (std::size_t i = 0; i < tiedObjects_.size(); ++i)
-        tied_.push_back({tiedObjects_[static_cast<std::size_t>(Root(static_cast<int>(i)))]->getWorldArrayIndex(),
-                         tiedObjects_[i]});
-    for (const Tied& t : tied_) {
-        t.object->setIslandTag(t.island);
-        t.object->setCompanionId(-1);
+    for (std::size_t i = 0; i < tiedObjects_.size(); ++i) {
+        btCollisionObject* object = tiedObjects_[i];
+        const int island = tiedObjects_[static_cast<std::size_t>(Root(static_cast<int>(i)))]->getWorldArrayIndex();
+        object->setIslandTag(island);
+        object->setCompanionId(-1);
+        tied_.push_back({island, object->getWorldArrayIndex(), object});
     }
     std::sort(tied_.begin(), tied_.end(), [](const Tied& a, const Tied& b) {
-        return a.island != b.island ? a.island < b.island
-                                    : a.object->getWorldArrayIndex() < b.object->getWorldArrayIndex();
+        return a.island != b.island ? a.island < b.island : a.place < b.place;
     });
 }
 

@@ -44,10 +44,11 @@ protected:
     void integrateTransforms(btScalar timeStep) override;
 
 private:
-    // A dynamic body tied to something, and the island it is in (Bullet's
-    // island id: its root's place in the world's list).
+    // A dynamic body tied to something, the island it is in (Bullet's island
+    // id: its root's place in the world's list) and its own place there.
     struct Tied {
         int island;
+        int place;
         btCollisionObject* object;
     };
 

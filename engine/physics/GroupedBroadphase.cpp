@@ -8,11 +8,8 @@ namespace {
 // Grown on every side beyond the shape's box (Bullet's own broadphase margin).
 constexpr btScalar kMargin = 0.05f;
 // Stretched ahead by this many times the last move: a steady mover leaves
-// its box every few steps rather than every step. Longer boxes meet more
-// of what stands beside the way (a crowd's edge along its fences), and each
-// such pair costs a shape test every step: eight leaves a running crowd its
-// box for the fewest instructions of both together.
-constexpr btScalar kLookahead = 8.0f;
+// its box every few steps rather than every step.
+constexpr btScalar kLookahead = 4.0f;
 }  // namespace
 
 struct GroupedBroadphase::Proxy final : btBroadphaseProxy {
