@@ -96,6 +96,30 @@ void DynamicsWorld::integrateTransforms(btScalar timeStep) {
 }
 
 // ---------------------------------------------------------------------------
+// Boxes
+
+void DynamicsWorld::updateAabbs() {
+    isPlaced_.resize(static_cast<std::size_t>(m_collisionObjects.size()), 0);
+    for (btCollisionObject* object : placed_) isPlaced_[static_cast<std::size_t>(object->getWorldArrayIndex())] = 1;
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+        btCollisionObject* object = m_collisionObjects[i];
+        if (object->isActive() || isPlaced_[static_cast<std::size_t>(i)]) updateSingleAabb(object);
+    }
+    for (btCollisionObject* object : placed_) isPlaced_[static_cast<std::size_t>(object->getWorldArrayIndex())] = 0;
+    placed_.clear();
+}
+
+void DynamicsWorld::addCollisionObject(btCollisionObject* object, int group, int mask) {
+    btDiscreteDynamicsWorld::addCollisionObject(object, group, mask);
+    Placed(*object);
+}
+
+void DynamicsWorld::removeCollisionObject(btCollisionObject* object) {
+    placed_.erase(std::remove(placed_.begin(), placed_.end(), object), placed_.end());
+    btDiscreteDynamicsWorld::removeCollisionObject(object);
+}
+
+// ---------------------------------------------------------------------------
 // Islands
 
 int DynamicsWorld::Tie(btCollisionObject& object) {

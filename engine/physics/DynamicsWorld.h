@@ -33,6 +33,17 @@ public:
         : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration) {}
 
     void solveConstraints(btContactSolverInfo& solverInfo) override;
+    // Bullet refreshes the box of every object each step; only the awake
+    // ones move by themselves. An object that does not (a static collider)
+    // is told of here when it is put somewhere new, and its box is refreshed
+    // at the next step with the awake ones', in the world's order: the pairs
+    // come and go exactly as if every box had been refreshed.
+    void Placed(btCollisionObject& object) { placed_.push_back(&object); }
+    void updateAabbs() override;
+    // A new object is placed too: Bullet makes its first box without the
+    // contact margin that every refresh adds.
+    void addCollisionObject(btCollisionObject* object, int group, int mask) override;
+    void removeCollisionObject(btCollisionObject* object) override;
     // Our bodies have no motion states: their poses reach their transforms
     // through Physics, so Bullet's walk over every body to find none is skipped.
     void synchronizeMotionStates() override {}
@@ -75,6 +86,8 @@ private:
     void StepLoneBodies(const btContactSolverInfo& solverInfo);
 
     std::vector<btRigidBody*> others_;
+    std::vector<btCollisionObject*> placed_;
+    std::vector<char> isPlaced_;  // by place in the world's list
     std::vector<btCollisionObject*> tiedObjects_;
     std::vector<int> parent_;  // union-find over tiedObjects_
     std::vector<char> isTied_;  // by place in the world's list

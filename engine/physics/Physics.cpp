@@ -67,10 +67,6 @@ struct Physics::World {
         // No body moves continuously (none has a swept motion threshold), so
         // each moving body's box needs no second, swept shape box every step.
         world.getDispatchInfo().m_useContinuous = false;
-        // Boxes are updated for the awake objects alone: a static collider's
-        // box moves when we place it, a sleeping body's does not move at all
-        // (placing a body wakes it).
-        world.setForceUpdateAllAabbs(false);
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
         probe.setCollisionShape(&probeShape);
     }
@@ -573,7 +569,7 @@ void Physics::PlaceCollider(Collider& collider) {
     Transform& t = collider.transform();
     btCollisionObject& object = *collider.object_;
     object.setWorldTransform(ToBt(t.TransformPoint(collider.center_), t.rotation()));
-    if (object.getBroadphaseHandle() && !object.isActive()) world_->world.updateSingleAabb(&object);
+    if (object.getBroadphaseHandle()) world_->world.Placed(object);
     collider.syncedVersion_ = t.version();
 }
 

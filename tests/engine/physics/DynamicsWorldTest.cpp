@@ -2,6 +2,7 @@
 // scene: the islands it builds only for what touches something must leave
 // every body exactly where, as fast and as awake as Bullet's islands do.
 #include "engine/physics/DynamicsWorld.h"
+#include "engine/physics/GroupedBroadphase.h"
 
 #include <btBulletDynamicsCommon.h>
 #include <gtest/gtest.h>
@@ -9,16 +10,18 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
 
-// One bare world and what lives in it.
+// One bare world and what lives in it, on the broadphase our physics uses
+// (every object in the tree of those that meet one another).
 template <typename World>
 struct Scene {
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
+    rt::GroupedBroadphase broadphase{[](const btCollisionObject&) { return rt::GroupedBroadphase::kFree; }};
     btSequentialImpulseConstraintSolver solver;
     World world{&dispatcher, &broadphase, &solver, &configuration};
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
@@ -31,7 +34,8 @@ struct Scene {
         // a joint to the world, a ball pushed along by a steady force, a top
         // spinning on its own, a kinematic pusher that walks into the stack
         // late and wakes it, a body that rests alone in the air and one that
-        // a steady force drives through the air.
+        // a steady force drives through the air; a static wall is put in the
+        // ball's way.
         Add(new btBoxShape(btVector3(30, 0.5f, 30)), 0.0f, {0, -0.5f, 0});
         for (int i = 0; i < 4; ++i) Add(new btBoxShape(btVector3(0.5f, 0.5f, 0.5f)), 1.0f, {0.05f * i, 0.5f + i, 0});
         btRigidBody* link = nullptr;
@@ -56,6 +60,8 @@ struct Scene {
         btRigidBody* floating = Add(new btSphereShape(0.5f), 1.0f, {20, 10, 20});
         floating->setGravity(btVector3(0, 0, 0));
         Add(new btSphereShape(0.5f), 1.0f, {-20, 10, -20})->setGravity(btVector3(0, 0, 0));
+        // A static wall, out of the way until it is put across the ball's way.
+        Add(new btBoxShape(btVector3(0.5f, 2, 3)), 0.0f, {10, 30, 4});
     }
 
     btRigidBody* Add(btCollisionShape* shape, float mass, const btVector3& at) {
@@ -82,6 +88,11 @@ struct Scene {
             btTransform t = pusher.getWorldTransform();
             t.setOrigin(t.getOrigin() + btVector3(0.02f, 0, 0));
             pusher.setWorldTransform(t);
+        }
+        if (step == 100) {
+            btRigidBody& wall = *bodies[13];
+            wall.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(10, 2, 4)));
+            if constexpr (std::is_same_v<World, rt::DynamicsWorld>) world.Placed(wall);
         }
         world.stepSimulation(1.0f / 50.0f, 0);
     }
@@ -116,7 +127,7 @@ TEST(DynamicsWorld, StepsEveryBodyExactlyAsBulletsOwnWorldDoes) {
     EXPECT_TRUE(slept) << "the stack never fell asleep";
     EXPECT_TRUE(woken) << "the pusher never woke the stack";
     EXPECT_FALSE(bullet.bodies[11]->isActive()) << "the body resting alone never fell asleep";
-    EXPECT_GT(bullet.bodies[8]->getWorldTransform().getOrigin().x(), -4.0f) << "the force did not push the ball";
+    EXPECT_NEAR(bullet.bodies[8]->getWorldTransform().getOrigin().x(), 9.0f, 0.1f) << "the wall did not stop the ball";
     EXPECT_GT(bullet.bodies[12]->getWorldTransform().getOrigin().z(), -10.0f) << "the force did not drive the drifter";
 }
 
