@@ -6,8 +6,8 @@
 
 namespace rt {
 
-// Bullet's discrete dynamics world with two short ways for the common case
-// of a crowd, each giving what Bullet's long way gives.
+// Bullet's discrete dynamics world with short ways for the common case of a
+// crowd, each giving what Bullet's long way gives.
 //
 // Bodies that cannot turn (all rotation frozen, no spin): a runner's capsule.
 // Bullet moves every body by integrating its spin into a quaternion,
@@ -36,8 +36,9 @@ public:
     // Bullet refreshes the box of every object each step; only the awake
     // ones move by themselves. An object that does not (a static collider)
     // is told of here when it is put somewhere new, and its box is refreshed
-    // at the next step with the awake ones', in the world's order: the pairs
-    // come and go exactly as if every box had been refreshed.
+    // at the next step with the awake ones', in the world's order. On our
+    // broadphase a refresh that finds the same box changes nothing, so the
+    // pairs come and go exactly as if every box had been refreshed.
     void Placed(btCollisionObject& object) { placed_.push_back(&object); }
     void updateAabbs() override;
     // A new object is placed too: Bullet makes its first box without the
