@@ -567,7 +567,9 @@ void Physics::PlaceBody(Rigidbody& body, bool teleport) {
 
 void Physics::PlaceCollider(Collider& collider) {
     Transform& t = collider.transform();
-    collider.object_->setWorldTransform(ToBt(t.TransformPoint(collider.center_), t.rotation()));
+    btCollisionObject& object = *collider.object_;
+    object.setWorldTransform(ToBt(t.TransformPoint(collider.center_), t.rotation()));
+    if (object.getBroadphaseHandle()) world_->world.Placed(object);
     collider.syncedVersion_ = t.version();
 }
 
