@@ -26,8 +26,10 @@ RectTransform* RectTransform::Create(std::string name, RectTransform* parent) {
 RectTransform* RectTransform::Of(const GameObject& object) {
     // Every pass asks this of every object it walks. The class is final, so
     // comparing the exact type is enough, and far cheaper than a cast.
-    for (const auto& c : object.components())
-        if (typeid(*c) == typeid(RectTransform)) return static_cast<RectTransform*>(c.get());
+    for (const auto& c : object.components()) {
+        Component& component = *c;
+        if (typeid(component) == typeid(RectTransform)) return static_cast<RectTransform*>(&component);
+    }
     return nullptr;
 }
 
